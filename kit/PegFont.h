@@ -1,0 +1,34 @@
+#pragma once
+// Font pages and 1-bit bitmaps as the kit draws them.
+
+#include <cstdint>
+
+// One page of a font: the glyphs of the characters first..last, all of one height.
+// Rows are 1-bit, most significant bit first; every row of the page is bytesPerRow
+// bytes wide and holds the glyphs side by side. Glyph c starts at pixel column
+// offsets[c - first] and its width is offsets[c - first + 1] - offsets[c - first]
+// (so offsets has last - first + 2 entries); a width of 0 means no glyph.
+// A chain of pages is searched front to back: the first page covering a character wins.
+struct PegFontRecord {
+    uint8_t type;          // 1 for a glyph page
+    uint8_t ascent;
+    uint8_t descent;       // 0 for every font of the system
+    uint8_t height;
+    uint16_t bytesPerRow;
+    uint16_t first;        // first character (UTF-16 code unit) of the page
+    uint16_t last;         // last character of the page, inclusive
+    const uint16_t* offsets;
+    const PegFontRecord* next;
+    const uint8_t* rows;   // height rows of bytesPerRow bytes
+};
+
+// A bitmap: 1 bit per pixel (bit 1 white, bit 0 black, rows of whole bytes,
+// most significant bit first), or 8 bits per pixel (palette indices) for the
+// off-screen bitmaps the screen makes.
+struct PegBitmapRecord {
+    uint8_t bitsPerPixel;  // 1 or 8
+    uint8_t transparent;   // 8-bit bitmaps: 255 where pixels with index 255 are not drawn, else 0
+    uint16_t width;
+    uint16_t height;
+    const uint8_t* pixels; // 1-bit: height rows of (width + 7) / 8 bytes; 8-bit: height rows of width bytes
+};
