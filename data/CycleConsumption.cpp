@@ -13,6 +13,8 @@ const CycleConsumption CycleConsumptionTable[] = {
     {"RINSE_BGC", 12.8f, 0, 0},
 };
 
+static_assert(sizeof(CycleConsumptionTable) / sizeof(CycleConsumptionTable[0]) == 15, "fifteen named cycles");
+
 const std::uint32_t CycleConsumptionCount = sizeof(CycleConsumptionTable) / sizeof(CycleConsumptionTable[0]);
 
 const CycleConsumption* FindCycle(const char* name) {

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <iterator>
 
 #include "data/Defaults.h"
 #include "data/Globals.h"
@@ -20,6 +21,8 @@ constexpr LimitRow FactoryLimits[] = {
     {5, 2, 0, 0},          {5, 2, 0, 0},
 };
 
+static_assert(std::size(FactoryLimits) == PARAM_LICP + 1, "one row per parameter from WBC to LICP");
+
 constexpr float FactoryFurtherValue = 99.9f;
 
 struct ThresholdDefault {
@@ -34,6 +37,8 @@ constexpr ThresholdDefault FactoryThresholds[] = {
     {THRESHOLD_CL2_3, 15}, {THRESHOLD_CL5, 110}, {THRESHOLD_CR1, 32},   {THRESHOLD_CR2, 55},
     {THRESHOLD_CP1, 5},   {THRESHOLD_CP2, 69},   {THRESHOLD_CP3, 120},  {THRESHOLD_CP3_2, 7},
 };
+
+static_assert(std::size(FactoryThresholds) == sizeof(TypeThresholds) - 1, "every channel but the second spare");
 
 constexpr float FactoryAlarmPercent[DISTRIBUTION_ALARM_COUNT] = {5, 10, 15, 99.9f, 10, 10, 20, 10, 15, 10};
 constexpr std::uint16_t FactoryAlarmCount[DISTRIBUTION_ALARM_COUNT] = {9999, 9999, 9999, 60,   9999,
