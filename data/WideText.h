@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+
+// Copies a narrow text into a UTF-16 field of the given capacity, widening each character,
+// and always leaves the field terminated; the rest of the field is cleared.
+void CopyWide(char16_t* field, std::size_t capacity, const char* text);
+
+// Copies a narrow text into a narrow field of the given capacity, always terminated.
+void CopyNarrow(char* field, std::size_t capacity, const char* text);
+
+template <std::size_t N>
+void CopyWide(char16_t (&field)[N], const char* text) { CopyWide(field, N, text); }
+
+template <std::size_t N>
+void CopyNarrow(char (&field)[N], const char* text) { CopyNarrow(field, N, text); }
