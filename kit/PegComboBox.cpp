@@ -11,6 +11,7 @@
 PegComboBox::PegComboBox(const PegRectangle& rect, uint16_t id, uint32_t style)
     : PegList(rect, id, style), openRect_(rect) {
     SetType(TYPE_COMBO_BOX);
+    SetSignals(Signals() | (1u << PS_COMBO_SELECT));
     FitClosed();
 }
 

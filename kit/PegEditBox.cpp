@@ -9,6 +9,7 @@
 PegEditBox::PegEditBox(const PegRectangle& rect, uint16_t id, uint32_t style, const char16_t* text, int maxChars)
     : PegTextBox(rect, id, style, text, maxChars), caret_(static_cast<int>(text_.size())) {
     SetType(TYPE_EDIT_BOX);
+    SetSignals(Signals() | (1u << PS_TEXT_EDIT));
     SetStatusBits(PSF_ACCEPTS_FOCUS | PSF_SELECTABLE);
 }
 

@@ -25,6 +25,7 @@ PegEditField::PegEditField(int x, int y, int width, const char16_t* text, uint16
 
 void PegEditField::Init(int maxLength) {
     SetType(TYPE_EDIT_FIELD);
+    SetSignals(Signals() | (1u << PS_FOCUS) | (1u << PS_TEXT_EDIT));
     maxLength_ = maxLength;
     buffer_.assign(static_cast<size_t>(maxLength_) + 1, u'\0');
     hasText_ = true;
@@ -171,6 +172,7 @@ void PegEditField::EndEdit() {
 int32_t PegEditField::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
     case PM_GAIN_FOCUS: {
+        // The base handling reports PS_FOCUS; the marked state is set up after it.
         const int32_t result = PegThing::HandleMessage(message);
         AdoptBuffer();
         if (!text_.empty()) {
@@ -187,7 +189,6 @@ int32_t PegEditField::HandleMessage(const PegMessageRecord& message) {
         firstShown_ = 0;
         modified_ = false;
         Invalidate();
-        PostSignal(PS_FOCUS);
         return result;
     }
     case PM_LOSE_FOCUS: {

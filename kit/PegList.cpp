@@ -13,6 +13,7 @@ constexpr uint16_t kBarId = 1000;
 
 PegList::PegList(const PegRectangle& rect, uint16_t id, uint32_t style) : PegThing(rect, id, style) {
     SetType(TYPE_LIST);
+    SetSignals(Signals() | (1u << PS_LIST_SELECT));
     SetStatusBits(PSF_SELECTABLE | PSF_ACCEPTS_FOCUS | PSF_TAB_STOP);
 }
 

@@ -7,6 +7,8 @@
 PegPrompt::PegPrompt(int x, int y, const char16_t* text, uint16_t id, uint32_t style, const PegFontRecord* font)
     : PegTextThing(PegRectangle(x, y, x, y), text, id, style, KIT_FONT_PROMPT) {
     SetType(TYPE_PROMPT);
+    // Static text never holds the input focus (nor takes it from a focused combo box).
+    ClearStatusBits(PSF_ACCEPTS_FOCUS);
     if (font != nullptr) font_ = font;
     const int frame = FrameWidth();
     const int width = TextWidth() + frame * 2 + 2;
@@ -18,6 +20,8 @@ PegPrompt::PegPrompt(const PegRectangle& rect, const char16_t* text, uint16_t id
                      const PegFontRecord* font)
     : PegTextThing(rect, text, id, style, KIT_FONT_PROMPT) {
     SetType(TYPE_PROMPT);
+    // Static text never holds the input focus (nor takes it from a focused combo box).
+    ClearStatusBits(PSF_ACCEPTS_FOCUS);
     if (font != nullptr) font_ = font;
 }
 

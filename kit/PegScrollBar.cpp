@@ -9,6 +9,7 @@
 PegScrollBar::PegScrollBar(bool vertical, const PegRectangle& rect, const PegScrollInfo* info, uint16_t id)
     : PegThing(rect, id, FF_NONE), vertical_(vertical), windowBar_(false) {
     SetType(vertical ? TYPE_VSCROLL : TYPE_HSCROLL);
+    SetSignals(1u << PS_SCROLLED);
     ClearStatusBits(PSF_ACCEPTS_FOCUS | PSF_TAB_STOP);
     SetStatusBits(PSF_SELECTABLE);
     if (info != nullptr) SetScrollState(*info);

@@ -24,6 +24,7 @@ PegSlider::PegSlider(const PegRectangle& rect, int32_t minimum, int32_t maximum,
     : PegThing(rect, id, style), minimum_(std::min(minimum, maximum)), maximum_(std::max(minimum, maximum)),
       value_(std::min(minimum, maximum)), tick_(tickInterval > 0 ? tickInterval : 0) {
     SetType(TYPE_SLIDER);
+    SetSignals(Signals() | (1u << PS_SLIDER_CHANGE));
     SetStatusBits(PSF_SELECTABLE | PSF_ACCEPTS_FOCUS | PSF_TAB_STOP);
 }
 

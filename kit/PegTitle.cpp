@@ -7,11 +7,13 @@
 PegTitle::PegTitle(const char16_t* text, uint32_t style, uint16_t id)
     : PegTextThing(PegRectangle(), text, id, style | TT_COPY, KIT_FONT_TITLE), fitted_(true) {
     SetType(TYPE_TITLE);
+    ClearStatusBits(PSF_ACCEPTS_FOCUS);
 }
 
 PegTitle::PegTitle(const PegRectangle& rect, const char16_t* text, uint32_t style, uint16_t id)
     : PegTextThing(rect, text, id, style | TT_COPY, KIT_FONT_TITLE), fitted_(false) {
     SetType(TYPE_TITLE);
+    ClearStatusBits(PSF_ACCEPTS_FOCUS);
 }
 
 void PegTitle::FitToParent() {
