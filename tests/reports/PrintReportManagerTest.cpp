@@ -111,7 +111,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(PrintJob, DrawsEachKindOnItsPageSizeForEachPrinterAndPaper) {
+TEST_F(PrintJob, ShowsEachKindAtItsPageSizeForEachPrinterAndPaper) {
   for (uint8_t printer : {PRINTER_LX300, PRINTER_DPU414, PRINTER_INKJET}) {
     for (uint8_t paper : {PAPER_LETTER_11, PAPER_A4_12, PAPER_5_5_INCH, PAPER_6_INCH}) {
       printer_.SetPrinter(printer);
@@ -123,17 +123,15 @@ TEST_F(PrintJob, DrawsEachKindOnItsPageSizeForEachPrinterAndPaper) {
         if (half && (kind == REPORT_ANALYSIS || kind == REPORT_RECORD)) pageKind = kind + 1u;
         PageFormat expected = PageFormatFor(pageKind, printer);
         PageFormat full = PageFormatFor(kind, printer);
-        PrintReportManager job;
-        ReportRequest request = Request(kind);
-        ASSERT_EQ(1, job.StartJob(request));
-        EXPECT_EQ(pageKind, job.Kind());
-        EXPECT_EQ(PegRectangle(0, 0, full.width, full.height), job.Report()->PageRect());
-        PegBitmapRecord* bitmap = job.RenderPage(1);
-        ASSERT_NE(nullptr, bitmap);
-        EXPECT_EQ(expected.width, bitmap->width);
-        EXPECT_EQ(expected.height, bitmap->height);
-        EXPECT_EQ(255, bitmap->transparent);
-        kit_.screen->DeleteBitmap(bitmap);
+        seen_.clear();
+        TestReports().pageRects.clear();
+        Print(Request(kind));
+        ASSERT_EQ(1u, seen_.size());
+        EXPECT_EQ(expected.width, seen_[0].screenWidth);
+        EXPECT_EQ(expected.height, seen_[0].screenHeight);
+        EXPECT_EQ(PegPoint(expected.width, expected.height), seen_[0].client);
+        // The report is built on its own kind's full page whatever the bitmap's size.
+        EXPECT_EQ(PegRectangle(0, 0, full.width, full.height), TestReports().pageRects.at(0));
       }
     }
   }
@@ -175,6 +173,19 @@ TEST_F(PrintJob, HalfPageOnTheLx300IsBuiltOnTheFullPageAndShownAt480By368) {
   EXPECT_EQ(480, seen_[0].screenWidth);
   EXPECT_EQ(368, seen_[0].screenHeight);
   EXPECT_EQ(PegRectangle(0, 0, 480, 744), TestReports().pageRects.at(0));
+
+  // The page bitmap itself: transparent where the page drew nothing.
+  PrintReportManager job;
+  ReportRequest request = Request(REPORT_ANALYSIS);
+  job.StartJob(request);
+  PegBitmapRecord* bitmap = job.RenderPage(1);
+  ASSERT_NE(nullptr, bitmap);
+  EXPECT_EQ(480, bitmap->width);
+  EXPECT_EQ(368, bitmap->height);
+  EXPECT_EQ(255, bitmap->transparent);
+  EXPECT_EQ(255, bitmap->pixels[UndrawnPoint.y * 480 + UndrawnPoint.x]);
+  EXPECT_EQ(BLACK, bitmap->pixels[FormPoint.y * 480 + FormPoint.x]);
+  kit_.screen->DeleteBitmap(bitmap);
 }
 
 TEST_F(PrintJob, RefusesWithoutPrinter) {
