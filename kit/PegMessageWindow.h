@@ -20,4 +20,5 @@ private:
     std::u16string title_;
     std::u16string message_;
     const PegBitmapRecord* icon_;
+    PegPoint iconAt_;
 };

@@ -58,8 +58,12 @@ public:
 
     // The destruction step of PegThing::DestroyThing.
     void Destroy(PegThing* thing);
-    // Cleans the kit's references to a thing being deleted.
-    void Forget(PegThing* thing);
+    // Cleans the kit's references to a thing being deleted (or, with beingDeleted false, one
+    // destroyed and still standing: its modal run then ends with its close result).
+    void Forget(PegThing* thing, bool beingDeleted = true);
+    // PM_DESTROY to every thing of the tree that was not closed, then marks the tree destroyed:
+    // timers stopped, queued messages dropped, modal runs ended.
+    void SendDestroyNotices(PegThing* thing);
 
 private:
     struct ModalRun {
@@ -71,7 +75,6 @@ private:
     bool PumpHost();
     PegThing* HitTest(PegPoint point) const;
     void MarkDestroyed(PegThing* thing);
-    void SendDestroyNotices(PegThing* thing);
 
     std::vector<ModalRun*> runs_;
     std::vector<PegThing*> graveyard_;

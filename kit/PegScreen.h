@@ -32,6 +32,11 @@ public:
     void ClearInvalid() { invalid_ = PegRectangle(); }
     // Limits drawing to the area (the paint pass sets the invalid area); an empty one lifts it.
     void SetPaintArea(const PegRectangle& area) { paintArea_ = area; }
+    // Whether a thing of that rectangle has anything to draw in the current pass.
+    bool NeedsDrawing(const PegRectangle& rect) const {
+        return surface_.toBitmap || paintArea_.IsEmpty() || paintArea_.Overlaps(rect);
+    }
+    bool DrawingToBitmap() const { return surface_.toBitmap; }
 
     // Bracket drawing; they nest. The outermost EndDraw presents what was drawn.
     void BeginDraw(PegThing* thing);
@@ -83,6 +88,11 @@ private:
         bool toBitmap;
     };
     PegRectangle ClipFor(PegThing* thing) const;
+    // The surface byte of a point inside the clip.
+    uint8_t* At(int x, int y) {
+        return surface_.pixels + static_cast<size_t>(y - surface_.originY) * static_cast<size_t>(surface_.width) +
+               static_cast<size_t>(x - surface_.originX);
+    }
     void FillSpan(const PegRectangle& clip, int x1, int x2, int y, uint8_t color);
     void FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color);
     void Plot(const PegRectangle& clip, int x, int y, uint8_t color);
