@@ -31,4 +31,5 @@ struct PegBitmapRecord {
     uint16_t width;
     uint16_t height;
     const uint8_t* pixels; // 1-bit: height rows of (width + 7) / 8 bytes; 8-bit: height rows of width bytes
+    uint8_t* writable = nullptr; // the same rows, for the off-screen bitmaps PegScreen::CreateBitmap owns
 };

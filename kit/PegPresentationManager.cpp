@@ -1,0 +1,325 @@
+#include "kit/PegPresentationManager.h"
+
+#include <algorithm>
+
+#include "kit/PegEventQueue.h"
+#include "kit/PegHost.h"
+#include "kit/PegKitRegistry.h"
+#include "kit/PegScreen.h"
+
+namespace {
+bool IsPointerMessage(uint32_t type) { return type >= PM_POINTER_MOVE && type <= PM_RIGHT_UP; }
+bool IsPress(uint32_t type) { return type == PM_LEFT_DOWN || type == PM_RIGHT_DOWN; }
+bool IsRelease(uint32_t type) { return type == PM_LEFT_UP || type == PM_RIGHT_UP; }
+
+PegThing* DeepestAt(PegThing* thing, PegPoint point) {
+    for (PegThing* child : thing->Children()) {
+        if (child->IsVisible() && child->Rect().Contains(point)) return DeepestAt(child, point);
+    }
+    return thing;
+}
+
+PegThing* FindWindowIn(const PegThing* thing, uint16_t id) {
+    for (PegThing* child : thing->Children()) {
+        if (child->Id() == id && child->IsWindow()) return child;
+        if (PegThing* found = FindWindowIn(child, id)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+PegPresentationManager::PegPresentationManager(const PegRectangle& rect) : PegWindow(rect, FF_NONE) {
+    SetType(TYPE_PRESENTATION_MANAGER);
+    SetStatusBits(PSF_VISIBLE);
+    ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
+    RegisterKitManager(this);
+}
+
+PegPresentationManager::~PegPresentationManager() {
+    // Every window hears PM_DESTROY (unless it was closed) while the kit still stands.
+    while (PegThing* child = First()) Destroy(child);
+    depth_ = 0;
+    FlushDestroyed();
+    focus_ = nullptr;
+    capture_ = nullptr;
+    UnregisterKitManager(this);
+}
+
+int32_t PegPresentationManager::HandleMessage(const PegMessageRecord& message) {
+    switch (message.type) {
+    case PM_DRAW:
+        if (PegScreen* screen = Screen()) screen->Invalidate(PegRectangle(0, 0, screen->Width() - 1, screen->Height() - 1));
+        return 0;
+    case PM_EXIT:
+        // Handed directly by the host when its window closes: every run ends.
+        exitRequested_ = true;
+        for (ModalRun* run : runs_) {
+            if (!run->ended) {
+                run->ended = true;
+                run->result = run->window == this ? 0 : -21;
+            }
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void PegPresentationManager::Draw() {
+    PegScreen* screen = Screen();
+    if (!screen) return;
+    screen->BeginDraw(this);
+    screen->DrawRectangle(this, rect_, PegColorRecord(RoleColor(PCI_NORMAL), RoleColor(PCI_NORMAL), CF_FILL), 0);
+    // Windows that stay on top are drawn last, over the others.
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<PegThing*>& children = Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            PegThing* child = *it;
+            bool onTop = (child->Status() & PSF_ALWAYS_ON_TOP) != 0;
+            if (onTop != (pass == 1) || !child->IsVisible() || !screen->NeedsDrawing(child->Rect())) continue;
+            child->Draw();
+        }
+    }
+    screen->EndDraw();
+}
+
+int32_t PegPresentationManager::RunModal() {
+    ModalRun run{this, false, 0};
+    return RunLoop(run);
+}
+
+int32_t PegPresentationManager::RunModalWindow(PegWindow* window) {
+    if (!window || window->IsDestroyed()) return 1000;
+    if (exitRequested_) return -21;
+    window->SetStatusBits(PSF_ALWAYS_ON_TOP);
+    if (!window->IsVisible() || !window->Parent()) AddChild(window);
+    FocusThing(window);
+    ModalRun run{window, false, 0};
+    return RunLoop(run);
+}
+
+int32_t PegPresentationManager::RunLoop(ModalRun& run) {
+    runs_.push_back(&run);
+    PegEventQueue* queue = MessageQueue();
+    while (!run.ended) {
+        PegMessageRecord message;
+        if (queue && queue->Pop(message)) {
+            if (message.type == PM_EXIT) {
+                if (run.window == this) {
+                    exitRequested_ = true;
+                    run.result = 0;
+                } else {
+                    // The exit must also end every enclosing run and the main loop.
+                    queue->Post(message);
+                    run.result = -21;
+                }
+                run.ended = true;
+                break;
+            }
+            PegThing* receiver = Route(message);
+            bool inside = receiver && run.window != this &&
+                          (receiver == run.window || run.window->IsAncestorOf(receiver));
+            int32_t result = receiver ? Dispatch(message) : 0;
+            if (!run.ended && inside && result != 0) {
+                run.ended = true;
+                run.result = result;
+            }
+            if (depth_ == 0) FlushDestroyed();
+        } else {
+            PaintInvalid();
+            if (depth_ == 0) FlushDestroyed();
+            if (run.ended) break;
+            if (!PumpHost() && queue) queue->Post(PegMessageRecord(PM_EXIT, this));
+        }
+    }
+    runs_.erase(std::remove(runs_.begin(), runs_.end(), &run), runs_.end());
+    return run.result;
+}
+
+bool PegPresentationManager::PumpHost() {
+    if (!host_) return false;
+    return host_->Pump(true);
+}
+
+bool PegPresentationManager::DispatchPending() {
+    PegEventQueue* queue = MessageQueue();
+    while (queue && !queue->IsEmpty()) {
+        if (queue->Peek()->type == PM_EXIT) return false;
+        PegMessageRecord message;
+        queue->Pop(message);
+        Dispatch(message);
+        if (depth_ == 0) FlushDestroyed();
+    }
+    PaintInvalid();
+    if (depth_ == 0) FlushDestroyed();
+    return true;
+}
+
+PegThing* PegPresentationManager::Route(const PegMessageRecord& message) {
+    if (message.target) return message.target->IsDestroyed() ? nullptr : message.target;
+    if (IsPointerMessage(message.type)) {
+        if (capture_) return capture_;
+        PegThing* hit = HitTest(message.point);
+        // While a modal window is up, the pointer reaches nothing outside it.
+        if (PegWindow* modal = ModalWindow()) {
+            if (!hit || (hit != modal && !modal->IsAncestorOf(hit))) return nullptr;
+        }
+        return hit ? hit : this;
+    }
+    switch (message.type) {
+    case PM_KEY:
+    case PM_KEY_RELEASE:
+        return focus_;
+    case PM_DRAW:
+    case PM_EXIT:
+        return this;
+    case PM_TIMER:
+        return nullptr;
+    default:
+        break;
+    }
+    if ((IsProgramMessage(message.type) || IsSignal(message.type)) && message.param > 0 && message.param <= 0xFFFF) {
+        if (PegThing* window = FindWindowById(static_cast<uint16_t>(message.param))) return window;
+    }
+    return focus_ ? focus_ : First();
+}
+
+int32_t PegPresentationManager::Dispatch(const PegMessageRecord& message) {
+    PegThing* receiver = Route(message);
+    if (!receiver) return 0;
+    PegMessageRecord routed = message;
+    routed.target = receiver;
+    if (IsPress(message.type) && !capture_ && receiver != this) capture_ = receiver;
+    int32_t result = Deliver(receiver, routed);
+    if (IsRelease(message.type)) capture_ = nullptr;
+    return result;
+}
+
+int32_t PegPresentationManager::Deliver(PegThing* thing, const PegMessageRecord& message) {
+    if (!thing || thing->IsDestroyed()) return 0;
+    ++depth_;
+    int32_t result = thing->HandleMessage(message);
+    --depth_;
+    return result;
+}
+
+PegThing* PegPresentationManager::HitTest(PegPoint point) const {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (PegThing* child : Children()) {
+            bool onTop = (child->Status() & PSF_ALWAYS_ON_TOP) != 0;
+            if (onTop != (pass == 0) || !child->IsVisible() || !child->Rect().Contains(point)) continue;
+            return DeepestAt(child, point);
+        }
+    }
+    return nullptr;
+}
+
+PegThing* PegPresentationManager::FindWindowById(uint16_t id) const { return FindWindowIn(this, id); }
+
+void PegPresentationManager::FocusThing(PegThing* thing) {
+    if (!thing) {
+        for (PegThing* p = focus_; p; p = p->parent_) p->ClearStatusBits(PSF_CURRENT);
+        focus_ = nullptr;
+        return;
+    }
+    if (thing->IsDestroyed() || (thing != this && !IsAncestorOf(thing))) return;
+    // A thing that does not take the focus passes it to the nearest parent that does.
+    while (thing && thing != this && !(thing->Status() & PSF_ACCEPTS_FOCUS)) thing = thing->parent_;
+    if (!thing || thing == this || thing == focus_) return;
+
+    std::vector<PegThing*> chain;
+    for (PegThing* p = thing; p && p != this; p = p->parent_) chain.push_back(p);
+    PegThing* old = focus_;
+    focus_ = thing;
+    for (PegThing* p = old; p && p != this; p = p->parent_) {
+        if (std::find(chain.begin(), chain.end(), p) != chain.end()) break;
+        if (p->HasFocus()) p->SendFocusLost();
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        PegThing* p = *it;
+        if (p->HasFocus() || p->IsDestroyed()) continue;
+        p->SetStatusBits(PSF_CURRENT);
+        Deliver(p, PegMessageRecord(PM_GAIN_FOCUS, p));
+    }
+    if (focus_ == thing && !thing->IsDestroyed()) thing->FocusFirstChild();
+}
+
+void PegPresentationManager::ReleasePointer(PegThing* thing) {
+    if (capture_ == thing) capture_ = nullptr;
+}
+
+PegWindow* PegPresentationManager::ModalWindow() const {
+    for (auto it = runs_.rbegin(); it != runs_.rend(); ++it) {
+        if ((*it)->window != this && !(*it)->ended) return (*it)->window;
+    }
+    return nullptr;
+}
+
+bool PegPresentationManager::InModalRun(const PegWindow* window) const {
+    for (const ModalRun* run : runs_) {
+        if (run->window == window && !run->ended) return true;
+    }
+    return false;
+}
+
+void PegPresentationManager::PaintInvalid() {
+    PegScreen* screen = Screen();
+    if (!screen || !screen->HasInvalid()) return;
+    PegRectangle area = screen->InvalidArea();
+    screen->ClearInvalid();
+    screen->SetPaintArea(area);
+    Draw();
+    screen->SetPaintArea(PegRectangle());
+}
+
+void PegPresentationManager::FlushDestroyed() {
+    if (depth_ != 0) return;
+    while (!graveyard_.empty()) {
+        std::vector<PegThing*> dead;
+        dead.swap(graveyard_);
+        for (PegThing* thing : dead) delete thing;
+    }
+}
+
+void PegPresentationManager::Destroy(PegThing* thing) {
+    if (!thing || thing == this || thing->IsDestroyed()) return;
+    if (thing->parent_) thing->parent_->RemoveChild(thing);
+    if (thing->IsDestroyed()) return;
+    SendDestroyNotices(thing);
+    graveyard_.push_back(thing);
+}
+
+void PegPresentationManager::SendDestroyNotices(PegThing* thing) {
+    if (thing->IsDestroyed()) return;
+    std::vector<PegThing*> children = thing->Children();
+    for (PegThing* child : children) {
+        if (child->parent_ == thing) SendDestroyNotices(child);
+    }
+    if (!thing->WasClosed() && !thing->IsDestroyed()) {
+        thing->MarkClosed();
+        Deliver(thing, PegMessageRecord(PM_DESTROY, thing));
+    }
+    MarkDestroyed(thing);
+}
+
+void PegPresentationManager::MarkDestroyed(PegThing* thing) {
+    thing->destroyed_ = true;
+    if (PegEventQueue* queue = MessageQueue()) {
+        queue->StopTimer(thing, 0);
+        queue->Purge(thing);
+    }
+    Forget(thing, false);
+}
+
+void PegPresentationManager::Forget(PegThing* thing, bool beingDeleted) {
+    for (ModalRun* run : runs_) {
+        if (static_cast<PegThing*>(run->window) == thing && !run->ended) {
+            run->ended = true;
+            // A window half way through its destructor can no longer be asked for its result.
+            run->result = beingDeleted ? 1000 : run->window->CloseResult();
+        }
+    }
+    if (capture_ == thing) capture_ = nullptr;
+    if (focus_ == thing) focus_ = nullptr;
+    if (beingDeleted) graveyard_.erase(std::remove(graveyard_.begin(), graveyard_.end(), thing), graveyard_.end());
+}

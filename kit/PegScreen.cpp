@@ -1,0 +1,334 @@
+#include "kit/PegScreen.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "kit/PegHost.h"
+#include "kit/PegKitRegistry.h"
+#include "kit/PegThing.h"
+
+PegScreen::PegScreen(int width, int height) {
+    if (!ResizeBuffer(width, height)) ResizeBuffer(240, 320);
+    RegisterKitScreen(this);
+}
+
+PegScreen::~PegScreen() { UnregisterKitScreen(this); }
+
+bool PegScreen::ResizeBuffer(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return false;
+    try {
+        buffer_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), WHITE);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    surface_ = Surface{buffer_.data(), width_, height_, 0, 0, false};
+    invalid_ = PegRectangle();
+    return true;
+}
+
+uint8_t PegScreen::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return buffer_[static_cast<size_t>(y) * width_ + x];
+}
+
+void PegScreen::Fill(uint8_t color) { std::fill(buffer_.begin(), buffer_.end(), color); }
+
+void PegScreen::Invalidate(const PegRectangle& area) {
+    invalid_ = invalid_.Union(area.Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1)));
+}
+
+void PegScreen::BeginDraw(PegThing*) { ++drawDepth_; }
+
+void PegScreen::EndDraw() {
+    if (drawDepth_ > 0) --drawDepth_;
+    if (drawDepth_ == 0 && !drawn_.IsEmpty()) {
+        PegRectangle area = drawn_;
+        drawn_ = PegRectangle();
+        Present(area);
+    }
+}
+
+void PegScreen::Present(const PegRectangle&) {}
+
+void PegScreen::BeginDrawToBitmap(PegThing* thing, PegBitmapRecord* bitmap) {
+    savedSurfaces_.push_back(surface_);
+    if (!bitmap || !bitmap->writable || bitmap->bitsPerPixel != 8) {
+        // Drawing into something that is not an off-screen bitmap goes nowhere.
+        surface_ = Surface{nullptr, 0, 0, 0, 0, true};
+        return;
+    }
+    PegPoint origin = thing ? PegPoint(thing->Rect().left, thing->Rect().top) : PegPoint();
+    surface_ = Surface{bitmap->writable, bitmap->width, bitmap->height, origin.x, origin.y, true};
+}
+
+void PegScreen::EndDrawToBitmap(PegBitmapRecord*) {
+    if (savedSurfaces_.empty()) return;
+    surface_ = savedSurfaces_.back();
+    savedSurfaces_.pop_back();
+}
+
+PegRectangle PegScreen::ClipFor(PegThing* thing) const {
+    if (surface_.toBitmap) {
+        return PegRectangle(surface_.originX, surface_.originY, surface_.originX + surface_.width - 1,
+                            surface_.originY + surface_.height - 1);
+    }
+    PegRectangle clip(0, 0, width_ - 1, height_ - 1);
+    if (!paintArea_.IsEmpty()) clip = clip.Intersect(paintArea_);
+    for (const PegThing* t = thing; t && !clip.IsEmpty(); t = t->Parent()) clip = clip.Intersect(t->Rect());
+    return clip;
+}
+
+inline void PegScreen::Plot(const PegRectangle& clip, int x, int y, uint8_t color) {
+    if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) return;
+    *At(x, y) = color;
+}
+
+void PegScreen::FillSpan(const PegRectangle& clip, int x1, int x2, int y, uint8_t color) {
+    if (y < clip.top || y > clip.bottom) return;
+    x1 = std::max<int>(x1, clip.left);
+    x2 = std::min<int>(x2, clip.right);
+    if (x2 < x1) return;
+    std::memset(At(x1, y), color, static_cast<size_t>(x2 - x1 + 1));
+}
+
+void PegScreen::FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color) {
+    r = r.Intersect(clip);
+    for (int y = r.top; y <= r.bottom && !r.IsEmpty(); ++y) FillSpan(clip, r.left, r.right, y, color);
+}
+
+void PegScreen::DrawRectangle(PegThing* thing, const PegRectangle& rect, const PegColorRecord& color, int width) {
+    PegRectangle clip = ClipFor(thing);
+    if (!surface_.pixels || clip.IsEmpty() || rect.IsEmpty()) return;
+    if (color.flags & CF_FILL) FillRect(clip, rect.Inflated(-std::max(width, 0)), color.background);
+    for (int i = 0; i < width; ++i) {
+        PegRectangle r = rect.Inflated(-i);
+        if (r.IsEmpty()) break;
+        FillSpan(clip, r.left, r.right, r.top, color.foreground);
+        FillSpan(clip, r.left, r.right, r.bottom, color.foreground);
+        FillRect(clip, PegRectangle(r.left, r.top, r.left, r.bottom), color.foreground);
+        FillRect(clip, PegRectangle(r.right, r.top, r.right, r.bottom), color.foreground);
+    }
+    drawn_ = drawn_.Union(rect.Intersect(clip));
+    if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
+}
+
+void PegScreen::DrawLine(PegThing* thing, int x1, int y1, int x2, int y2, const PegColorRecord& color, int width) {
+    PegRectangle clip = ClipFor(thing);
+    if (!surface_.pixels || clip.IsEmpty()) return;
+    int dx = std::abs(x2 - x1);
+    int dy = std::abs(y2 - y1);
+    bool flat = dx >= dy;
+    auto line = [&](int ax, int ay, int bx, int by) {
+        if (ay == by) {
+            FillSpan(clip, std::min(ax, bx), std::max(ax, bx), ay, color.foreground);
+            return;
+        }
+        int sx = ax < bx ? 1 : -1;
+        int sy = ay < by ? 1 : -1;
+        int err = dx - dy;
+        for (;;) {
+            Plot(clip, ax, ay, color.foreground);
+            if (ax == bx && ay == by) break;
+            int e2 = 2 * err;
+            if (e2 > -dy) {
+                err -= dy;
+                ax += sx;
+            }
+            if (e2 < dx) {
+                err += dx;
+                ay += sy;
+            }
+        }
+    };
+    line(x1, y1, x2, y2);
+    // The second pixel of a wide line lies across the line's main direction.
+    if (width >= 2) {
+        if (flat) {
+            line(x1, y1 + 1, x2, y2 + 1);
+        } else {
+            line(x1 + 1, y1, x2 + 1, y2);
+        }
+    }
+    PegRectangle box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
+    drawn_ = drawn_.Union(box.Intersect(clip));
+    if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
+}
+
+void PegScreen::PutPixel(PegThing* thing, int x, int y, uint8_t color) {
+    PegRectangle clip = ClipFor(thing);
+    if (!surface_.pixels) return;
+    Plot(clip, x, y, color);
+    drawn_ = drawn_.Union(PegRectangle(x, y, x, y).Intersect(clip));
+}
+
+void PegScreen::DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecord* bitmap) {
+    if (!bitmap || !bitmap->pixels || bitmap->width == 0 || bitmap->height == 0) return;
+    PegRectangle clip = ClipFor(thing);
+    if (!surface_.pixels) return;
+    PegRectangle area = PegRectangle(where.x, where.y, where.x + bitmap->width - 1, where.y + bitmap->height - 1).Intersect(clip);
+    if (area.IsEmpty()) return;
+    for (int y = area.top; y <= area.bottom; ++y) {
+        int by = y - where.y;
+        uint8_t* out = At(area.left, y);
+        if (bitmap->bitsPerPixel == 1) {
+            const uint8_t* row = bitmap->pixels + static_cast<size_t>(by) * ((bitmap->width + 7) / 8);
+            for (int x = area.left; x <= area.right; ++x) {
+                int bx = x - where.x;
+                out[x - area.left] = (row[bx >> 3] & (0x80 >> (bx & 7))) ? WHITE : BLACK;
+            }
+        } else {
+            const uint8_t* row = bitmap->pixels + static_cast<size_t>(by) * bitmap->width;
+            bool transparent = bitmap->transparent == 255;
+            for (int x = area.left; x <= area.right; ++x) {
+                uint8_t v = row[x - where.x];
+                if (!transparent || v != 255) out[x - area.left] = v;
+            }
+        }
+    }
+    drawn_ = drawn_.Union(area);
+    if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
+}
+
+void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegBitmapRecord* bitmap) {
+    if (!bitmap || !bitmap->pixels || bitmap->width == 0 || bitmap->height == 0) return;
+    PegRectangle clip = ClipFor(thing);
+    if (!surface_.pixels) return;
+    PegRectangle area = rect.Intersect(clip);
+    if (area.IsEmpty()) return;
+    const int w = bitmap->width;
+    const int h = bitmap->height;
+    std::vector<uint8_t> line(static_cast<size_t>(w));
+    for (int y = area.top; y <= area.bottom; ++y) {
+        int by = (y - rect.top) % h;
+        // One row of the bitmap, expanded to palette indices, repeated along the span.
+        for (int bx = 0; bx < w; ++bx) {
+            if (bitmap->bitsPerPixel == 1) {
+                const uint8_t* row = bitmap->pixels + static_cast<size_t>(by) * ((w + 7) / 8);
+                line[bx] = (row[bx >> 3] & (0x80 >> (bx & 7))) ? WHITE : BLACK;
+            } else {
+                line[bx] = bitmap->pixels[static_cast<size_t>(by) * w + bx];
+            }
+        }
+        uint8_t* out = At(area.left, y);
+        bool transparent = bitmap->bitsPerPixel == 8 && bitmap->transparent == 255;
+        int bx = (area.left - rect.left) % w;
+        for (int x = area.left; x <= area.right; ++x) {
+            uint8_t v = line[bx];
+            if (!transparent || v != 255) out[x - area.left] = v;
+            if (++bx == w) bx = 0;
+        }
+    }
+    drawn_ = drawn_.Union(area);
+    if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
+}
+
+const PegFontRecord* PegScreen::PageFor(const PegFontRecord* font, char16_t character) {
+    for (const PegFontRecord* page = font; page; page = page->next) {
+        if (character >= page->first && character <= page->last) return page;
+    }
+    return nullptr;
+}
+
+int PegScreen::GlyphWidth(const PegFontRecord* font, char16_t character) {
+    const PegFontRecord* page = PageFor(font, character);
+    if (!page || !page->offsets) return 0;
+    int i = character - page->first;
+    return page->offsets[i + 1] - page->offsets[i];
+}
+
+int PegScreen::TextWidth(const char16_t* text, const PegFontRecord* font, int count) const {
+    if (!text || !font) return 0;
+    int width = 0;
+    for (int i = 0; (count < 0 || i < count) && text[i]; ++i) width += GlyphWidth(font, text[i]);
+    return width;
+}
+
+int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font->height : 0; }
+
+void PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text, int count,
+                           const PegColorRecord& color, const PegFontRecord* font) {
+    const int lineHeight = font->height;
+    for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
+        const PegFontRecord* page = PageFor(font, text[i]);
+        if (!page || !page->offsets || !page->rows) continue;
+        int index = text[i] - page->first;
+        int start = page->offsets[index];
+        int w = page->offsets[index + 1] - start;
+        if (w <= 0) continue;
+        if (color.flags & CF_FILL) FillRect(clip, PegRectangle(x, y, x + w - 1, y + lineHeight - 1), color.background);
+        // Pages of other heights in the chain sit on the first page's baseline.
+        int top = y + std::max(0, font->ascent - page->ascent);
+        PegRectangle cell = PegRectangle(x, top, x + w - 1, top + page->height - 1).Intersect(clip);
+        for (int yy = cell.top; yy <= cell.bottom && !cell.IsEmpty(); ++yy) {
+            const uint8_t* row = page->rows + static_cast<size_t>(yy - top) * page->bytesPerRow;
+            uint8_t* out = At(cell.left, yy);
+            for (int xx = cell.left; xx <= cell.right; ++xx) {
+                int bit = start + (xx - x);
+                if (row[bit >> 3] & (0x80 >> (bit & 7))) out[xx - cell.left] = color.foreground;
+            }
+        }
+        x += w;
+    }
+}
+
+void PegScreen::DrawText(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
+                         const PegFontRecord* font, int count) {
+    if (!text || !font) return;
+    PegRectangle clip = ClipFor(thing);
+    if (!surface_.pixels || clip.IsEmpty()) return;
+    DrawGlyphs(clip, where.x, where.y, text, count, color, font);
+    int width = TextWidth(text, font, count);
+    drawn_ = drawn_.Union(PegRectangle(where.x, where.y, where.x + width - 1, where.y + font->height - 1).Intersect(clip));
+    if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
+}
+
+PegBitmapRecord* PegScreen::CreateBitmap(int width, int height, bool transparent) {
+    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return nullptr;
+    size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
+    uint8_t* pixels = new (std::nothrow) uint8_t[size];
+    if (!pixels) return nullptr;
+    PegBitmapRecord* bitmap = new (std::nothrow) PegBitmapRecord{};
+    if (!bitmap) {
+        delete[] pixels;
+        return nullptr;
+    }
+    uint8_t start = transparent ? 255 : 0;
+    std::memset(pixels, start, size);
+    bitmap->bitsPerPixel = 8;
+    bitmap->transparent = start;
+    bitmap->width = static_cast<uint16_t>(width);
+    bitmap->height = static_cast<uint16_t>(height);
+    bitmap->pixels = pixels;
+    bitmap->writable = pixels;
+    return bitmap;
+}
+
+void PegScreen::DeleteBitmap(PegBitmapRecord* bitmap) {
+    // Only bitmaps made here own their pixels; the constant ones of the resources are left alone.
+    if (!bitmap || !bitmap->writable) return;
+    delete[] bitmap->writable;
+    delete bitmap;
+}
+
+PegWinScreen::PegWinScreen(PegHost* host, const PegRectangle& rect)
+    : PegScreen(rect.Width(), rect.Height()), host_(host) {}
+
+void PegWinScreen::ResizeScreen(int width, int height) {
+    width -= width % 4;
+    height -= height % 4;
+    if (!ResizeBuffer(width, height)) ResizeBuffer(240, 320);
+    offset_ = PegPoint();
+    if (host_) {
+        PegPoint client = host_->ClientSize();
+        offset_ = PegPoint(std::max(0, (client.x - Width()) / 2), std::max(0, (client.y - Height()) / 2));
+    }
+    Invalidate(PegRectangle(0, 0, Width() - 1, Height() - 1));
+}
+
+void PegWinScreen::Present(const PegRectangle& area) {
+    if (host_) host_->Present(*this, area);
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The screen driver: a frame buffer of 8-bit palette indices (0 black, 1 white), the invalid
+// area, drawing clipped to the thing, text through font page chains and off-screen bitmaps.
+
+#include <cstdint>
+#include <vector>
+
+#include "kit/PegFont.h"
+#include "kit/PegTypes.h"
+
+class PegThing;
+class PegHost;
+
+class PegScreen {
+public:
+    // Registers itself as the kit's screen.
+    PegScreen(int width, int height);
+    virtual ~PegScreen();
+    PegScreen(const PegScreen&) = delete;
+    PegScreen& operator=(const PegScreen&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const uint8_t* FrameBuffer() const { return buffer_.data(); }
+    uint8_t Pixel(int x, int y) const;
+    void Fill(uint8_t color);
+
+    // The area the next paint pass draws.
+    void Invalidate(const PegRectangle& area);
+    const PegRectangle& InvalidArea() const { return invalid_; }
+    bool HasInvalid() const { return !invalid_.IsEmpty(); }
+    void ClearInvalid() { invalid_ = PegRectangle(); }
+    // Limits drawing to the area (the paint pass sets the invalid area); an empty one lifts it.
+    void SetPaintArea(const PegRectangle& area) { paintArea_ = area; }
+    // Whether a thing of that rectangle has anything to draw in the current pass.
+    bool NeedsDrawing(const PegRectangle& rect) const {
+        return surface_.toBitmap || paintArea_.IsEmpty() || paintArea_.Overlaps(rect);
+    }
+    bool DrawingToBitmap() const { return surface_.toBitmap; }
+
+    // Bracket drawing; they nest. The outermost EndDraw presents what was drawn.
+    void BeginDraw(PegThing* thing);
+    void EndDraw();
+    // Redirect the thing's drawing into an 8-bit bitmap: the thing's top-left corner is the
+    // bitmap's (0, 0), and only the bitmap's edges clip (no parent clipping).
+    void BeginDrawToBitmap(PegThing* thing, PegBitmapRecord* bitmap);
+    void EndDrawToBitmap(PegBitmapRecord* bitmap);
+
+    // Outline of the given width in the foreground colour; filled with the background colour
+    // when the colour has CF_FILL. A width of 0 draws no outline.
+    void DrawRectangle(PegThing* thing, const PegRectangle& rect, const PegColorRecord& color, int width = 1);
+    // A line of width 1 or 2 in the foreground colour.
+    void DrawLine(PegThing* thing, int x1, int y1, int x2, int y2, const PegColorRecord& color, int width = 1);
+    void PutPixel(PegThing* thing, int x, int y, uint8_t color);
+    // A 1-bit bitmap (bit 1 white, bit 0 black) or an 8-bit one (255 not drawn when transparent).
+    void DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecord* bitmap);
+    // The bitmap repeated over the rectangle from its top-left corner.
+    void TileBitmap(PegThing* thing, const PegRectangle& rect, const PegBitmapRecord* bitmap);
+    // Text from its top-left corner: glyph pixels in the foreground colour, the cells filled
+    // with the background colour when the colour has CF_FILL. count < 0: up to the terminator.
+    // A null font or text draws nothing; a character no page covers draws nothing.
+    void DrawText(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
+                  const PegFontRecord* font, int count = -1);
+    int TextWidth(const char16_t* text, const PegFontRecord* font, int count = -1) const;
+    int TextHeight(const PegFontRecord* font) const;
+    // The page of the chain that covers the character, or null.
+    static const PegFontRecord* PageFor(const PegFontRecord* font, char16_t character);
+    static int GlyphWidth(const PegFontRecord* font, char16_t character);
+
+    // A new 8-bit bitmap: every pixel 255 and transparent 255 when transparent, else 0 and 0.
+    // Null when width or height is 0.
+    PegBitmapRecord* CreateBitmap(int width, int height, bool transparent);
+    void DeleteBitmap(PegBitmapRecord* bitmap);
+
+protected:
+    // Sends the drawn area to the host; the plain screen has none.
+    virtual void Present(const PegRectangle& area);
+    // A new frame buffer of that size, cleared to white; false when it cannot be had.
+    bool ResizeBuffer(int width, int height);
+
+private:
+    struct Surface {
+        uint8_t* pixels;
+        int width;
+        int height;
+        int originX;
+        int originY;
+        bool toBitmap;
+    };
+    PegRectangle ClipFor(PegThing* thing) const;
+    // The surface byte of a point inside the clip.
+    uint8_t* At(int x, int y) {
+        return surface_.pixels + static_cast<size_t>(y - surface_.originY) * static_cast<size_t>(surface_.width) +
+               static_cast<size_t>(x - surface_.originX);
+    }
+    void FillSpan(const PegRectangle& clip, int x1, int x2, int y, uint8_t color);
+    void FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color);
+    void Plot(const PegRectangle& clip, int x, int y, uint8_t color);
+    void DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text, int count,
+                    const PegColorRecord& color, const PegFontRecord* font);
+
+    std::vector<uint8_t> buffer_;
+    int width_ = 0;
+    int height_ = 0;
+    PegRectangle invalid_;
+    PegRectangle paintArea_;
+    PegRectangle drawn_;
+    int drawDepth_ = 0;
+    Surface surface_{};
+    std::vector<Surface> savedSurfaces_;
+};
+
+// The screen driver of the host window: presents through the host and follows its size.
+class PegWinScreen : public PegScreen {
+public:
+    PegWinScreen(PegHost* host, const PegRectangle& rect);
+    // A new frame buffer: width and height rounded down to multiples of 4, 240 x 320 when that
+    // size cannot be had; centred in the host's client area. Everything is redrawn.
+    void ResizeScreen(int width, int height);
+    // Where the screen sits in the host's client area.
+    PegPoint Offset() const { return offset_; }
+    PegHost* Host() const { return host_; }
+
+protected:
+    void Present(const PegRectangle& area) override;
+
+private:
+    PegHost* host_;
+    PegPoint offset_;
+};

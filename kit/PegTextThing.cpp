@@ -1,0 +1,83 @@
+#include "kit/PegTextThing.h"
+
+#include <algorithm>
+
+#include "kit/KitDefaultFonts.h"
+#include "kit/PegScreen.h"
+
+namespace {
+bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
+}  // namespace
+
+PegTextThing::PegTextThing(const PegRectangle& rect, const char16_t* text, uint16_t id, uint32_t style, int fontSlot)
+    : PegThing(rect, id, style), font_(KitDefaultFont(fontSlot)) {
+    SetType(TYPE_TEXT_THING);
+    // Static texts do not take the focus; the controls that do set the bit again.
+    ClearStatusBits(PSF_ACCEPTS_FOCUS);
+    if (text) {
+        text_ = text;
+        hasText_ = true;
+    }
+}
+
+void PegTextThing::SetText(const char16_t* text) {
+    if (text) {
+        text_ = text;
+        hasText_ = true;
+    } else {
+        text_.clear();
+        hasText_ = false;
+    }
+    Invalidate();
+}
+
+void PegTextThing::SetFont(const PegFontRecord* font) {
+    font_ = font;
+    Invalidate();
+}
+
+int PegTextThing::TextWidth() const {
+    PegScreen* screen = Screen();
+    if (!screen || !hasText_) return 0;
+    // The widest line.
+    int widest = 0;
+    size_t start = 0;
+    while (start <= text_.size()) {
+        size_t end = start;
+        while (end < text_.size() && !IsLineBreak(text_[end])) ++end;
+        widest = std::max(widest, screen->TextWidth(text_.c_str() + start, font_, static_cast<int>(end - start)));
+        start = end + 1;
+    }
+    return widest;
+}
+
+int PegTextThing::TextHeight() const {
+    if (!font_) return 0;
+    int lines = 1 + static_cast<int>(std::count_if(text_.begin(), text_.end(), IsLineBreak));
+    return lines * font_->height;
+}
+
+void PegTextThing::DrawText(uint8_t foreground, uint8_t background, bool fill) {
+    PegScreen* screen = Screen();
+    if (!screen || !hasText_ || !font_) return;
+    const PegRectangle& area = client_;
+    int lineHeight = font_->height;
+    int y = area.top + std::max(0, (area.Height() - TextHeight()) / 2);
+    PegColorRecord color(foreground, background, fill ? CF_FILL : CF_NONE);
+    size_t start = 0;
+    while (start <= text_.size()) {
+        size_t end = start;
+        while (end < text_.size() && !IsLineBreak(text_[end])) ++end;
+        int count = static_cast<int>(end - start);
+        int width = screen->TextWidth(text_.c_str() + start, font_, count);
+        int x = area.left + 1;
+        if (style_ & TJ_CENTER) {
+            x = area.left + (area.Width() - width) / 2;
+        } else if (style_ & TJ_RIGHT) {
+            x = area.right - width;
+        }
+        screen->DrawText(this, PegPoint(x, y), text_.c_str() + start, color, font_, count);
+        y += lineHeight;
+        start = end + 1;
+    }
+}

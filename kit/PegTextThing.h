@@ -1,0 +1,33 @@
+#pragma once
+// A thing that shows a UTF-16 text in a font.
+
+#include <string>
+
+#include "kit/PegFont.h"
+#include "kit/PegThing.h"
+
+class PegTextThing : public PegThing {
+public:
+    // The font is taken from KitDefaultFonts[fontSlot] when none is given.
+    PegTextThing(const PegRectangle& rect, const char16_t* text, uint16_t id = 0, uint32_t style = 0,
+                 int fontSlot = 6);
+    // Replaces the text (the thing keeps its own copy) and marks the thing for repainting.
+    // Null gives no text.
+    virtual void SetText(const char16_t* text);
+    virtual void SetFont(const PegFontRecord* font);
+    // The text, or null when the thing has none.
+    const char16_t* Text() const { return hasText_ ? text_.c_str() : nullptr; }
+    const std::u16string& TextString() const { return text_; }
+    const PegFontRecord* Font() const { return font_; }
+    // Width and height of the text in the thing's font.
+    int TextWidth() const;
+    int TextHeight() const;
+
+protected:
+    // Draws the text in the client rectangle by the justification bits, in the given colours.
+    void DrawText(uint8_t foreground, uint8_t background, bool fill);
+
+    std::u16string text_;
+    bool hasText_ = false;
+    const PegFontRecord* font_ = nullptr;
+};

@@ -1,0 +1,382 @@
+#include "kit/PegThing.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "kit/PegEventQueue.h"
+#include "kit/PegKeys.h"
+#include "kit/PegPresentationManager.h"
+#include "kit/PegScreen.h"
+
+namespace {
+// Messages the kit hands to a thing directly go through the presentation manager when there is
+// one, so that it knows a handler is running.
+int32_t Send(PegThing* to, const PegMessageRecord& message) {
+    if (!to) return 0;
+    PegPresentationManager* manager = PegThing::Presentation();
+    return manager ? manager->Deliver(to, message) : to->HandleMessage(message);
+}
+
+void SetVisibleTree(PegThing* thing, bool visible) {
+    if (visible) {
+        thing->SetStatusBits(PSF_VISIBLE);
+    } else {
+        thing->ClearStatusBits(PSF_VISIBLE);
+    }
+    for (PegThing* child : thing->Children()) SetVisibleTree(child, visible);
+}
+
+bool IsTabStop(const PegThing* thing) {
+    return (thing->Status() & PSF_TAB_STOP) || (thing->StyleBits() & AF_TAB_STOP);
+}
+}  // namespace
+
+PegThing::PegThing(uint16_t id, uint32_t style) : PegThing(PegRectangle(), id, style) {}
+
+PegThing::PegThing(const PegRectangle& rect, uint16_t id, uint32_t style)
+    : rect_(rect), style_(style), colors_{WHITE, BLACK, BLACK, WHITE, WHITE, BLACK, BLACK, WHITE, WHITE, BLACK},
+      signals_(1u << PS_CLICKED), id_(id), status_(PSF_ACCEPTS_FOCUS) {
+    int frame = FrameWidth();
+    client_ = rect_.IsEmpty() ? rect_ : rect_.Inflated(-frame);
+}
+
+PegThing::~PegThing() {
+    PegPresentationManager* manager = Presentation();
+    if (parent_) parent_->Detach(this);
+    if (manager && manager != this) manager->Forget(this);
+    if (PegEventQueue* queue = MessageQueue()) {
+        queue->StopTimer(this, 0);
+        queue->Purge(this);
+    }
+    std::vector<PegThing*> children;
+    children.swap(children_);
+    for (PegThing* child : children) {
+        child->parent_ = nullptr;
+        // Things deleted with their parent hear PM_DESTROY unless they were closed.
+        if (manager && manager != this && !child->destroyed_) manager->SendDestroyNotices(child);
+        delete child;
+    }
+}
+
+bool PegThing::IsWindow() const { return dynamic_cast<const PegWindow*>(this) != nullptr; }
+
+bool PegThing::IsAncestorOf(const PegThing* thing) const {
+    for (const PegThing* p = thing ? thing->parent_ : nullptr; p; p = p->parent_) {
+        if (p == this) return true;
+    }
+    return false;
+}
+
+int PegThing::FrameWidth() const {
+    switch (style_ & FF_MASK) {
+    case FF_THIN:
+    case FF_RAISED:
+    case FF_RECESSED:
+        return 1;
+    case FF_THICK:
+    case FF_THICK | FF_THIN:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+int32_t PegThing::HandleMessage(const PegMessageRecord& message) {
+    switch (message.type) {
+    case PM_SHOW:
+    case PM_HIDE:
+        PassToChildren(message);
+        return 0;
+    case PM_GAIN_FOCUS:
+        PostSignal(PS_FOCUS);
+        return 0;
+    case PM_DRAW:
+        Invalidate();
+        return 0;
+    case PM_LEFT_DOWN:
+        // A thing that does not take the focus lets the thing under it have the press.
+        if ((status_ & PSF_ACCEPTS_FOCUS) && Presentation()) {
+            Presentation()->FocusThing(this);
+            return 0;
+        }
+        break;
+    case PM_KEY:
+        if (HandleKey(message)) return 0;
+        break;
+    case PM_KEY_RELEASE:
+        break;
+    default:
+        if (!IsProgramMessage(message.type) && !IsSignal(message.type)) return 0;
+        break;
+    }
+    // What is not handled goes to the parent, never to the presentation manager.
+    if (parent_ && parent_ != Presentation()) return parent_->HandleMessage(message);
+    return 0;
+}
+
+void PegThing::Draw() { DrawChildren(); }
+
+void PegThing::AddChild(PegThing* child, bool draw) { InsertChild(child, true, draw); }
+
+void PegThing::AddChildLast(PegThing* child, bool draw) { InsertChild(child, false, draw); }
+
+void PegThing::InsertChild(PegThing* child, bool front, bool draw) {
+    if (!child || child == this || child->destroyed_ || child->IsAncestorOf(this)) return;
+    if (child->parent_ == this) {
+        Detach(child);
+    } else if (child->parent_) {
+        child->parent_->RemoveChild(child);
+    }
+    child->parent_ = this;
+    if (front) {
+        children_.insert(children_.begin(), child);
+    } else {
+        children_.push_back(child);
+    }
+    if (IsVisible() && !child->IsVisible()) {
+        SetVisibleTree(child, true);
+        Send(child, PegMessageRecord(PM_SHOW, child));
+    }
+    PegPresentationManager* manager = Presentation();
+    if (manager && child->parent_ == this && !child->destroyed_ && (child->status_ & PSF_ACCEPTS_FOCUS) &&
+        child->IsVisible()) {
+        if (this == manager) {
+            // A new top-level window takes the input unless a modal run holds it.
+            if (!manager->ModalWindow()) manager->FocusThing(child);
+        } else if (HasFocus() && front) {
+            manager->FocusThing(child);
+        }
+    }
+    if (draw) child->Invalidate();
+}
+
+void PegThing::RaiseChild(PegThing* child) {
+    if (!child || child->parent_ != this || children_.front() == child) return;
+    Detach(child);
+    child->parent_ = this;
+    children_.insert(children_.begin(), child);
+    child->Invalidate();
+}
+
+void PegThing::Detach(PegThing* child) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it != children_.end()) children_.erase(it);
+    child->parent_ = nullptr;
+}
+
+PegThing* PegThing::RemoveChild(PegThing* child) {
+    if (!child) return nullptr;
+    if (child->parent_ != this) return child->parent_ ? child->parent_->RemoveChild(child) : child;
+    PegPresentationManager* manager = Presentation();
+    PegThing* focus = manager ? manager->Focus() : nullptr;
+    bool hadFocus = focus && (focus == child || child->IsAncestorOf(focus));
+    if (child->IsVisible()) {
+        child->Invalidate();
+        SetVisibleTree(child, false);
+        Send(child, PegMessageRecord(PM_HIDE, child));
+    }
+    // The hide handler may have moved or destroyed the child already.
+    if (child->parent_ == this) Detach(child);
+    if (manager) {
+        if (manager->PointerOwner() && (manager->PointerOwner() == child || child->IsAncestorOf(manager->PointerOwner())))
+            manager->ReleasePointer(manager->PointerOwner());
+        if (hadFocus) {
+            for (PegThing* p = child; p; p = p->parent_) p->ClearStatusBits(PSF_CURRENT);
+            for (PegThing* p = focus; p && p != child; p = p->parent_) p->ClearStatusBits(PSF_CURRENT);
+            manager->FocusThing(nullptr);
+            if (this != manager && (status_ & PSF_ACCEPTS_FOCUS) && IsVisible()) {
+                manager->FocusThing(this);
+            } else if (PegThing* front = manager->First()) {
+                manager->FocusThing(front);
+            }
+        }
+    }
+    return child;
+}
+
+void PegThing::DestroyThing(PegThing* thing) {
+    if (!thing) return;
+    if (PegPresentationManager* manager = Presentation()) {
+        manager->Destroy(thing);
+        return;
+    }
+    // Without a presentation manager no handler can be running on it.
+    if (thing->parent_) thing->parent_->RemoveChild(thing);
+    delete thing;
+}
+
+void PegThing::SetRoleColor(uint8_t role, uint8_t color) {
+    if (role < PEG_COLOR_ROLES) {
+        colors_[role] = color;
+        Invalidate();
+    }
+}
+
+uint8_t PegThing::RoleColor(uint8_t role) const { return role < PEG_COLOR_ROLES ? colors_[role] : static_cast<uint8_t>(BLACK); }
+
+void PegThing::CenterChild(PegThing* child) {
+    if (!child) return;
+    const PegRectangle& r = child->Rect();
+    int left = rect_.left + (rect_.Width() - r.Width()) / 2;
+    int top = rect_.top + (rect_.Height() - r.Height()) / 2;
+    child->ShiftBy(left - r.left, top - r.top);
+}
+
+void PegThing::DrawChildren() {
+    PegScreen* screen = Screen();
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        PegThing* child = *it;
+        // A page drawn into a bitmap is not shown: there every child with an area is drawn.
+        bool toBitmap = screen && screen->DrawingToBitmap() && !IsVisible();
+        if (toBitmap ? child->rect_.IsEmpty() : !child->IsVisible()) continue;
+        if (screen && !screen->NeedsDrawing(child->rect_)) continue;
+        child->Draw();
+    }
+}
+
+void PegThing::SetRect(const PegRectangle& rect) {
+    int dx = rect.left - rect_.left;
+    int dy = rect.top - rect_.top;
+    Invalidate();
+    rect_ = rect;
+    ComputeClientRect();
+    for (PegThing* child : children_) child->ShiftBy(dx, dy);
+    Invalidate();
+}
+
+PegThing* PegThing::FindChild(uint16_t id, bool recursive) const {
+    for (PegThing* child : children_) {
+        if (child->id_ == id) return child;
+        if (recursive) {
+            if (PegThing* found = child->FindChild(id, true)) return found;
+        }
+    }
+    return nullptr;
+}
+
+void PegThing::SetStatusBits(uint16_t bits) { status_ |= bits; }
+void PegThing::ClearStatusBits(uint16_t bits) { status_ &= static_cast<uint16_t>(~bits); }
+uint32_t PegThing::StyleBits() const { return style_; }
+
+void PegThing::SetStyleBits(uint32_t style) {
+    style_ = style;
+    ComputeClientRect();
+    Invalidate();
+}
+
+void PegThing::ComputeClientRect() {
+    int frame = FrameWidth();
+    client_ = rect_.IsEmpty() ? rect_ : rect_.Inflated(-frame);
+    if (client_.IsEmpty()) client_ = rect_;
+}
+
+PegPoint PegThing::RectCenter() const {
+    return PegPoint(rect_.left + (rect_.Width() - 1) / 2, rect_.top + (rect_.Height() - 1) / 2);
+}
+
+int32_t PegThing::PostSignal(uint16_t signal) {
+    if (signal >= 16 || !(signals_ & (1u << signal))) return 0;
+    if (!parent_ || parent_ == Presentation()) return 0;
+    PegMessageRecord message(SignalType(id_, signal), parent_, id_);
+    message.source = this;
+    return Send(parent_, message);
+}
+
+void PegThing::ShiftBy(int dx, int dy) {
+    if (dx == 0 && dy == 0) return;
+    Invalidate();
+    rect_.Shift(dx, dy);
+    client_.Shift(dx, dy);
+    for (PegThing* child : children_) child->ShiftBy(dx, dy);
+    Invalidate();
+}
+
+void PegThing::SendFocusLost() {
+    ClearStatusBits(PSF_CURRENT);
+    Send(this, PegMessageRecord(PM_LOSE_FOCUS, this));
+}
+
+void PegThing::FocusFirstChild() {
+    PegPresentationManager* manager = Presentation();
+    if (!manager) return;
+    PegThing* pick = nullptr;
+    for (PegThing* child : children_) {
+        if ((child->status_ & PSF_DEFAULT_FOCUS) && (child->status_ & PSF_ACCEPTS_FOCUS)) {
+            pick = child;
+            break;
+        }
+    }
+    if (!pick) {
+        for (PegThing* child : children_) {
+            if ((child->status_ & PSF_ACCEPTS_FOCUS) && (child->IsWindow() || IsTabStop(child))) {
+                pick = child;
+                break;
+            }
+        }
+    }
+    if (pick) manager->FocusThing(pick);
+}
+
+int32_t PegThing::HandleKey(const PegMessageRecord& message) {
+    int32_t key = message.param;
+    if (key == PK_TAB || key == PK_UP || key == PK_DOWN || key == PK_LEFT || key == PK_RIGHT) {
+        if (key == PK_TAB) key = (message.data[0] & KF_SHIFT) ? PK_LEFT : PK_RIGHT;
+        return MoveFocusByArrow(key) ? 1 : 0;
+    }
+    return 0;
+}
+
+bool PegThing::MoveFocusByArrow(int32_t key) {
+    PegThing* from = nullptr;
+    for (PegThing* child : children_) {
+        if (child->HasFocus()) from = child;
+    }
+    if (!from) return false;
+    PegThing* to = NearestTabStop(from, key);
+    if (!to || !Presentation()) return false;
+    Presentation()->FocusThing(to);
+    return true;
+}
+
+PegThing* PegThing::NearestTabStop(PegThing* from, int32_t key) const {
+    if (!from) return nullptr;
+    PegPoint c = from->RectCenter();
+    PegThing* best = nullptr;
+    long bestScore = 0;
+    for (PegThing* child : children_) {
+        if (child == from || !child->IsVisible() || !IsTabStop(child) || !(child->status_ & PSF_ACCEPTS_FOCUS))
+            continue;
+        PegPoint p = child->RectCenter();
+        long along = 0;
+        long across = 0;
+        switch (key) {
+        case PK_UP: along = c.y - p.y; across = std::abs(p.x - c.x); break;
+        case PK_DOWN: along = p.y - c.y; across = std::abs(p.x - c.x); break;
+        case PK_LEFT: along = c.x - p.x; across = std::abs(p.y - c.y); break;
+        case PK_RIGHT: along = p.x - c.x; across = std::abs(p.y - c.y); break;
+        default: return nullptr;
+        }
+        if (along <= 0) continue;
+        long score = along * 4 + across;
+        if (!best || score < bestScore) {
+            best = child;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void PegThing::PassToChildren(const PegMessageRecord& message) {
+    // A handler may add or remove children: walk a copy and skip the ones that left.
+    std::vector<PegThing*> children = children_;
+    for (PegThing* child : children) {
+        if (child->parent_ == this && !child->destroyed_) Send(child, message);
+    }
+}
+
+void PegThing::Invalidate() { Invalidate(rect_); }
+
+void PegThing::Invalidate(const PegRectangle& area) {
+    PegScreen* screen = Screen();
+    if (screen && IsVisible()) screen->Invalidate(area.Intersect(rect_));
+}

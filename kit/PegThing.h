@@ -1,0 +1,133 @@
+#pragma once
+// The base of every kit object: a rectangle in absolute screen coordinates with a parent and
+// ordered children (the first child is the front one).
+
+#include <cstdint>
+#include <vector>
+
+#include "kit/PegConstants.h"
+#include "kit/PegMessageRecord.h"
+#include "kit/PegTypes.h"
+
+class PegScreen;
+class PegEventQueue;
+class PegPresentationManager;
+
+class PegThing {
+public:
+    explicit PegThing(uint16_t id = 0, uint32_t style = 0);
+    PegThing(const PegRectangle& rect, uint16_t id = 0, uint32_t style = 0);
+    // Deletes the children and stops the timers; queued messages to the thing are dropped.
+    virtual ~PegThing();
+    PegThing(const PegThing&) = delete;
+    PegThing& operator=(const PegThing&) = delete;
+
+    // Returns 0 when handled without result; a non-zero result ends the modal run of the window
+    // that handled it.
+    virtual int32_t HandleMessage(const PegMessageRecord& message);
+    // Draws the thing and its children; called by the paint pass of the presentation manager.
+    virtual void Draw();
+
+    // Puts the child at the front. When this thing is shown the child is shown (PM_SHOW), and it
+    // takes the input focus when this thing holds it. With draw the child's area is repainted.
+    virtual void AddChild(PegThing* child, bool draw = true);
+    // Puts the child at the back.
+    virtual void AddChildLast(PegThing* child, bool draw = true);
+    // Moves a child to the front.
+    virtual void RaiseChild(PegThing* child);
+    // Detaches the child without deleting it (PM_HIDE when shown). A thing that is not a child is
+    // removed from its own parent. Returns the removed thing.
+    virtual PegThing* RemoveChild(PegThing* child);
+    // Detaches the thing now, stops its timers, drops its queued messages and deletes it once the
+    // message being dispatched is done. Safe on this, on a child and on any other thing.
+    void DestroyThing(PegThing* thing);
+
+    virtual void SetRoleColor(uint8_t role, uint8_t color);
+    virtual uint8_t RoleColor(uint8_t role) const;
+    // Centres the child on this thing (its children move with it).
+    virtual void CenterChild(PegThing* child);
+    // Draws the shown children that meet the area being drawn, back to front.
+    virtual void DrawChildren();
+    // Moves and sizes the thing; the children move by the shift of the top-left corner.
+    virtual void SetRect(const PegRectangle& rect);
+    // The child with that id (front to back, depth first when recursive), or null.
+    virtual PegThing* FindChild(uint16_t id, bool recursive = true) const;
+    virtual void SetStatusBits(uint16_t bits);
+    virtual void ClearStatusBits(uint16_t bits);
+    virtual uint32_t StyleBits() const;
+    virtual void SetStyleBits(uint32_t style);
+    // The client rectangle: the rectangle less the frame.
+    virtual void ComputeClientRect();
+    virtual PegPoint RectCenter() const;
+    // Reports signal s to the parent (message PM_SIGNAL + id x 16 + s, parameter id, this as
+    // source) when the signal mask holds bit s; returns the parent's result.
+    virtual int32_t PostSignal(uint16_t signal);
+    // Moves the thing and its children.
+    virtual void ShiftBy(int dx, int dy);
+    // Hands PM_LOSE_FOCUS to the thing and clears its focus bit.
+    virtual void SendFocusLost();
+    // Gives the focus to the child marked PSF_DEFAULT_FOCUS, else to the first child that takes it.
+    virtual void FocusFirstChild();
+    // Tab and arrow keys move the focus among the children; returns 1 when the key was used.
+    virtual int32_t HandleKey(const PegMessageRecord& message);
+    virtual bool MoveFocusByArrow(int32_t key);
+    // The tab-stop child nearest to from in the direction of the arrow key, or null.
+    virtual PegThing* NearestTabStop(PegThing* from, int32_t key) const;
+
+    // Hands the message directly to every child's handler.
+    void PassToChildren(const PegMessageRecord& message);
+    // Marks the thing's area (or a part of it) for the next paint pass.
+    void Invalidate();
+    void Invalidate(const PegRectangle& area);
+
+    uint16_t Id() const { return id_; }
+    void SetId(uint16_t id) { id_ = id; }
+    uint16_t Type() const { return type_; }
+    void SetType(uint16_t type) { type_ = type; }
+    uint16_t Status() const { return status_; }
+    bool IsVisible() const { return (status_ & PSF_VISIBLE) != 0; }
+    bool HasFocus() const { return (status_ & PSF_CURRENT) != 0; }
+    bool IsWindow() const;
+    const PegRectangle& Rect() const { return rect_; }
+    const PegRectangle& ClientRect() const { return client_; }
+    PegThing* Parent() const { return parent_; }
+    PegThing* First() const { return children_.empty() ? nullptr : children_.front(); }
+    const std::vector<PegThing*>& Children() const { return children_; }
+    bool IsAncestorOf(const PegThing* thing) const;
+    uint32_t Signals() const { return signals_; }
+    void SetSignals(uint32_t mask) { signals_ = mask; }
+
+    // Lifetime flags kept by the presentation manager.
+    bool IsDestroyed() const { return destroyed_; }
+    bool WasClosed() const { return closed_; }
+    void MarkClosed() { closed_ = true; }
+
+    // The kit's screen, queue and presentation manager; null until they are made.
+    static PegScreen* Screen();
+    static PegEventQueue* MessageQueue();
+    static PegPresentationManager* Presentation();
+
+protected:
+    // Frame width in pixels of the frame style bits.
+    int FrameWidth() const;
+    void SetClientRect(const PegRectangle& rect) { client_ = rect; }
+
+    PegRectangle rect_;
+    PegRectangle client_;
+    uint32_t style_ = 0;
+    uint8_t colors_[PEG_COLOR_ROLES];
+
+private:
+    friend class PegPresentationManager;
+    void InsertChild(PegThing* child, bool front, bool draw);
+    void Detach(PegThing* child);
+
+    PegThing* parent_ = nullptr;
+    std::vector<PegThing*> children_;
+    uint32_t signals_;
+    uint16_t id_ = 0;
+    uint16_t type_ = TYPE_THING;
+    uint16_t status_;
+    bool destroyed_ = false;
+    bool closed_ = false;
+};

@@ -1,0 +1,117 @@
+#include "kit/PegWindow.h"
+
+#include <algorithm>
+
+#include "kit/PegPresentationManager.h"
+#include "kit/PegScreen.h"
+
+namespace {
+// The ids whose click closes the window that holds the button.
+bool IsClosingId(uint16_t id) { return id == 1000 || (id >= 1002 && id <= 1008); }
+}  // namespace
+
+PegWindow::PegWindow(uint32_t style) : PegWindow(PegRectangle(0, 0, 99, 59), style) {}
+
+PegWindow::PegWindow(const PegRectangle& rect, uint32_t style) : PegThing(rect, 0, style) {
+    SetType(TYPE_WINDOW);
+    SetStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
+    ComputeClientRect();
+}
+
+int32_t PegWindow::HandleMessage(const PegMessageRecord& message) {
+    switch (message.type) {
+    case PM_CLOSE:
+        MarkClosed();
+        CloseWith(1000);
+        return 1000;
+    case PM_ACTIVATE:
+        if (Presentation()) Presentation()->FocusThing(this);
+        return 0;
+    default:
+        break;
+    }
+    // Only a click closes: a scroll bar with id 1000 reports other signals.
+    if (IsSignal(message.type) && SignalCode(message.type) == PS_CLICKED && IsClosingId(SignalId(message.type))) {
+        uint16_t id = SignalId(message.type);
+        MarkClosed();
+        CloseWith(id);
+        return id;
+    }
+    return PegThing::HandleMessage(message);
+}
+
+void PegWindow::CloseWith(int32_t result) {
+    closeResult_ = result;
+    DestroyThing(this);
+}
+
+int32_t PegWindow::RunModal() {
+    PegPresentationManager* manager = Presentation();
+    return manager ? manager->RunModalWindow(this) : -21;
+}
+
+void PegWindow::DrawFrame(bool fill) {
+    PegScreen* screen = Screen();
+    if (!screen) return;
+    int frame = FrameWidth();
+    if (fill) {
+        if (wallpaper_) {
+            screen->TileBitmap(this, client_, wallpaper_);
+        } else {
+            uint8_t back = RoleColor(PCI_NORMAL);
+            screen->DrawRectangle(this, client_, PegColorRecord(back, back, CF_FILL), 0);
+        }
+    }
+    if (frame > 0) screen->DrawRectangle(this, rect_, PegColorRecord(BLACK, WHITE), frame);
+}
+
+void PegWindow::Draw() {
+    PegScreen* screen = Screen();
+    if (!screen) return;
+    screen->BeginDraw(this);
+    DrawFrame(true);
+    DrawChildren();
+    screen->EndDraw();
+}
+
+void PegWindow::SetWallpaper(const PegBitmapRecord* bitmap) {
+    wallpaper_ = bitmap;
+    Invalidate();
+}
+
+PegScrollInfo PegWindow::VerticalScrollInfo() const {
+    PegScrollInfo info;
+    int top = client_.top;
+    int bottom = client_.bottom;
+    for (const PegThing* child : Children()) {
+        top = std::min<int>(top, child->Rect().top);
+        bottom = std::max<int>(bottom, child->Rect().bottom);
+    }
+    info.minimum = top;
+    info.maximum = bottom;
+    info.current = client_.top;
+    info.visible = client_.Height();
+    info.step = 1;
+    return info;
+}
+
+PegScrollInfo PegWindow::HorizontalScrollInfo() const {
+    PegScrollInfo info;
+    int left = client_.left;
+    int right = client_.right;
+    for (const PegThing* child : Children()) {
+        left = std::min<int>(left, child->Rect().left);
+        right = std::max<int>(right, child->Rect().right);
+    }
+    info.minimum = left;
+    info.maximum = right;
+    info.current = client_.left;
+    info.visible = client_.Width();
+    info.step = 1;
+    return info;
+}
+
+void PegWindow::ScrollClient(int dx, int dy) {
+    for (PegThing* child : Children()) child->ShiftBy(dx, dy);
+    Invalidate(client_);
+}
