@@ -1,0 +1,151 @@
+#include "host/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "kit/KitDefaultFonts.h"
+#include "kit/PegEventQueue.h"
+#include "kit/PegPresentationManager.h"
+#include "kit/PegTextButton.h"
+#include "shell/ScriptSettings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// A window the presets build inside the start-up: a screen with one closing button.
+class TestScreen : public PegWindow {
+public:
+    TestScreen() : PegWindow(PegRectangle(0, 0, 239, 319)) {
+        SetId(205);
+        auto* current = new PegWindow(PegRectangle(0, 30, 239, 319));
+        current->SetId(203);
+        current->AddChild(new PegTextButton(PegRectangle(10, 40, 59, 59), u"OK", 1002));
+        AddChild(current);
+    }
+    int32_t HandleMessage(const PegMessageRecord& m) override {
+        if (m.type == PM_TIMER) ++ticks;
+        if (m.type == PM_KEY) lastKey = m.param;
+        return PegWindow::HandleMessage(m);
+    }
+    static inline int ticks = 0;
+    static inline int32_t lastKey = 0;
+};
+
+std::string lastUnits;
+
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("korvex-script-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        RegisterScriptSetting("UNITS", [](std::string_view v) {
+            if (v != "STANDARD" && v != "S.I") return false;
+            lastUnits = std::string(v);
+            return true;
+        });
+        RegisterScriptSetting("TEST_SCREEN", [](std::string_view) {
+            auto* screen = new TestScreen;
+            PegThing::Presentation()->AddChild(screen);
+            PegThing::MessageQueue()->StartTimer(screen, 1, 2, 2);
+            return true;
+        });
+        TestScreen::ticks = 0;
+        TestScreen::lastKey = 0;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    int Run(const std::string& script) {
+        out.str("");
+        err.str("");
+        ScriptRunner runner(out, err);
+        runner.SetCaptureFolder(folder.string());
+        if (!runner.Load(script, "test.script")) return ScriptRunner::SCRIPT_ERROR;
+        return runner.Run();
+    }
+
+    fs::path folder;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+}  // namespace
+
+TEST_F(ScriptRunnerTest, ExitStatusByOutcome) {
+    struct Case {
+        const char* script;
+        int status;
+    } cases[] = {
+        {"# nothing but a comment\n\necho done\n", 0},
+        {"set TEST_SCREEN 1\nexpect-top 205\nexpect-screen 203\n", 0},
+        {"set TEST_SCREEN 1\nexpect-top 204\n", 1},
+        {"expect-screen 203\n", 1},
+        {"frobnicate 1\n", 2},
+        {"tick 2\nclock 2024-01-01 10:00\n", 2},
+        {"clock 2024-02-30 10:00\n", 2},
+        {"key NOSUCHKEY\n", 2},
+        {"tap 10\n", 2},
+        {"set NO_SUCH_SETTING 1\n", 2},
+        {"set UNITS KELVIN\n", 2},
+        {"close\ntap 1 1\n", 2},
+        {"close\necho after\n", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Run(c.script), c.status) << c.script << err.str();
+}
+
+TEST_F(ScriptRunnerTest, FailureNamesTheLine) {
+    EXPECT_EQ(Run("echo one\n\nexpect-text NOTHING HERE\necho never\n"), 1);
+    EXPECT_NE(err.str().find("test.script:3:"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "one\n");
+}
+
+TEST_F(ScriptRunnerTest, PresetsApplyBeforeTheFirstCommand) {
+    lastUnits.clear();
+    EXPECT_EQ(Run("echo start\nset UNITS S.I\n"), 0);
+    EXPECT_EQ(lastUnits, "S.I");
+}
+
+TEST_F(ScriptRunnerTest, TapClicksAButtonThatClosesItsWindow) {
+    EXPECT_EQ(Run("set TEST_SCREEN 1\nexpect-text OK\ntap 20 50\nexpect-no-text OK\nexpect-top 205\n"), 0) << err.str();
+}
+
+TEST_F(ScriptRunnerTest, TicksRunTheKitTimers) {
+    EXPECT_EQ(Run("set TEST_SCREEN 1\ntick 7\n"), 0);
+    EXPECT_EQ(TestScreen::ticks, 3);
+}
+
+TEST_F(ScriptRunnerTest, KeysReachTheFocusHolder) {
+    EXPECT_EQ(Run("set TEST_SCREEN 1\nkey F3\n"), 0);
+    EXPECT_EQ(TestScreen::lastKey, 652);
+    EXPECT_EQ(Run("set TEST_SCREEN 1\ntype é\n"), 0);
+    EXPECT_EQ(TestScreen::lastKey, 0xE9);
+}
+
+TEST_F(ScriptRunnerTest, DumpListsTheTree) {
+    EXPECT_EQ(Run("set TEST_SCREEN 1\ndump\n"), 0);
+    EXPECT_NE(out.str().find("PegPresentationManager id=0 (0,0)-(239,319)"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\n  (anonymous namespace)::TestScreen id=205 (0,0)-(239,319)"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("      PegTextButton id=1002 (10,40)-(59,59) status=0x"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"OK\""), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, CaptureWritesTheScreenBitmap) {
+    EXPECT_EQ(Run("capture shot.bmp\nexpect-file shot.bmp\n"), 0) << err.str();
+    EXPECT_EQ(fs::file_size(folder / "shot.bmp"), 77878u);
+    EXPECT_EQ(Run("expect-file missing.bmp\n"), 1);
+}
+
+TEST_F(ScriptRunnerTest, ScriptFileAndCaptureFolder) {
+    fs::path script = folder / "a.script";
+    {
+        std::ofstream(script) << "capture c.bmp\n";
+    }
+    fs::path captures = folder / "captures";
+    EXPECT_EQ(RunScriptFile(script.string(), captures.string(), out, err), 0) << err.str();
+    EXPECT_TRUE(fs::exists(captures / "c.bmp"));
+    EXPECT_EQ(RunScriptFile((folder / "none.script").string(), "", out, err), 2);
+}

@@ -1,0 +1,144 @@
+#include "kit/PegScreen.h"
+
+#include "KitFixture.h"
+#include "kit/PegTextThing.h"
+
+namespace {
+// A two-page font: page 'A'..'B' (A 3 px wide, B no glyph) chained to 'A'..'C' (all 2 px wide).
+const uint16_t firstOffsets[] = {0, 3, 3};
+const uint8_t firstRows[] = {0xE0, 0xA0};  // A: a full top row, then two dots
+const uint16_t secondOffsets[] = {0, 2, 4, 6};
+const uint8_t secondRows[] = {0xFC, 0xFC};
+const PegFontRecord secondPage = {1, 2, 0, 2, 1, 'A', 'C', secondOffsets, nullptr, secondRows};
+const PegFontRecord tinyFont = {1, 2, 0, 2, 1, 'A', 'B', firstOffsets, &secondPage, firstRows};
+
+const uint8_t checker[] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+const PegBitmapRecord checkerBitmap = {1, 0, 8, 8, checker};
+
+int CountBlack(const PegScreen& s, const PegRectangle& r) {
+    int n = 0;
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x) n += s.Pixel(x, y) == BLACK;
+    return n;
+}
+}  // namespace
+
+using PegScreenTest = KitFixture;
+
+TEST_F(PegScreenTest, StartsWhiteWithTheScreenSize) {
+    EXPECT_EQ(screen->Width(), 240);
+    EXPECT_EQ(screen->Height(), 320);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 319)), 0);
+}
+
+TEST_F(PegScreenTest, RectanglesOutlineAndFill) {
+    screen->DrawRectangle(nullptr, PegRectangle(10, 10, 19, 19), PegColorRecord(BLACK, WHITE), 1);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(10, 10, 19, 19)), 36);
+    screen->DrawRectangle(nullptr, PegRectangle(30, 30, 39, 39), PegColorRecord(BLACK, BLACK, CF_FILL), 2);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(30, 30, 39, 39)), 100);
+}
+
+TEST_F(PegScreenTest, LinesOfWidthOneAndTwo) {
+    screen->DrawLine(nullptr, 0, 5, 9, 5, PegColorRecord(BLACK, WHITE), 1);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 20, 20)), 10);
+    screen->DrawLine(nullptr, 50, 0, 50, 9, PegColorRecord(BLACK, WHITE), 2);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(45, 0, 55, 20)), 20);
+    screen->DrawLine(nullptr, 100, 100, 109, 109, PegColorRecord(BLACK, WHITE), 1);
+    EXPECT_EQ(screen->Pixel(105, 105), BLACK);
+}
+
+TEST_F(PegScreenTest, DrawingIsClippedToTheThingAndItsParents) {
+    PegThing parent(PegRectangle(0, 0, 49, 49));
+    auto* child = new PegThing(PegRectangle(40, 40, 99, 99));
+    parent.AddChild(child);
+    screen->DrawRectangle(child, PegRectangle(0, 0, 239, 319), PegColorRecord(BLACK, BLACK, CF_FILL), 0);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 319)), 100);
+}
+
+TEST_F(PegScreenTest, TextTakesTheFirstPageCoveringEachCharacter) {
+    EXPECT_EQ(screen->TextWidth(u"A", &tinyFont), 3);
+    EXPECT_EQ(screen->TextWidth(u"B", &tinyFont), 0);  // covered by the first page, without a glyph
+    EXPECT_EQ(screen->TextWidth(u"C", &tinyFont), 2);  // only the second page covers it
+    EXPECT_EQ(screen->TextWidth(u"AZC", &tinyFont), 5);
+    EXPECT_EQ(screen->TextWidth(u"ACCC", &tinyFont, 2), 5);
+    screen->DrawText(nullptr, PegPoint(0, 0), u"AC", PegColorRecord(BLACK, WHITE), &tinyFont);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 2, 1)), 5);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(3, 0, 4, 1)), 4);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(5, 0, 20, 5)), 0);
+}
+
+TEST_F(PegScreenTest, NullFontOrTextDrawsNothing) {
+    screen->DrawText(nullptr, PegPoint(0, 0), u"AC", PegColorRecord(BLACK, BLACK, CF_FILL), nullptr);
+    screen->DrawText(nullptr, PegPoint(0, 0), nullptr, PegColorRecord(BLACK, BLACK, CF_FILL), &tinyFont);
+    PegTextThing text(PegRectangle(0, 0, 50, 10), u"A");  // the default font slot is empty
+    manager->AddChild(&text);
+    manager->PaintInvalid();
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 319)), 0);
+    manager->RemoveChild(&text);
+}
+
+TEST_F(PegScreenTest, TileBitmapRepeatsFromTheRectangleCorner) {
+    screen->TileBitmap(nullptr, PegRectangle(1, 1, 16, 16), &checkerBitmap);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(1, 1, 16, 16)), 128);
+    EXPECT_EQ(screen->Pixel(1, 1), WHITE);
+    EXPECT_EQ(screen->Pixel(2, 1), BLACK);
+    EXPECT_EQ(screen->Pixel(0, 0), WHITE);
+}
+
+TEST_F(PegScreenTest, CreateBitmapTransparency) {
+    EXPECT_EQ(screen->CreateBitmap(0, 10, true), nullptr);
+    EXPECT_EQ(screen->CreateBitmap(10, 0, false), nullptr);
+    PegBitmapRecord* clear = screen->CreateBitmap(4, 2, true);
+    PegBitmapRecord* solid = screen->CreateBitmap(4, 2, false);
+    ASSERT_TRUE(clear && solid);
+    EXPECT_EQ(clear->transparent, 255);
+    EXPECT_EQ(clear->pixels[7], 255);
+    EXPECT_EQ(solid->transparent, 0);
+    EXPECT_EQ(solid->pixels[7], 0);
+    // A transparent bitmap leaves the screen as it is where it holds 255.
+    clear->writable[0] = BLACK;
+    screen->DrawBitmap(nullptr, PegPoint(10, 10), clear);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 319)), 1);
+    screen->DeleteBitmap(clear);
+    screen->DeleteBitmap(solid);
+}
+
+TEST_F(PegScreenTest, DrawingToABitmapIgnoresParentClipping) {
+    PegThing page(PegRectangle(100, 100, 139, 139));
+    auto* field = new PegThing(PegRectangle(130, 130, 179, 139));  // reaches beyond the page
+    page.AddChild(field);
+    PegBitmapRecord* bitmap = screen->CreateBitmap(80, 40, false);
+    ASSERT_NE(bitmap, nullptr);
+    std::fill(bitmap->writable, bitmap->writable + 80 * 40, WHITE);
+    screen->BeginDrawToBitmap(&page, bitmap);
+    screen->DrawRectangle(field, field->Rect(), PegColorRecord(BLACK, BLACK, CF_FILL), 0);
+    screen->EndDrawToBitmap(bitmap);
+    int black = 0;
+    for (int i = 0; i < 80 * 40; ++i) black += bitmap->pixels[i] == BLACK;
+    EXPECT_EQ(black, 50 * 10);
+    EXPECT_EQ(bitmap->pixels[30 * 80 + 79], BLACK);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 319)), 0);
+    screen->DeleteBitmap(bitmap);
+}
+
+TEST_F(PegScreenTest, ResizeScreenRoundsToFourAndFallsBack) {
+    struct Case {
+        int w, h, expectW, expectH;
+    } cases[] = {{240, 320, 240, 320}, {643, 902, 640, 900}, {2, 900, 240, 320}, {100000, 50, 240, 320}};
+    for (const Case& c : cases) {
+        screen->ResizeScreen(c.w, c.h);
+        EXPECT_EQ(screen->Width(), c.expectW) << c.w;
+        EXPECT_EQ(screen->Height(), c.expectH) << c.h;
+    }
+}
+
+TEST_F(PegScreenTest, PaintPassDrawsWindowsBackToFront) {
+    auto* back = new PegWindow(PegRectangle(0, 0, 99, 99), FF_NONE);
+    back->SetRoleColor(PCI_NORMAL, BLACK);
+    auto* front = new PegWindow(PegRectangle(50, 50, 149, 149), FF_NONE);
+    manager->AddChild(back);
+    manager->AddChild(front);
+    manager->PaintInvalid();
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 319)), 100 * 100 - 50 * 50);
+    EXPECT_FALSE(screen->HasInvalid());
+}
