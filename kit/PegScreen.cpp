@@ -201,25 +201,32 @@ void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegB
     if (area.IsEmpty()) return;
     const int w = bitmap->width;
     const int h = bitmap->height;
-    std::vector<uint8_t> line(static_cast<size_t>(w));
-    for (int y = area.top; y <= area.bottom; ++y) {
-        int by = (y - rect.top) % h;
-        // One row of the bitmap, expanded to palette indices, repeated along the span.
-        for (int bx = 0; bx < w; ++bx) {
+    const int span = area.Width();
+    const bool transparent = bitmap->bitsPerPixel == 8 && bitmap->transparent == 255;
+    // Each bitmap row is expanded once over the whole span, then copied to every screen row it covers.
+    std::vector<uint8_t> rows(static_cast<size_t>(h) * static_cast<size_t>(span));
+    const int startX = (area.left - rect.left) % w;
+    for (int by = 0; by < h; ++by) {
+        uint8_t* out = rows.data() + static_cast<size_t>(by) * span;
+        for (int i = 0, bx = startX; i < span; ++i) {
             if (bitmap->bitsPerPixel == 1) {
                 const uint8_t* row = bitmap->pixels + static_cast<size_t>(by) * ((w + 7) / 8);
-                line[bx] = (row[bx >> 3] & (0x80 >> (bx & 7))) ? WHITE : BLACK;
+                out[i] = (row[bx >> 3] & (0x80 >> (bx & 7))) ? WHITE : BLACK;
             } else {
-                line[bx] = bitmap->pixels[static_cast<size_t>(by) * w + bx];
+                out[i] = bitmap->pixels[static_cast<size_t>(by) * w + bx];
             }
-        }
-        uint8_t* out = At(area.left, y);
-        bool transparent = bitmap->bitsPerPixel == 8 && bitmap->transparent == 255;
-        int bx = (area.left - rect.left) % w;
-        for (int x = area.left; x <= area.right; ++x) {
-            uint8_t v = line[bx];
-            if (!transparent || v != 255) out[x - area.left] = v;
             if (++bx == w) bx = 0;
+        }
+    }
+    for (int y = area.top; y <= area.bottom; ++y) {
+        const uint8_t* from = rows.data() + static_cast<size_t>((y - rect.top) % h) * span;
+        uint8_t* out = At(area.left, y);
+        if (!transparent) {
+            std::memcpy(out, from, static_cast<size_t>(span));
+            continue;
+        }
+        for (int i = 0; i < span; ++i) {
+            if (from[i] != 255) out[i] = from[i];
         }
     }
     drawn_ = drawn_.Union(area);
