@@ -1,0 +1,141 @@
+#include "kit/PegMultiLineChart.h"
+
+#include <cmath>
+
+#include "kit/PegControlTypes.h"
+#include "kit/PegScreen.h"
+
+PegMultiLineChart::PegMultiLineChart(const PegRectangle& rect, int32_t minX, int32_t maxX, int32_t minY, int32_t maxY,
+                                     int32_t xSetting, int32_t ySetting, uint16_t id, uint32_t style)
+    : PegThing(rect, id, style), minX_(minX), maxX_(maxX), minY_(minY), maxY_(maxY), xSetting_(xSetting),
+      ySetting_(ySetting) {
+    SetType(TYPE_MULTI_LINE_CHART);
+    RecalcLayout();
+}
+
+void PegMultiLineChart::RecalcLayout() {
+    ComputeClientRect();
+    plot_ = ClientRect().Inflated(-1);
+    if (plot_.IsEmpty()) plot_ = ClientRect();
+    Invalidate();
+}
+
+int PegMultiLineChart::AddLine(uint8_t color, uint8_t style) {
+    lines_.push_back(Line{color, style, {}});
+    return static_cast<int>(lines_.size());
+}
+
+const PegMultiLineChart::Line* PegMultiLineChart::LineAt(int line) const {
+    if (line < 1 || line > LineCount()) return nullptr;
+    return &lines_[static_cast<size_t>(line - 1)];
+}
+
+void PegMultiLineChart::AddPoint(int line, int32_t x, int32_t y, bool redraw) {
+    if (line < 1 || line > LineCount()) return;
+    lines_[static_cast<size_t>(line - 1)].points.push_back(Point{x, y});
+    if (redraw) Invalidate();
+}
+
+void PegMultiLineChart::ClearLine(int line, bool redraw) {
+    if (line < 1 || line > LineCount()) return;
+    lines_[static_cast<size_t>(line - 1)].points.clear();
+    if (redraw) Invalidate();
+}
+
+void PegMultiLineChart::ResetLines(bool redraw) {
+    for (Line& line : lines_) line.points.clear();
+    if (redraw) Invalidate();
+}
+
+void PegMultiLineChart::RemoveLines(bool redraw) {
+    lines_.clear();
+    if (redraw) Invalidate();
+}
+
+void PegMultiLineChart::ScrollToValue(int32_t x) {
+    cursor_ = x;
+    hasCursor_ = true;
+    Invalidate();
+}
+
+void PegMultiLineChart::SetXRange(int32_t minX, int32_t maxX) {
+    minX_ = minX;
+    maxX_ = maxX;
+    Invalidate();
+}
+
+void PegMultiLineChart::SetYRange(int32_t minY, int32_t maxY) {
+    minY_ = minY;
+    maxY_ = maxY;
+    Invalidate();
+}
+
+PegPoint PegMultiLineChart::Map(double x, double y) const {
+    const double spanX = static_cast<double>(maxX_) - minX_;
+    const double spanY = static_cast<double>(maxY_) - minY_;
+    double px = plot_.left;
+    if (flags_ & CHART_PIXEL_X) px = plot_.left + (x - minX_);
+    else if (spanX != 0) px = plot_.left + (x - minX_) * (plot_.Width() - 1) / spanX;
+    // An empty value range puts every point on the bottom edge rather than dividing by zero.
+    double py = plot_.bottom;
+    if (spanY != 0) py = plot_.bottom - (y - minY_) * (plot_.Height() - 1) / spanY;
+    px = std::clamp(px, -30000.0, 30000.0);
+    py = std::clamp(py, -30000.0, 30000.0);
+    return PegPoint(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
+}
+
+void PegMultiLineChart::DrawSegment(Point a, Point b, const PegColorRecord& color, uint8_t style) {
+    // Liang-Barsky clipping against the value ranges, so that points out of range never draw
+    // outside the plot (and an x value in pixels stops at the plot's right edge).
+    const double loX = std::min(minX_, maxX_);
+    double hiX = std::max(minX_, maxX_);
+    if (flags_ & CHART_PIXEL_X) hiX = std::min<double>(hiX, static_cast<double>(minX_) + plot_.Width() - 1);
+    const double loY = std::min(minY_, maxY_);
+    const double hiY = std::max(minY_, maxY_);
+    double x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - loX, hiX - x0, y0 - loY, hiY - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return;
+    }
+    const PegPoint from = Map(x0 + t0 * dx, y0 + t0 * dy);
+    const PegPoint to = Map(x0 + t1 * dx, y0 + t1 * dy);
+    PegScreen* screen = Screen();
+    if (style == CHART_LINE_SOLID) {
+        screen->DrawLine(this, from.x, from.y, to.x, to.y, color);
+        return;
+    }
+    // Dotted: every other pixel along the longer axis.
+    const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+    for (int i = 0; i <= steps; i += 2) {
+        const int x = steps == 0 ? from.x : from.x + (to.x - from.x) * i / steps;
+        const int y = steps == 0 ? from.y : from.y + (to.y - from.y) * i / steps;
+        screen->PutPixel(this, x, y, color.foreground);
+    }
+}
+
+void PegMultiLineChart::Draw() {
+    PegScreen* screen = Screen();
+    if (screen == nullptr) return;
+    screen->BeginDraw(this);
+    const uint8_t fill = RoleColor(PCI_NORMAL);
+    const uint8_t ink = RoleColor(PCI_NTEXT);
+    screen->DrawRectangle(this, rect_, PegColorRecord(ink, fill, CF_FILL), FrameWidth());
+    for (const Line& line : lines_) {
+        const PegColorRecord color(line.color, fill);
+        if (line.points.size() == 1) DrawSegment(line.points[0], line.points[0], color, CHART_LINE_SOLID);
+        for (size_t i = 1; i < line.points.size(); ++i) DrawSegment(line.points[i - 1], line.points[i], color, line.style);
+    }
+    if (hasCursor_) DrawSegment(Point{cursor_, minY_}, Point{cursor_, maxY_}, PegColorRecord(ink, fill), CHART_LINE_SOLID);
+    DrawChildren();
+    screen->EndDraw();
+}

@@ -1,0 +1,79 @@
+#pragma once
+// A chart of lines over an x range and a y range (y grows upwards). Each line has a colour and
+// a style (0 solid, 1 dotted) and a list of points joined in order. Parts of lines outside the
+// ranges are clipped; an empty range (minimum equal to maximum) draws everything on its edge.
+// ScrollToValue draws one more line: a vertical cursor at x over the whole value range.
+
+#include <vector>
+
+#include "kit/PegFont.h"
+#include "kit/PegThing.h"
+
+class PegMultiLineChart : public PegThing {
+public:
+    struct Point {
+        int32_t x;
+        int32_t y;
+    };
+    struct Line {
+        uint8_t color;
+        uint8_t style;
+        std::vector<Point> points;
+    };
+
+    // xSetting and ySetting: the spacing of grid ticks along each axis, 0 for none.
+    PegMultiLineChart(const PegRectangle& rect, int32_t minX, int32_t maxX, int32_t minY, int32_t maxY,
+                      int32_t xSetting = 0, int32_t ySetting = 0, uint16_t id = 0, uint32_t style = FF_THIN);
+
+    void Draw() override;
+
+    // Returns the new line's number, from 1.
+    int AddLine(uint8_t color, uint8_t style);
+    // A line number that does not exist is ignored.
+    void AddPoint(int line, int32_t x, int32_t y, bool redraw = false);
+    void ClearLine(int line, bool redraw = false);
+    // Clears the points of every line; the lines stay.
+    void ResetLines(bool redraw = true);
+    // Removes every line.
+    void RemoveLines(bool redraw = true);
+    int LineCount() const { return static_cast<int>(lines_.size()); }
+    // The line by number, or null.
+    const Line* LineAt(int line) const;
+
+    void ScrollToValue(int32_t x);
+    bool HasCursor() const { return hasCursor_; }
+    int32_t CursorValue() const { return cursor_; }
+
+    void SetXRange(int32_t minX, int32_t maxX);
+    void SetYRange(int32_t minY, int32_t maxY);
+    int32_t MinX() const { return minX_; }
+    int32_t MaxX() const { return maxX_; }
+    int32_t MinY() const { return minY_; }
+    int32_t MaxY() const { return maxY_; }
+    void SetChartFlags(uint32_t flags) { flags_ = flags; }
+    uint32_t ChartFlags() const { return flags_; }
+    // Takes the flags and the ranges into the plot area.
+    void RecalcLayout();
+    const PegRectangle& PlotArea() const { return plot_; }
+    void SetFont(const PegFontRecord* font) { font_ = font; Invalidate(); }
+    const PegFontRecord* Font() const { return font_; }
+
+    // The pixel of a value pair (not clipped).
+    PegPoint Map(double x, double y) const;
+
+private:
+    void DrawSegment(Point a, Point b, const PegColorRecord& color, uint8_t style);
+
+    std::vector<Line> lines_;
+    PegRectangle plot_;
+    int32_t minX_;
+    int32_t maxX_;
+    int32_t minY_;
+    int32_t maxY_;
+    int32_t xSetting_;
+    int32_t ySetting_;
+    uint32_t flags_ = 0;
+    int32_t cursor_ = 0;
+    bool hasCursor_ = false;
+    const PegFontRecord* font_ = nullptr;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Static text. Built at a point it takes its size from its text and font; it never takes the
+// pointer, so clicks on it reach the control below (a combo box's list, a group).
+
+#include "kit/PegTextThing.h"
+
+class PegPrompt : public PegTextThing {
+public:
+    // Sized from the text: its width and the font height, plus the frame.
+    PegPrompt(int x, int y, const char16_t* text, uint16_t id = 0, uint32_t style = FF_NONE | TJ_LEFT | TT_COPY,
+              const PegFontRecord* font = nullptr);
+    PegPrompt(const PegRectangle& rect, const char16_t* text, uint16_t id = 0,
+              uint32_t style = FF_NONE | TJ_LEFT | TT_COPY, const PegFontRecord* font = nullptr);
+
+    int32_t HandleMessage(const PegMessageRecord& message) override;
+    void Draw() override;
+
+    // Shown in the selected colours (roles 1 and 3), as a combo box marks its chosen entry.
+    void SetHighlight(bool on);
+    bool IsHighlighted() const { return highlight_; }
+
+private:
+    bool highlight_ = false;
+};
