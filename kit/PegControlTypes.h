@@ -23,9 +23,8 @@ enum : uint16_t {
     TYPE_MULTI_LINE_CHART = 120,
 };
 
-
-// Chart flags: with CF_PIXEL_X the x values are pixel offsets from the plot's left edge
-// (the Levey-Jennings charts place a run every 4 pixels whatever the chart's width).
+// Chart flags: with CHART_PIXEL_X the x values are pixel offsets from the plot's left edge, so a
+// chart may place a point every 4 pixels whatever its x range.
 enum : uint32_t { CHART_PIXEL_X = 0x0010 };
 
 // Line styles of a chart.

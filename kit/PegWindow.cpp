@@ -4,6 +4,7 @@
 
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
+#include "kit/PegWindowScrollBars.h"
 
 namespace {
 // The ids whose click closes the window that holds the button.
@@ -27,6 +28,18 @@ int32_t PegWindow::HandleMessage(const PegMessageRecord& message) {
     case PM_ACTIVATE:
         if (Presentation()) Presentation()->FocusThing(this);
         return 0;
+    case PM_SHOW: {
+        int32_t result = PegThing::HandleMessage(message);
+        PegSyncWindowScrollBars(this);
+        return result;
+    }
+    case PM_HSCROLL:
+    case PM_VSCROLL: {
+        // Parameter: the old position, data word 0: the new one.
+        int delta = static_cast<int>(message.param - message.data[0]);
+        ScrollClient(message.type == PM_HSCROLL ? delta : 0, message.type == PM_VSCROLL ? delta : 0);
+        return 0;
+    }
     default:
         break;
     }
@@ -84,6 +97,7 @@ PegScrollInfo PegWindow::VerticalScrollInfo() const {
     int top = client_.top;
     int bottom = client_.bottom;
     for (const PegThing* child : Children()) {
+        if (PegIsWindowScrollBar(child)) continue;
         top = std::min<int>(top, child->Rect().top);
         bottom = std::max<int>(bottom, child->Rect().bottom);
     }
@@ -100,6 +114,7 @@ PegScrollInfo PegWindow::HorizontalScrollInfo() const {
     int left = client_.left;
     int right = client_.right;
     for (const PegThing* child : Children()) {
+        if (PegIsWindowScrollBar(child)) continue;
         left = std::min<int>(left, child->Rect().left);
         right = std::max<int>(right, child->Rect().right);
     }
@@ -112,6 +127,9 @@ PegScrollInfo PegWindow::HorizontalScrollInfo() const {
 }
 
 void PegWindow::ScrollClient(int dx, int dy) {
-    for (PegThing* child : Children()) child->ShiftBy(dx, dy);
+    for (PegThing* child : Children()) {
+        if (!PegIsWindowScrollBar(child)) child->ShiftBy(dx, dy);
+    }
+    PegSyncWindowScrollBars(this);
     Invalidate(client_);
 }

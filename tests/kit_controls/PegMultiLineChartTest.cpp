@@ -1,0 +1,85 @@
+#include "kit/PegMultiLineChart.h"
+
+#include "kit/PegControlTypes.h"
+#include "tests/kit_controls/ControlFixture.h"
+
+namespace {
+
+class PegMultiLineChartTest : public ControlFixture {
+protected:
+    PegMultiLineChart* MakeChart(int32_t minY, int32_t maxY) {
+        auto* chart = new PegMultiLineChart(PegRectangle(10, 10, 139, 59), 0, 128, minY, maxY, 10, 0, 5, FF_THIN);
+        window_->AddChild(chart);
+        Pump();
+        return chart;
+    }
+    int BlackIn(const PegRectangle& r) const {
+        int count = 0;
+        for (int y = r.top; y <= r.bottom; ++y)
+            for (int x = r.left; x <= r.right; ++x) count += Pixel(x, y) == BLACK;
+        return count;
+    }
+};
+
+TEST_F(PegMultiLineChartTest, LinesNumberFromOneAndResetKeepsThem) {
+    PegMultiLineChart* chart = MakeChart(0, 128);
+    EXPECT_EQ(chart->AddLine(BLACK, CHART_LINE_SOLID), 1);
+    EXPECT_EQ(chart->AddLine(BLACK, CHART_LINE_DOTTED), 2);
+    chart->AddPoint(1, 0, 0);
+    chart->AddPoint(1, 128, 128, true);
+    chart->AddPoint(7, 1, 1);
+    EXPECT_EQ(chart->LineAt(1)->points.size(), 2u);
+    chart->ResetLines();
+    EXPECT_EQ(chart->LineCount(), 2);
+    EXPECT_TRUE(chart->LineAt(1)->points.empty());
+    EXPECT_EQ(chart->LineAt(3), nullptr);
+}
+
+TEST_F(PegMultiLineChartTest, ALineFromCornerToCornerCrossesThePlot) {
+    PegMultiLineChart* chart = MakeChart(0, 128);
+    const int line = chart->AddLine(BLACK, CHART_LINE_SOLID);
+    chart->AddPoint(line, 0, 0);
+    chart->AddPoint(line, 128, 128, true);
+    Pump();
+    const PegRectangle plot = chart->PlotArea();
+    EXPECT_EQ(Pixel(plot.left, plot.bottom), BLACK);
+    EXPECT_EQ(Pixel(plot.right, plot.top), BLACK);
+    EXPECT_EQ(Pixel(plot.left, plot.top), WHITE);
+}
+
+TEST_F(PegMultiLineChartTest, AnEmptyValueRangeDrawsOnTheBottomEdge) {
+    PegMultiLineChart* chart = MakeChart(50, 50);
+    const int line = chart->AddLine(BLACK, CHART_LINE_SOLID);
+    chart->AddPoint(line, 0, 50);
+    chart->AddPoint(line, 128, 50, true);
+    chart->ScrollToValue(64);
+    Pump();
+    const PegRectangle plot = chart->PlotArea();
+    EXPECT_EQ(Pixel((plot.left + plot.right) / 2 + 5, plot.bottom), BLACK);
+    EXPECT_EQ(BlackIn(PegRectangle(plot.left, plot.top, plot.right, plot.bottom - 1)), 0);
+}
+
+TEST_F(PegMultiLineChartTest, PointsOutOfRangeAreClippedToThePlot) {
+    PegMultiLineChart* chart = MakeChart(0, 100);
+    const int line = chart->AddLine(BLACK, CHART_LINE_SOLID);
+    chart->AddPoint(line, 64, -1000);
+    chart->AddPoint(line, 64, 100000, true);
+    chart->AddPoint(line, 100000, 100000, true);
+    Pump();
+    const PegRectangle plot = chart->PlotArea();
+    const PegRectangle& frame = chart->Rect();
+    // The vertical part runs the plot's height; nothing spills past the frame into the window.
+    EXPECT_EQ(BlackIn(PegRectangle(frame.left, frame.bottom + 1, frame.right, frame.bottom + 5)), 0);
+    EXPECT_EQ(BlackIn(PegRectangle(frame.left, frame.top - 5, frame.right, frame.top - 1)), 0);
+    EXPECT_GE(BlackIn(PegRectangle(plot.left + 1, plot.top, plot.right - 1, plot.bottom)), plot.Height());
+}
+
+TEST_F(PegMultiLineChartTest, PixelXPlacesValuesOnePixelApart) {
+    PegMultiLineChart* chart = MakeChart(0, 100);
+    chart->SetXRange(0, 400);
+    chart->SetChartFlags(CHART_PIXEL_X);
+    chart->RecalcLayout();
+    EXPECT_EQ(chart->Map(8, 0).x, chart->PlotArea().left + 8);
+}
+
+}  // namespace
