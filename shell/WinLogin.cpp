@@ -141,21 +141,20 @@ WinLogin::WinLogin(int mode)
     }
 }
 
-WinLogin::~WinLogin() {
-    if (waitBox_ && Presentation()) Presentation()->DestroyThing(waitBox_);
-    waitBox_ = nullptr;
-}
+WinLogin::~WinLogin() = default;
 
 int32_t WinLogin::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
     case PM_SHOW: {
         if (PegEventQueue* queue = MessageQueue()) queue->StartTimer(this, LOGIN_TIMER, SPLASH_TICKS, 0);
         int32_t result = PegWindow::HandleMessage(message);
-        if (mode_ == 1 && !waitBox_ && Presentation()) {
+        if (mode_ == 1 && !waitBox_) {
             auto* box = new PegMessageWindow(TextById(TEXT_INFORMATION), TextById(TEXT_INIT_WAIT), FF_THICK);
             box->SetRect(PegRectangle(38, 10, 196, 110));
             box->ClearStatusBits(PSF_ACCEPTS_FOCUS);
-            Presentation()->AddChild(box, true);
+            // The box belongs to the login screen, so that the screen stays the top window and
+            // goes with it.
+            AddChild(box, true);
             waitBox_ = box;
         }
         return result;
@@ -182,7 +181,7 @@ int32_t WinLogin::HandleMessage(const PegMessageRecord& message) {
 
 void WinLogin::LoginStep() {
     if (mode_ == 1 && waitBox_) {
-        if (Presentation()) Presentation()->DestroyThing(waitBox_);
+        DestroyThing(waitBox_);
         waitBox_ = nullptr;
     }
     AutonomyCount = CountRemainingAnalyses();
