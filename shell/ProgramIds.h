@@ -5,6 +5,7 @@
 // routing carry these values, so they never change.
 
 #include <cstdint>
+#include "data/InstrumentState.h"
 
 // The kit's first program message type. The kit defines the same value as
 // PM_USER_BASE; this header stays free of kit headers so that every folder can use it.
@@ -262,12 +263,8 @@ inline constexpr uint16_t SIG_NAV_MENU = 0xc4;
 static_assert(SIG_NAV_CLOCK == ControlSignal(1, ClickedSignal));
 static_assert(SIG_NAV_MENU == ControlSignal(4, ClickedSignal));
 
-// Access levels, the values of UserLevel. NUL holds while the login form is open
-// and has the rights of USR.
-inline constexpr uint8_t USER_LEVEL_USR = 0;
-inline constexpr uint8_t USER_LEVEL_BIO = 1;
-inline constexpr uint8_t USER_LEVEL_TEC = 2;
-inline constexpr uint8_t USER_LEVEL_NUL = 3;
+// The access levels (USER_LEVEL_USR ... USER_LEVEL_NUL) are defined once, beside UserLevel,
+// in data/InstrumentState.h.
 
 // One above the kit's F12 (661). No host key produces it; the login screen and the
 // navigation bar open the touch-screen calibration on it.
