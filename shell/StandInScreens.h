@@ -1,0 +1,68 @@
+#pragma once
+// Plain windows standing in for the screens that the main menu, the navigation bar and the login
+// screen open, until each real screen is built. Each has its window id, its title and its place,
+// and is opened and closed like the real one; the issue that builds a screen deletes its class
+// here.
+
+#include <cstdint>
+
+#include "kit/PegWindow.h"
+
+class StandInScreen : public PegWindow {
+public:
+    // A window over rect with the id, showing the title text (a message id) at its top.
+    StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText);
+};
+
+class WinAnalyse : public StandInScreen {
+public:
+    WinAnalyse();
+};
+
+class WinSetupMain : public StandInScreen {
+public:
+    WinSetupMain();
+};
+
+class WinServices : public StandInScreen {
+public:
+    WinServices();
+};
+
+class WinReagent : public StandInScreen {
+public:
+    WinReagent();
+};
+
+class WinLogs : public StandInScreen {
+public:
+    WinLogs();
+};
+
+class WinCalibration : public StandInScreen {
+public:
+    WinCalibration();
+};
+
+class WinHistory : public StandInScreen {
+public:
+    WinHistory();
+};
+
+class WinQualityControl : public StandInScreen {
+public:
+    WinQualityControl();
+};
+
+// The contrast screen shows the start-up image.
+class WinContrast : public StandInScreen {
+public:
+    WinContrast();
+    void Draw() override;
+};
+
+// The touch-screen calibration lies over everything, in front of the navigation bar.
+class WinCalibTouch : public StandInScreen {
+public:
+    WinCalibTouch();
+};

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "data/Defaults.h"
+#include "data/Globals.h"
+#include "host/ScriptRunner.h"
+#include "shell/NavigWin.h"
+#include "shell/WinLogin.h"
+
+namespace {
+
+std::string Narrow(const char16_t* text) {
+    std::string out;
+    for (; text && *text; ++text) out += static_cast<char>(*text);
+    return out;
+}
+
+// Runs a script through the whole program; the access codes never leave this process.
+int RunScript(const std::string& script) {
+    std::ostringstream out;
+    std::ostringstream err;
+    ScriptRunner runner(out, err);
+    if (!runner.Load(script, "login.script")) return ScriptRunner::SCRIPT_ERROR;
+    return runner.Run();
+}
+
+std::string LoginWith(const std::string& password) {
+    std::string script = "tick 40\ntap 120 47\n";
+    if (!password.empty()) script += "type " + password + "\n";
+    return script + "tap 188 77\nexpect-top 205\n";
+}
+
+}  // namespace
+
+TEST(LoginTest, EachCodeGivesItsLevel) {
+    InitDefaults();
+    const std::string biologist = Narrow(SetupData.Autom.BiologistPassword);
+    const std::string codeA = Narrow(AccessCodes.TechnicianCodeA);
+    const std::string codeB = Narrow(AccessCodes.TechnicianCodeB);
+    struct Case {
+        std::string password;
+        uint8_t level;
+        uint32_t service;
+    } cases[] = {
+        {"", USER_LEVEL_USR, 0},
+        {biologist, USER_LEVEL_BIO, 0},
+        {codeA, USER_LEVEL_TEC, 0},
+        {codeB, USER_LEVEL_TEC, 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(RunScript(LoginWith(c.password)), 0);
+        EXPECT_EQ(UserLevel, c.level);
+        EXPECT_EQ(ServiceModeFlag, c.service);
+        EXPECT_EQ(Narrow(Instrument.Operator), "DEMO");
+    }
+}
+
+TEST(LoginTest, ServiceRightsEndWithTheLogOut) {
+    InitDefaults();
+    const std::string codeB = Narrow(AccessCodes.TechnicianCodeB);
+    // A technician with service rights logs out; Enter then leaves the login without a login.
+    std::string script = LoginWith(codeB) + "tap 100 226\nexpect-top 204\nkey ENTER\nexpect-top 205\n";
+    ASSERT_EQ(RunScript(script), 0);
+    EXPECT_EQ(UserLevel, USER_LEVEL_NUL);
+    EXPECT_EQ(ServiceModeFlag, 0u);
+    EXPECT_EQ(Narrow(AccessLevelText(UserLevel)), "USER");
+}
+
+TEST(LoginTest, WrongPasswordKeepsTheEmptyLevel) {
+    ASSERT_EQ(RunScript("tick 40\ntap 120 47\ntype ZZ9\ntap 188 77\nexpect-text WRONG PASSWORD.\n"
+                        "tap 120 178\nexpect-top 204\n"),
+              0);
+    EXPECT_EQ(UserLevel, USER_LEVEL_NUL);
+    EXPECT_EQ(LoginData.password[0], u'\0');
+}
+
+TEST(NavigationTest, ClockCaption) {
+    DateStamp date{};
+    date.Day = 1;
+    date.Month = 4;
+    date.Hour = 18;
+    date.Minute = 35;
+    EXPECT_EQ(ClockCaption(date, false), "01/04|18:35");
+    SetupData.AmPmMode = 1;
+    EXPECT_EQ(ClockCaption(date, true), "01/04|06:35");
+    SetupData.AmPmMode = 0;
+}
+
+TEST(NavigationTest, AccessLevelTexts) {
+    EXPECT_EQ(Narrow(AccessLevelText(USER_LEVEL_USR)), "USER");
+    EXPECT_EQ(Narrow(AccessLevelText(USER_LEVEL_BIO)), "BIOLOGIST");
+    EXPECT_EQ(Narrow(AccessLevelText(USER_LEVEL_TEC)), "TECHNICIAN");
+    EXPECT_EQ(Narrow(AccessLevelText(USER_LEVEL_NUL)), "USER");
+}
