@@ -76,6 +76,12 @@ void StartApplication(PegPresentationManager* manager) {
     FontTable[3].font = CopyFontPagesOfHeight(&MultilingualFontChain, 8);
     KitDefaultFonts[KIT_FONT_13] = &KitFont13;
     KitDefaultFonts[KIT_FONT_16] = &KitFont16;
+    // Controls built outside the form engine take these; the form engine sets its own per field.
+    KitDefaultFonts[KIT_FONT_TITLE] = &KitFont16;
+    KitDefaultFonts[KIT_FONT_GROUP] = &KitFont13;
+    KitDefaultFonts[KIT_FONT_MESSAGE] = &KitFont13;
+    for (int slot = KIT_FONT_TEXT_BUTTON; slot <= KIT_FONT_TEXT_BOX; ++slot)
+        KitDefaultFonts[slot] = &MultilingualFontChain;
 
     if (SetupData.Ident.Language > MaxListedLanguage()) SetupData.Ident.Language = 0;
     SetCurrentLanguage(SetupData.Ident.Language);
