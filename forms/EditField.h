@@ -1,0 +1,124 @@
+#pragma once
+// One field at run time: a descriptor row with its variable and its widget. A window makes one
+// for each refresh, store, validation or cell and destroys it right after; nothing about a field
+// survives in it between operations except in the widget and the variable.
+
+#include <cstdint>
+#include <string>
+
+#include "forms/FieldDescriptor.h"
+#include "kit/PegFont.h"
+#include "kit/PegTypes.h"
+
+class PegThing;
+
+class EditField {
+public:
+    // No variable, id 0 and no widget: measures rows such as blank table titles.
+    explicit EditField(FieldDescriptor* descriptor);
+    // No widget yet: used while a window builds its widgets.
+    EditField(FieldDescriptor* descriptor, uint16_t id, void* value);
+    // A field whose widget exists; the id is the widget's (0 without a widget).
+    EditField(FieldDescriptor* descriptor, void* value, PegThing* widget);
+    ~EditField() = default;
+    EditField(const EditField&) = delete;
+    EditField& operator=(const EditField&) = delete;
+
+    // Results of the last operation.
+    bool IsValid() const { return valid_; }
+    bool IsChanged() const { return changed_; }
+    // Null unless the last Validate refused the entry.
+    const char16_t* ErrorText() const { return hasError_ ? errorText_.c_str() : nullptr; }
+    // Null until FormatValue made a text.
+    const char16_t* Text() const { return hasText_ ? text_.c_str() : nullptr; }
+    PegThing* Widget() const { return widget_; }
+    const PegFontRecord* Font() const { return font_; }
+    uint16_t Severity() const { return severity_; }
+    uint16_t Id() const { return id_; }
+    void* Value() const { return value_; }
+    FieldDescriptor* Descriptor() const { return descriptor_; }
+    void SetOption() { option_ = 1; }
+    void SetState(uint8_t state) { state_ = state; }
+    uint8_t State() const { return state_; }
+
+    // Fonts and sizes.
+    void SelectFont();
+    int CharWidth() const;
+    // which 1: the value font; any other value: the label font.
+    int CharHeight(uint8_t which) const;
+    const PegFontRecord* LabelFont() const;
+    int LabelWidth() const;
+    int FieldLength() const;
+    // The FontTable indices of the value and label fonts.
+    int ValueFontIndex() const;
+    int LabelFontIndex() const;
+
+    // Conditions. The caller owns a stack of CONDITION_DEPTH entries, cleared before the first
+    // row, and a depth that starts at 0; rows beyond either end of the stack are ignored.
+    void EvalCondition(uint32_t* skip) const;
+    void UpdateConditions(uint32_t* skip, uint16_t* depth, uint32_t* stack) const;
+    bool IsShown() const;
+
+    // Formatting: the variable's text, its severity and (for bold results) the bold font.
+    void FormatValue();
+    // A float format such as "%-5.1f" for a parameter; empty for a parameter of 33 or above.
+    std::string FloatFormat(int32_t parameter) const;
+    // The format of the row's value with its '%'.
+    std::string ValueFormat() const;
+
+    // Between the variable and the widget.
+    void Refresh();
+    void ReadBack();
+    void Validate();
+
+    // The same for the text of an entry, whatever widget holds it (the keyboard's copies, the
+    // cells). A null entry is an entry without text.
+    void ValidateEntry(const char16_t* entry);
+    void ReadBackEntry(const char16_t* entry);
+
+    // The widget factory.
+    PegThing* CreateLabel();
+    PegThing* CreateWidget();
+    void FitLabel(PegPoint* offset, uint8_t keep, const char16_t* text) const;
+    void FillChart();
+
+    // The label text as the error message names it.
+    const char16_t* LabelText() const;
+
+private:
+    void Reset();
+    void SetText(const std::u16string& text);
+    void SetError(const std::u16string& text);
+    bool EntryMatchesVariable(const char16_t* entry);
+    void FormatResult(std::string& work);
+    void ValidateNumber(const char16_t* entry);
+    void ValidateText(const char16_t* entry);
+    void BuildRangeError();
+
+    // Factory steps.
+    PegPoint CellOrigin() const;
+    bool LabelShown() const;
+    int ValueLeft() const;
+    PegRectangle SizedRect(int left, int top) const;
+    PegThing* BuildWidget();
+    PegThing* BuildCheckBox(PegPoint at);
+    PegThing* BuildCombo(PegPoint at);
+    PegThing* BuildCurveChart(PegPoint at);
+    PegThing* BuildLeveyJenningsChart(PegPoint at);
+    void AddBoxText();
+
+    uint8_t state_ = 0;
+    std::u16string errorText_;
+    bool hasError_ = false;
+    std::u16string text_;
+    bool hasText_ = false;
+    uint32_t option_ = 0;
+    bool changed_ = false;
+    bool valid_ = true;
+    const PegFontRecord* font_ = nullptr;
+    FieldDescriptor* descriptor_;
+    void* value_ = nullptr;
+    uint16_t id_ = 0;
+    uint16_t severity_ = 0;
+    PegThing* widget_ = nullptr;
+};

@@ -1,0 +1,171 @@
+#include <cstring>
+
+#include "data/ClockUtils.h"
+#include "data/Globals.h"
+#include "data/Units.h"
+#include "forms/BoundValue.h"
+#include "forms/EditField.h"
+#include "forms/ResultTexts.h"
+#include "forms/WideFormat.h"
+#include "resources/FontTable.h"
+
+namespace {
+
+// Every text a field shows holds at most this many characters.
+constexpr std::size_t MAX_SHOWN = 100;
+
+std::string Narrow(const std::u16string& text) {
+    std::string out;
+    for (char16_t c : text) out.push_back(static_cast<char>(c < 0x80 ? c : '?'));
+    return out;
+}
+
+// The variable through the row's format, with the typed value as the formatter's argument.
+std::string Through(const std::string& format, const FormatArg& arg) {
+    return Narrow(WideFormat(format.c_str(), {arg}));
+}
+
+std::string Date2(int a, int b) { return Through("%02d/", a) + Through("%02d", b); }
+
+bool TrimsTrailingBlanks(uint8_t type) { return type == VALUE_FLOAT || type == VALUE_RESULT || type == VALUE_PARAM; }
+
+}  // namespace
+
+std::string EditField::FloatFormat(int32_t parameter) const {
+    if (parameter < 0 || parameter >= PARAMETER_LIMIT) return {};
+    int width = 3;
+    int decimals = 1;
+    if (descriptor_ == nullptr || !descriptor_->HasFlag(FLAG_RAW_UNIT)) {
+        width = ParamWidth(static_cast<unsigned>(parameter), SetupData.Ident.Units);
+        decimals = ParamDecimals(static_cast<unsigned>(parameter), SetupData.Ident.Units);
+    }
+    return Narrow(WideFormat("%%-%d.%df", {width, decimals}));
+}
+
+std::string EditField::ValueFormat() const {
+    if (descriptor_ == nullptr) return {};
+    if (descriptor_->dataType == VALUE_RESULT || descriptor_->dataType == VALUE_PARAM)
+        return FloatFormat(descriptor_->command);
+    return std::string("%") + (descriptor_->format != nullptr ? descriptor_->format : "");
+}
+
+void EditField::FormatResult(std::string& work) {
+    const FieldDescriptor& row = *descriptor_;
+    ParamValue result = ReadBound<ParamValue>(value_);
+    int width = ParamWidth(row.command, SetupData.Ident.Units);
+    if ((result.Status & PARAM_NO_VALUE) != 0) {
+        work.assign(static_cast<std::size_t>(width), '.');
+    } else if ((result.Status & PARAM_OVER_RANGE) != 0) {
+        work.assign(static_cast<std::size_t>(width), '+');
+    } else {
+        float shown = result.Value;
+        if (!row.HasFlag(FLAG_RAW_UNIT)) shown = ConvertUnit(row.command, shown, UNIT_STANDARD, SetupData.Ident.Units);
+        std::string format = FloatFormat(row.command);
+        if (!format.empty()) work = Through(format, static_cast<double>(shown));
+    }
+    severity_ |= ResultSeverity(result);
+    if ((severity_ & SEVERITY_BOLD) != 0) font_ = FontTable[1].font;
+}
+
+void EditField::FormatValue() {
+    if (descriptor_ == nullptr) return;
+    int n = FieldLength();
+    if (n < 1 || value_ == nullptr) return;
+    const FieldDescriptor& row = *descriptor_;
+    std::string format = ValueFormat();
+    std::string work;
+    std::u16string wide;
+    bool isWide = false;
+    DateStamp date = ReadBound<DateStamp>(value_);
+    uint8_t dateFormat = SetupData.Autom.DateFormat;
+    switch (row.dataType) {
+    case VALUE_INT32: work = Through(format, static_cast<long long>(ReadBound<int32_t>(value_))); break;
+    case VALUE_FLOAT: work = Through(format, static_cast<double>(ReadBound<float>(value_))); break;
+    case VALUE_UINT16:
+    case VALUE_UINT16_SHOW: work = Through(format, static_cast<long long>(ReadBound<uint16_t>(value_))); break;
+    case VALUE_UINT8: work = Through(format, static_cast<long long>(ReadBound<uint8_t>(value_))); break;
+    case VALUE_STRING: {
+        std::size_t limit = static_cast<std::size_t>(n) < MAX_SHOWN ? static_cast<std::size_t>(n) : MAX_SHOWN;
+        if (row.bindSize > 0 && row.bindSize < limit) limit = row.bindSize;
+        for (std::size_t i = 0; i < limit; ++i) {
+            char c = ReadBoundAt<char>(value_, i);
+            if (c == 0) break;
+            work.push_back(c);
+        }
+        break;
+    }
+    case VALUE_DAY_MONTH:
+        work = (dateFormat == 1 || dateFormat == 2) ? Date2(date.Month, date.Day) : Date2(date.Day, date.Month);
+        break;
+    case VALUE_DATE: {
+        int year = 2000 + date.Year;
+        if (dateFormat == 1) work = Date2(date.Month, date.Day) + Through("/%04d", year);
+        else if (dateFormat == 2) work = Through("%04d/", year) + Date2(date.Month, date.Day);
+        else if (dateFormat == 3) work = Through("%04d/", year) + Date2(date.Day, date.Month);
+        else work = Date2(date.Day, date.Month) + Through("/%04d", year);
+        break;
+    }
+    case VALUE_TIME:
+    case VALUE_TIME_SECONDS: {
+        uint8_t hour = 0;
+        uint8_t pm = 0;
+        To12Hour(date.Hour, hour, pm);
+        work = Through("%02d:", static_cast<int>(hour)) + Through("%02d", static_cast<int>(date.Minute));
+        if (row.dataType == VALUE_TIME_SECONDS) work += Through(":%02d", static_cast<int>(date.Second));
+        if (SetupData.AmPmMode == 1) work.push_back(pm != 0 ? 'P' : 'A');
+        break;
+    }
+    case VALUE_YEAR: work = Through(" %04d ", 2000 + date.Year); break;
+    case VALUE_MONTH: work = Through(" %02d ", static_cast<int>(date.Month)); break;
+    case VALUE_DAY: work = Through(" %02d ", static_cast<int>(date.Day)); break;
+    case VALUE_MONTH_DAY: work = Date2(date.Month, date.Day); break;
+    case VALUE_RESULT: FormatResult(work); break;
+    case VALUE_PARAM: {
+        float shown = ReadBound<float>(value_);
+        if (!row.HasFlag(FLAG_RAW_UNIT)) shown = ConvertUnit(row.command, shown, UNIT_STANDARD, SetupData.Ident.Units);
+        if (!format.empty()) work = Through(format, static_cast<double>(shown));
+        break;
+    }
+    case VALUE_RESULT_FLAGS: isWide = true; wide = FlagLettersText(ReadBound<ParamValue>(value_)); break;
+    case VALUE_TEXT: {
+        isWide = true;
+        std::size_t limit = MAX_SHOWN;
+        if (row.bindSize >= 2 && row.bindSize / 2 < limit) limit = row.bindSize / 2;
+        for (std::size_t i = 0; i < limit; ++i) {
+            char16_t c = ReadBoundAt<char16_t>(value_, i);
+            if (c == 0) break;
+            wide.push_back(c);
+        }
+        break;
+    }
+    case VALUE_ALARM_FLAGS: isWide = true; AlarmFlagsText(ReadBound<uint32_t>(value_), wide); break;
+    case VALUE_STATE_MESSAGES: isWide = true; StateMessagesText(ReadBound<uint32_t>(value_), wide); break;
+    case VALUE_WBC_MESSAGES: isWide = true; WbcMessagesText(ReadBound<uint16_t>(value_), wide); break;
+    case VALUE_RBC_MESSAGES: isWide = true; RbcMessagesText(ReadBound<uint16_t>(value_), wide); break;
+    case VALUE_PLT_MESSAGES: isWide = true; PltMessagesText(ReadBound<uint16_t>(value_), wide); break;
+    case VALUE_ON_OFF:
+        isWide = true;
+        wide = ReadBound<uint32_t>(value_) == 1 ? std::u16string(u"   \u0010") : std::u16string(u"    ");
+        break;
+    case VALUE_ON_OFF_2:
+        isWide = true;
+        wide = ReadBound<uint32_t>(value_) == 1 ? u" X " : u"   ";
+        break;
+    default: isWide = true; break;
+    }
+    if (isWide) {
+        SetText(wide.substr(0, MAX_SHOWN));
+        return;
+    }
+    if (work.size() > MAX_SHOWN) work.resize(MAX_SHOWN);
+    if (TrimsTrailingBlanks(row.dataType)) {
+        std::size_t last = work.find_last_not_of(' ');
+        work.resize(last == std::string::npos ? 0 : last + 1);
+    }
+    std::size_t first = work.find_first_not_of(' ');
+    if (first == std::string::npos) first = work.size();
+    if (work.size() - first > static_cast<std::size_t>(n)) work.assign(static_cast<std::size_t>(n), '#');
+    std::u16string out;
+    for (char c : work) out.push_back(static_cast<unsigned char>(c));
+    SetText(out);
+}

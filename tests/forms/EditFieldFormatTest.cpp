@@ -1,0 +1,136 @@
+#include "forms/EditField.h"
+
+#include <gtest/gtest.h>
+
+#include "data/Globals.h"
+#include "data/Units.h"
+#include "forms/ResultTexts.h"
+#include "resources/FontTable.h"
+#include "texts/Languages.h"
+
+namespace {
+
+class EditFieldFormatTest : public ::testing::Test {
+protected:
+    void SetUp() override { Restore(); }
+    void TearDown() override { Restore(); }
+    static void Restore() {
+        SetCurrentLanguage(LANGUAGE_ENGLISH);
+        SetupData.AmPmMode = 0;
+        SetupData.Autom.DateFormat = 0;
+        SetupData.Ident.Units = UNIT_STANDARD;
+        for (auto& word : SetupData.Ident.BoldDisplay) word = 0;
+    }
+    template <class T>
+    static std::u16string Shown(FieldDescriptor row, T value) {
+        EditField field(&row, 1, &value);
+        field.FormatValue();
+        return field.Text() != nullptr ? std::u16string(field.Text()) : u"<none>";
+    }
+};
+
+TEST_F(EditFieldFormatTest, DatesFollowTheDateFormat) {
+    DateStamp march5{0, 5, 13, 0, 5, 3, 7};
+    FieldDescriptor date{.dataType = VALUE_DATE, .length = 10};
+    FieldDescriptor dayMonth{.dataType = VALUE_DAY_MONTH, .length = 5};
+    FieldDescriptor monthDay{.dataType = VALUE_MONTH_DAY, .length = 5};
+    struct Case { uint8_t format; const char16_t* date; const char16_t* dayMonth; };
+    const Case cases[] = {
+        {0, u"05/03/2007", u"05/03"}, {1, u"03/05/2007", u"03/05"}, {2, u"2007/03/05", u"03/05"},
+        {3, u"2007/05/03", u"05/03"}, {7, u"05/03/2007", u"05/03"},
+    };
+    for (const Case& c : cases) {
+        SetupData.Autom.DateFormat = c.format;
+        EXPECT_EQ(Shown(date, march5), c.date);
+        EXPECT_EQ(Shown(dayMonth, march5), c.dayMonth);
+        EXPECT_EQ(Shown(monthDay, march5), u"03/05");
+    }
+    EXPECT_EQ(Shown(FieldDescriptor{.dataType = VALUE_YEAR, .length = 6}, march5), u" 2007 ");
+    EXPECT_EQ(Shown(FieldDescriptor{.dataType = VALUE_DAY, .length = 4}, march5), u" 05 ");
+}
+
+TEST_F(EditFieldFormatTest, TimesOnBothClocks) {
+    FieldDescriptor time{.dataType = VALUE_TIME};
+    FieldDescriptor seconds{.dataType = VALUE_TIME_SECONDS};
+    DateStamp afternoon{9, 5, 13, 0, 1, 1, 7};
+    DateStamp night{0, 30, 0, 0, 1, 1, 7};
+    DateStamp noon{0, 0, 12, 0, 1, 1, 7};
+    EXPECT_EQ(Shown(time, afternoon), u"13:05");
+    EXPECT_EQ(Shown(seconds, afternoon), u"13:05:09");
+    SetupData.AmPmMode = 1;
+    EXPECT_EQ(Shown(time, afternoon), u"01:05P");
+    EXPECT_EQ(Shown(time, night), u"00:30A");
+    EXPECT_EQ(Shown(time, noon), u"12:00P");
+    EXPECT_EQ(Shown(seconds, afternoon), u"01:05:09P");
+}
+
+TEST_F(EditFieldFormatTest, NumbersThroughTheirFormat) {
+    EXPECT_EQ(Shown(FieldDescriptor{.dataType = VALUE_INT32, .format = "d", .length = 3}, int32_t{12345}), u"###");
+    EXPECT_EQ(Shown(FieldDescriptor{.dataType = VALUE_FLOAT, .format = "-5.3f"}, 1.5f), u"1.500");
+    EXPECT_EQ(Shown(FieldDescriptor{.dataType = VALUE_FLOAT, .format = "-5.3f"}, 12.5f), u"#####");
+    EXPECT_EQ(Shown(FieldDescriptor{.dataType = VALUE_FLOAT, .format = "-5.0f", .length = 5}, 3.0f), u"3");
+    EXPECT_EQ(Shown(FieldDescriptor{.dataType = VALUE_UINT16, .format = "5d"}, uint16_t{42}), u"   42");
+    EXPECT_EQ(Shown(FieldDescriptor{.dataType = VALUE_UINT8, .format = "02d"}, uint8_t{7}), u"07");
+    EXPECT_EQ(Shown(FieldDescriptor{.dataType = VALUE_INT32}, int32_t{5}), u"<none>");
+    EXPECT_EQ(Shown(FieldDescriptor{.dataType = 0x07, .length = 3}, int32_t{5}), u"");
+}
+
+TEST_F(EditFieldFormatTest, ResultsWithFillsAndSeverity) {
+    FieldDescriptor wbc{.dataType = VALUE_RESULT, .command = PARAM_WBC};
+    EXPECT_EQ(Shown(wbc, ParamValue{0, PARAM_NO_VALUE}), u".....");
+    EXPECT_EQ(Shown(wbc, ParamValue{0, PARAM_OVER_RANGE}), u"+++++");
+    EXPECT_EQ(Shown(wbc, ParamValue{7.25f, 0}), u"7.3");
+    SetupData.Ident.Units = UNIT_OTHERS;
+    EXPECT_EQ(Shown(wbc, ParamValue{7.25f, 0}), u"73");
+
+    SetupData.Ident.Units = UNIT_STANDARD;
+    SetupData.Ident.BoldDisplay[BOLD_REJECT] = 1;
+    ParamValue rejected{7.0f, PARAM_DOUBTFUL};
+    EditField field(&wbc, 1, &rejected);
+    field.FormatValue();
+    EXPECT_EQ(field.Severity(), SEVERITY_REJECTED | SEVERITY_BOLD);
+    EXPECT_EQ(field.Font(), FontTable[1].font);
+
+    ParamValue high{7.0f, PARAM_PANIC_HIGH};
+    EditField plain(&wbc, 1, &high);
+    plain.FormatValue();
+    EXPECT_EQ(plain.Severity(), 0);
+    EXPECT_EQ(plain.Font(), FontTable[0].font);
+
+    FieldDescriptor raw{.dataType = VALUE_RESULT, .flags = FLAG_RAW_UNIT, .command = PARAM_WBC};
+    EXPECT_EQ(Shown(raw, ParamValue{3.14f, 0}), u"3.1");
+}
+
+TEST_F(EditFieldFormatTest, FloatFormats) {
+    FieldDescriptor wbc{.dataType = VALUE_PARAM, .command = PARAM_HGB};
+    EditField field(&wbc);
+    EXPECT_EQ(field.FloatFormat(PARAM_HGB), "%-4.1f");
+    EXPECT_EQ(field.FloatFormat(33), "");
+    EXPECT_EQ(field.ValueFormat(), "%-4.1f");
+    FieldDescriptor raw{.dataType = VALUE_PARAM, .flags = FLAG_RAW_UNIT};
+    EXPECT_EQ(EditField(&raw).FloatFormat(PARAM_HGB), "%-3.1f");
+    FieldDescriptor plain{.dataType = VALUE_INT32, .format = "5d"};
+    EXPECT_EQ(EditField(&plain).ValueFormat(), "%5d");
+}
+
+TEST_F(EditFieldFormatTest, TextsAndSwitches) {
+    FieldDescriptor flags{.dataType = VALUE_RESULT_FLAGS, .length = 2};
+    EXPECT_EQ(Shown(flags, ParamValue{0, static_cast<uint16_t>(PARAM_DOUBTFUL | PARAM_PANIC_HIGH)}), u"*H");
+    FieldDescriptor onOff{.dataType = VALUE_ON_OFF, .length = 4};
+    EXPECT_EQ(Shown(onOff, uint32_t{1}), u"   \u0010");
+    EXPECT_EQ(Shown(onOff, uint32_t{0}), u"    ");
+    FieldDescriptor onOff2{.dataType = VALUE_ON_OFF_2, .length = 3};
+    EXPECT_EQ(Shown(onOff2, uint32_t{1}), u" X ");
+    struct { char16_t text[4]; char16_t after[4]; } unterminated{{u'A', u'B', u'C', u'D'}, {u'E', 0}};
+    FieldDescriptor text{.dataType = VALUE_TEXT, .bindSize = 8, .length = 10};
+    EditField field(&text, 1, unterminated.text);
+    field.FormatValue();
+    EXPECT_EQ(std::u16string(field.Text()), u"ABCD");
+    struct { char text[6]; } narrow{{'a', static_cast<char>(0xE9), 'b', 0}};
+    FieldDescriptor string{.dataType = VALUE_STRING, .format = "5s"};
+    EXPECT_EQ(Shown(string, narrow), u"a\u00e9b");
+    FieldDescriptor alarms{.dataType = VALUE_ALARM_FLAGS, .length = 40};
+    EXPECT_EQ(Shown(alarms, uint32_t{1}), u"FLAGS:FL1 ");
+}
+
+}  // namespace
