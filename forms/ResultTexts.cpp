@@ -183,6 +183,8 @@ int16_t UnitNameId(unsigned parameter, int unit) {
     return UnitNameTable[parameter][unit];
 }
 
+int16_t CurrentUnitNameId(unsigned parameter) { return UnitNameId(parameter, SetupData.Ident.Units); }
+
 int IsBlankText(const char16_t* text, int32_t max) {
     if (text == nullptr) return 1;
     for (int32_t i = 0; i < max; ++i) {

@@ -34,6 +34,9 @@ extern const int16_t UnitNameTable[PARAM_SLOT_COUNT][UNIT_SYSTEM_COUNT];
 // The unit name message of a parameter in a unit system; NO_TEXT beyond the table.
 int16_t UnitNameId(unsigned parameter, int unit);
 
+// The unit name message of a parameter in the current UNITS setting.
+int16_t CurrentUnitNameId(unsigned parameter);
+
 // 1 when the text holds only U+0020 up to its terminator or up to max characters; an absent or
 // empty text, or max 0, is blank.
 int IsBlankText(const char16_t* text, int32_t max);
