@@ -37,6 +37,8 @@ public:
     uint16_t Id() const { return id_; }
     void* Value() const { return value_; }
     FieldDescriptor* Descriptor() const { return descriptor_; }
+    // Offered for fields that own a buffer; none does in this system.
+    void* OwnedBuffer() const { return nullptr; }
     void SetOption() { option_ = 1; }
     void SetState(uint8_t state) { state_ = state; }
     uint8_t State() const { return state_; }

@@ -76,7 +76,8 @@ void EditField::FormatValue() {
     std::string work;
     std::u16string wide;
     bool isWide = false;
-    DateStamp date = ReadBound<DateStamp>(value_);
+    // Only the date types hold a whole DateStamp; it is read for them alone.
+    auto readDate = [this] { return ReadBound<DateStamp>(value_); };
     uint8_t dateFormat = SetupData.Autom.DateFormat;
     switch (row.dataType) {
     case VALUE_INT32: work = Through(format, static_cast<long long>(ReadBound<int32_t>(value_))); break;
@@ -94,10 +95,13 @@ void EditField::FormatValue() {
         }
         break;
     }
-    case VALUE_DAY_MONTH:
+    case VALUE_DAY_MONTH: {
+        DateStamp date = readDate();
         work = (dateFormat == 1 || dateFormat == 2) ? Date2(date.Month, date.Day) : Date2(date.Day, date.Month);
         break;
+    }
     case VALUE_DATE: {
+        DateStamp date = readDate();
         int year = 2000 + date.Year;
         if (dateFormat == 1) work = Date2(date.Month, date.Day) + Through("/%04d", year);
         else if (dateFormat == 2) work = Through("%04d/", year) + Date2(date.Month, date.Day);
@@ -107,6 +111,7 @@ void EditField::FormatValue() {
     }
     case VALUE_TIME:
     case VALUE_TIME_SECONDS: {
+        DateStamp date = readDate();
         uint8_t hour = 0;
         uint8_t pm = 0;
         To12Hour(date.Hour, hour, pm);
@@ -115,10 +120,10 @@ void EditField::FormatValue() {
         if (SetupData.AmPmMode == 1) work.push_back(pm != 0 ? 'P' : 'A');
         break;
     }
-    case VALUE_YEAR: work = Through(" %04d ", 2000 + date.Year); break;
-    case VALUE_MONTH: work = Through(" %02d ", static_cast<int>(date.Month)); break;
-    case VALUE_DAY: work = Through(" %02d ", static_cast<int>(date.Day)); break;
-    case VALUE_MONTH_DAY: work = Date2(date.Month, date.Day); break;
+    case VALUE_YEAR: work = Through(" %04d ", 2000 + readDate().Year); break;
+    case VALUE_MONTH: work = Through(" %02d ", static_cast<int>(readDate().Month)); break;
+    case VALUE_DAY: work = Through(" %02d ", static_cast<int>(readDate().Day)); break;
+    case VALUE_MONTH_DAY: work = Date2(readDate().Month, readDate().Day); break;
     case VALUE_RESULT: FormatResult(work); break;
     case VALUE_PARAM: {
         float shown = ReadBound<float>(value_);

@@ -2,7 +2,8 @@
 
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+
+#include "host/FileReplace.h"
 
 namespace fs = std::filesystem;
 
@@ -66,19 +67,11 @@ std::string HeadlessHost::Resolve(const std::string& path) const {
 PegWriteResult HeadlessHost::WriteFile(const std::string& path, const uint8_t* bytes, size_t size) {
     std::string full = Resolve(path);
     if (full.empty()) return PegWriteResult::Failed;
-    fs::path folder = fs::path(full).parent_path();
-    std::error_code error;
-    if (!folder.empty() && !fs::is_directory(folder, error)) return PegWriteResult::NoFolder;
-    std::ofstream out(full, std::ios::binary | std::ios::trunc);
-    if (!out) return PegWriteResult::Failed;
-    out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
-    return out ? PegWriteResult::Written : PegWriteResult::Failed;
+    return ReplaceFileContents(full, bytes, size);
 }
 
 bool HeadlessHost::CreateFolder(const std::string& path) {
     std::string full = Resolve(path);
     if (full.empty()) return false;
-    std::error_code error;
-    fs::create_directory(full, error);
-    return fs::is_directory(full, error);
+    return CreateOneFolder(full);
 }

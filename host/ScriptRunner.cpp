@@ -20,6 +20,7 @@
 #include "kit/PegWideText.h"
 #include "shell/ScriptSettings.h"
 #include "shell/StartApplication.h"
+#include "shell/WinMain.h"
 
 namespace {
 constexpr uint16_t NAVIGATION_BAR_ID = 205;
@@ -256,8 +257,8 @@ void ScriptRunner::QueueKey(const std::string& key, bool down, bool up) {
     const KeyName& k = KeyNames().at(key);
     PegHostInput& input = host_.Input();
     if (k.code < 0) {
-        // Print Screen is the host's own key: it runs the capture on its press.
-        if (down) steps_.push_back([&input] { input.PrintScreen(); });
+        // Print Screen is the host's own key: it runs the capture once, on its release.
+        if (up) steps_.push_back([&input] { input.PrintScreen(); });
         return;
     }
     if (down) {
@@ -380,23 +381,10 @@ int ScriptRunner::Run() {
     if (status_ != OK) return status_;
     current_ = this;
     host_.SetEventSource([this](HeadlessHost&) { Pump(); });
-    SetKitHost(&host_);
     SetStartupPresetHook(&ScriptRunner::PresetHook);
-    {
-        // The same start as the window program's, over the headless host.
-        PegRectangle rect(0, 0, 239, 319);
-        auto screen = std::make_unique<PegWinScreen>(&host_, rect);
-        auto queue = std::make_unique<PegEventQueue>();
-        auto manager = std::make_unique<PegPresentationManager>(rect);
-        manager->SetHost(&host_);
-        StartApplication(manager.get());
-        if (!StartupPresetHookRan()) RunStartupPresetHook();
-        screen->Invalidate(rect);
-        manager->RunModal();
-        manager.reset();
-    }
+    // The same run as the window program's, over the headless host.
+    WinMain(&host_);
     SetStartupPresetHook(nullptr);
-    SetKitHost(nullptr);
     current_ = nullptr;
     // Lines after the window closed can only check files or print.
     while (status_ == OK && next_ < commands_.size()) {

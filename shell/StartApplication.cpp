@@ -1,8 +1,47 @@
 #include "shell/StartApplication.h"
 
+#include <algorithm>
+#include <ctime>
+
+#include "data/Defaults.h"
+#include "data/DemoData.h"
+#include "data/Globals.h"
+#include "kit/KitDefaultFonts.h"
+#include "kit/PegHost.h"
+#include "kit/PegPresentationManager.h"
+#include "resources/FontTable.h"
+#include "resources/Fonts.h"
+#include "shell/NavigWin.h"
+#include "shell/StartupSettings.h"
+#include "shell/WinLogin.h"
+#include "texts/Languages.h"
+
+PegScreen* FormScreen = nullptr;
+
 namespace {
 StartupPresetHook presetHook = nullptr;
 bool presetHookRan = false;
+
+constexpr uint8_t PRINTER_LX300 = 1;
+
+PegLocalTime HostLocalTime() {
+    if (PegHost* host = KitHost()) return host->LocalTime();
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return PegLocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                        local.tm_sec};
+}
+
+void SetClockCopy(const PegLocalTime& t) {
+    ClockCopy = DateStamp{};
+    ClockCopy.Minute = static_cast<uint8_t>(t.minute);
+    ClockCopy.Hour = static_cast<uint8_t>(t.hour);
+    ClockCopy.Day = static_cast<uint8_t>(t.day);
+    ClockCopy.Month = static_cast<uint8_t>(t.month);
+    // The stamp holds years 2000 to 2255; a host clock outside them is held at the nearest end.
+    ClockCopy.Year = static_cast<uint8_t>(std::clamp(t.year - 2000, 0, 255));
+}
 }  // namespace
 
 void SetStartupPresetHook(StartupPresetHook hook) {
@@ -18,7 +57,31 @@ void RunStartupPresetHook() {
 
 bool StartupPresetHookRan() { return presetHookRan; }
 
-void StartApplication(PegPresentationManager*) {
-    // The data of the run and the first windows come here; the presets follow the defaults.
+void StartApplication(PegPresentationManager* manager) {
+    FormScreen = PegThing::Screen();
+
+    InitDefaults();
+    LoadDemoResults();
+    LoadDemoDailyLog();
+    LoadDemoErrorLog();
+    LoadDemoReagents();
+    SetupData.Printer.Printer = PRINTER_LX300;
+    // The clock copy is read once; nothing advances it during the run.
+    SetClockCopy(HostLocalTime());
+
+    // Presets come after every setting the start-up itself writes, so that each one holds.
+    RegisterStartupSettings();
     RunStartupPresetHook();
+
+    FontTable[3].font = CopyFontPagesOfHeight(&MultilingualFontChain, 8);
+    KitDefaultFonts[KIT_FONT_13] = &KitFont13;
+    KitDefaultFonts[KIT_FONT_16] = &KitFont16;
+
+    if (SetupData.Ident.Language > MaxListedLanguage()) SetupData.Ident.Language = 0;
+    SetCurrentLanguage(SetupData.Ident.Language);
+
+    if (!manager) return;
+    NavigWin* bar = CreateNavigWin();
+    manager->AddChild(bar, false);
+    manager->AddChild(new WinLogin(1), true);
 }

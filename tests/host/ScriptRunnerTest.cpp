@@ -12,6 +12,7 @@
 #include "kit/PegPresentationManager.h"
 #include "kit/PegTextButton.h"
 #include "shell/ScriptSettings.h"
+#include "shell/WinMain.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +45,8 @@ protected:
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
+        // The runner is tested on its own: the start builds only the windows the presets make.
+        SetApplicationStart([](PegPresentationManager*) {});
         RegisterScriptSetting("UNITS", [](std::string_view v) {
             if (v != "STANDARD" && v != "S.I") return false;
             lastUnits = std::string(v);
@@ -58,7 +61,10 @@ protected:
         TestScreen::ticks = 0;
         TestScreen::lastKey = 0;
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        SetApplicationStart(nullptr);
+        fs::remove_all(folder);
+    }
 
     int Run(const std::string& script) {
         out.str("");

@@ -75,4 +75,58 @@ TEST(TextCatalogueFileTest, MissingIdsTakeTheEnglishText)
         << source;
 }
 
+TEST(TextCatalogueFileTest, SameAsTakesTheTextsOfTheNamedTable)
+{
+    std::vector<textgen::CatalogueFile> tables = {
+        ParseCatalogue("00_e.txt", "0\tA\n1\tB\n"),
+        ParseCatalogue("01_p.txt", "1\tC\n"),
+        ParseCatalogue("02_b.txt", "# same texts\n@same-as 01_p.txt\n\n"),
+    };
+    ASSERT_TRUE(tables[2].error.empty()) << tables[2].error;
+    EXPECT_EQ(tables[2].sameAs, "01_p.txt");
+    std::string error;
+    ASSERT_TRUE(textgen::ResolveSameAs(tables, {"00_e.txt", "01_p.txt", "02_b.txt"}, error)) << error;
+    ASSERT_EQ(tables[2].entries.size(), 1u);
+    EXPECT_EQ(tables[2].entries[0].id, 1);
+    EXPECT_EQ(tables[2].entries[0].text, u"C");
+}
+
+TEST(TextCatalogueFileTest, SameAsFaults)
+{
+    struct Case {
+        const char* contents;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"@same-as\n", "t.txt:1: unknown directive (only \"@same-as <file>\" is one)"},
+        {"@include x.txt\n", "t.txt:1: unknown directive (only \"@same-as <file>\" is one)"},
+        {"1\tA\n@same-as p.txt\n", "t.txt:2: a table that is \"@same-as\" another lists nothing else"},
+        {"@same-as p.txt\n1\tA\n", "t.txt:2: a table that is \"@same-as\" another lists nothing else"},
+        {"@same-as p.txt\n@same-as q.txt\n", "t.txt:2: a table that is \"@same-as\" another lists nothing else"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseCatalogue("t.txt", c.contents).error, c.error) << c.contents;
+
+    const std::vector<std::string> names = {"00_e.txt", "01_p.txt", "02_b.txt"};
+    struct Resolve {
+        const char* second;
+        const char* third;
+        const char* error;
+    };
+    const Resolve resolves[] = {
+        {"1\tC\n", "@same-as 09_x.txt\n", "02_b.txt: \"@same-as 09_x.txt\" names no other catalogue file"},
+        {"1\tC\n", "@same-as 02_b.txt\n", "02_b.txt: \"@same-as 02_b.txt\" names no other catalogue file"},
+        {"@same-as 00_e.txt\n", "@same-as 01_p.txt\n",
+         "02_b.txt: \"@same-as 01_p.txt\" names a file that is itself \"@same-as\" another"},
+    };
+    for (const Resolve& r : resolves) {
+        std::vector<textgen::CatalogueFile> tables = {ParseCatalogue("00_e.txt", "0\tA\n"),
+                                                      ParseCatalogue("01_p.txt", r.second),
+                                                      ParseCatalogue("02_b.txt", r.third)};
+        std::string error;
+        EXPECT_FALSE(textgen::ResolveSameAs(tables, names, error));
+        EXPECT_EQ(error, r.error);
+    }
+}
+
 } // namespace

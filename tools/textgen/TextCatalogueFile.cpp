@@ -128,6 +128,23 @@ CatalogueFile ParseCatalogue(const std::string& name, const std::string& content
             line.pop_back();
         if (line.empty() || line[0] == '#')
             continue;
+        if (!file.sameAs.empty()) {
+            file.error = Located(name, lineNumber, "a table that is \"@same-as\" another lists nothing else");
+            return file;
+        }
+        if (line[0] == '@') {
+            const std::string directive = "@same-as ";
+            if (line.compare(0, directive.size(), directive) != 0 || line.size() == directive.size()) {
+                file.error = Located(name, lineNumber, "unknown directive (only \"@same-as <file>\" is one)");
+                return file;
+            }
+            if (!file.entries.empty()) {
+                file.error = Located(name, lineNumber, "a table that is \"@same-as\" another lists nothing else");
+                return file;
+            }
+            file.sameAs = line.substr(directive.size());
+            continue;
+        }
         std::size_t tab = line.find('\t');
         if (tab == std::string::npos) {
             file.error = Located(name, lineNumber, "no TAB between the id and the text");
@@ -173,6 +190,27 @@ CatalogueFile ParseCatalogue(const std::string& name, const std::string& content
         lastId = id;
     }
     return file;
+}
+
+bool ResolveSameAs(std::vector<CatalogueFile>& tables, const std::vector<std::string>& names, std::string& error)
+{
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        if (tables[t].sameAs.empty())
+            continue;
+        std::size_t other = 0;
+        while (other < names.size() && names[other] != tables[t].sameAs)
+            ++other;
+        if (other == names.size() || other == t) {
+            error = names[t] + ": \"@same-as " + tables[t].sameAs + "\" names no other catalogue file";
+            return false;
+        }
+        if (!tables[other].sameAs.empty()) {
+            error = names[t] + ": \"@same-as " + tables[t].sameAs + "\" names a file that is itself \"@same-as\" another";
+            return false;
+        }
+        tables[t].entries = tables[other].entries;
+    }
+    return true;
 }
 
 std::string EmitCatalogueSource(const std::vector<CatalogueFile>& tables)

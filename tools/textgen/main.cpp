@@ -37,6 +37,7 @@ int main(int argc, char** argv)
         return Fail("expected the output file and " + std::to_string(LanguageCount) + " catalogue files");
     const std::string output = argv[1];
     std::vector<textgen::CatalogueFile> tables;
+    std::vector<std::string> names;
     for (int t = 0; t < LanguageCount; ++t) {
         const std::string path = argv[t + 2];
         // The table's index is the file's number, so a misordered list cannot swap languages.
@@ -52,7 +53,13 @@ int main(int argc, char** argv)
         if (!file.error.empty())
             return Fail(file.error);
         tables.push_back(std::move(file));
+        names.push_back(base);
     }
+    if (!tables[0].sameAs.empty())
+        return Fail(std::string(argv[2]) + ": the English table lists its own texts");
+    std::string sameAsError;
+    if (!textgen::ResolveSameAs(tables, names, sameAsError))
+        return Fail(sameAsError);
     const auto& english = tables[0].entries;
     for (int id = 0; id < textgen::MessageCount; ++id) {
         if (static_cast<int>(english.size()) <= id || english[static_cast<std::size_t>(id)].id != id)

@@ -1,0 +1,209 @@
+#include "shell/Prompts.h"
+
+#include "forms/Editor.h"
+#include "kit/PegMessageRecord.h"
+#include "kit/PegPresentationManager.h"
+#include "kit/PegScreen.h"
+#include "kit/PegWideText.h"
+#include "shell/ProgramIds.h"
+#include "texts/Languages.h"
+
+char16_t MessageBuffer[MESSAGE_BUFFER_SIZE + 1] = {};
+
+void SetMessageText(const char16_t* text) {
+    size_t n = 0;
+    if (text) {
+        while (n < static_cast<size_t>(MESSAGE_BUFFER_SIZE) && text[n] != 0) {
+            MessageBuffer[n] = text[n];
+            ++n;
+        }
+    }
+    MessageBuffer[n] = 0;
+}
+
+namespace {
+
+// Message ids of the box texts.
+constexpr int16_t TEXT_EXIT = 97;
+constexpr int16_t TEXT_NO = 128;
+constexpr int16_t TEXT_OK = 130;
+constexpr int16_t TEXT_SEND = 165;
+constexpr int16_t TEXT_YES = 182;
+constexpr int16_t TEXT_NO_TOOLS = 407;
+constexpr int16_t TEXT_ACCESS_DENIED_MESSAGE = 506;
+constexpr int16_t TEXT_INPUT_ERROR = 518;
+constexpr int16_t TEXT_INFORMATION = 603;
+constexpr int16_t TEXT_INIT_WAIT = 604;
+constexpr int16_t TEXT_LOGS_FULL = 614;
+constexpr int16_t TEXT_PROCESSING = 682;
+constexpr int16_t TEXT_WARNING = 855;
+constexpr int16_t TEXT_ACCESS_DENIED = 856;
+
+constexpr FieldDescriptor Title(int16_t text) {
+    return FieldDescriptor{.kind = FIELD_TITLE, .dataType = VALUE_TEXT, .recordOffset = NO_RECORD_OFFSET,
+                           .labelText = text, .labelStyle = 0x42, .format = "26s", .valueStyle = 0x40,
+                           .labelColors = COLORS_NORMAL, .valueColors = COLORS_TITLE};
+}
+
+constexpr FieldDescriptor TextBox(uint16_t x, uint16_t y, float width, float height) {
+    return FieldDescriptor{.kind = FIELD_TEXT_BOX, .recordOffset = NO_RECORD_OFFSET, .x = x, .y = y,
+                           .labelStyle = 0x02, .format = "20s", .min = width, .max = height};
+}
+
+constexpr FieldDescriptor BufferText() {
+    return FieldDescriptor{.kind = FIELD_BOX_TEXT, .valueAddress = MessageBuffer, .recordOffset = NO_RECORD_OFFSET,
+                           .labelStyle = 0x40};
+}
+
+constexpr FieldDescriptor FixedText(int16_t text) {
+    return FieldDescriptor{.kind = FIELD_BOX_TEXT, .recordOffset = NO_RECORD_OFFSET, .labelText = text,
+                           .labelStyle = 0x40};
+}
+
+constexpr FieldDescriptor Button(int16_t text, uint16_t command, uint16_t x, uint16_t y, float width) {
+    return FieldDescriptor{.kind = FIELD_BUTTON, .dataType = VALUE_COMMAND, .recordOffset = NO_RECORD_OFFSET,
+                           .x = x, .y = y, .labelText = text, .labelStyle = 0x40, .min = width, .max = 2,
+                           .command = command};
+}
+
+constexpr FieldDescriptor OkButton() { return Button(TEXT_OK, PM_CLOSE, 18, 15, 4); }
+constexpr FieldDescriptor BoxEnd() { return FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL); }
+
+}  // namespace
+
+FieldDescriptor WarningOkTable[] = {Title(TEXT_WARNING), TextBox(6, 8, 26, 6), BufferText(), OkButton(), BoxEnd()};
+FieldDescriptor InformationOkTable[] = {Title(TEXT_INFORMATION), TextBox(6, 8, 26, 6), BufferText(), OkButton(),
+                                        BoxEnd()};
+FieldDescriptor YesNoTable[] = {Title(TEXT_WARNING), TextBox(6, 8, 26, 6), BufferText(),
+                                Button(TEXT_YES, MSG_YES, 27, 15, 4), Button(TEXT_NO, MSG_NO, 6, 15, 4), BoxEnd()};
+FieldDescriptor LeaveQuestionTable[] = {Title(TEXT_WARNING), TextBox(6, 8, 26, 6), BufferText(),
+                                        Button(TEXT_YES, PM_CLOSE, 27, 15, 4), Button(TEXT_NO, MSG_NO, 6, 15, 4),
+                                        BoxEnd()};
+FieldDescriptor AccessDeniedTable[] = {Title(TEXT_ACCESS_DENIED), TextBox(6, 8, 26, 6),
+                                       FixedText(TEXT_ACCESS_DENIED_MESSAGE), OkButton(), BoxEnd()};
+FieldDescriptor InputErrorTable[] = {Title(TEXT_INPUT_ERROR), TextBox(6, 8, 26, 6), BufferText(), OkButton(),
+                                     BoxEnd()};
+FieldDescriptor LogsFullTable[] = {Title(TEXT_WARNING), TextBox(6, 8, 26, 6), BufferText(),
+                                   Button(TEXT_YES, MSG_YES, 27, 15, 4), Button(TEXT_NO, PM_CLOSE, 6, 15, 4),
+                                   BoxEnd()};
+FieldDescriptor TextPromptTable[] = {Title(TEXT_WARNING), TextBox(6, 8, 26, 6), BufferText(), OkButton(), BoxEnd()};
+FieldDescriptor WaitBoxTable[] = {Title(TEXT_INFORMATION), TextBox(6, 9, 22, 5), FixedText(TEXT_PROCESSING),
+                                  FIELD_TERMINATOR(4, 4, 26, 12, COLORS_NORMAL)};
+FieldDescriptor InitWaitBoxTable[] = {Title(TEXT_INFORMATION), TextBox(9, 7, 22, 6), FixedText(TEXT_INIT_WAIT),
+                                      FIELD_TERMINATOR(7, 2, 27, 13, COLORS_NORMAL)};
+FieldDescriptor DefaultPromptTable[] = {Title(TEXT_WARNING), TextBox(6, 8, 26, 10), FixedText(TEXT_NO_TOOLS),
+                                        Button(TEXT_SEND, MSG_SEND, 5, 23, 25), Button(TEXT_EXIT, PM_CLOSE, 5, 28, 10),
+                                        FIELD_TERMINATOR(4, 4, 30, 30, COLORS_NORMAL)};
+
+WinPrompt::WinPrompt(FieldDescriptor* table) : PegWindow(FF_THICK) {
+    SetRoleColor(PCI_STEXT, WHITE);
+    ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
+    SetId(WID_PROMPT);
+    const PegRectangle none(0, 0, 0, 0);
+    form_ = new Editor(&none, table ? table : DefaultPromptTable, nullptr, 0);
+    form_->SetStyleBits(FF_THICK);
+    // The window takes the form's rectangle before the form is added, so the form stays where
+    // its table put it.
+    SetRect(form_->Rect());
+    AddChild(form_, false);
+    ComputeClientRect();
+    SetStatusBits(PSF_ALWAYS_ON_TOP);
+}
+
+WinPrompt::~WinPrompt() = default;
+
+int32_t WinPrompt::HandleMessage(const PegMessageRecord& message) {
+    int32_t answer = 0;
+    switch (message.type) {
+    case MSG_YES:
+        answer = PROMPT_YES;
+        break;
+    case MSG_NO:
+        answer = PROMPT_NO;
+        break;
+    case PM_CLOSE:
+        answer = PROMPT_CLOSED;
+        break;
+    case MSG_SAVE:
+    case MSG_DELETE_ALL:
+    case MSG_LOAD:
+        answer = static_cast<int32_t>(message.type);
+        break;
+    case MSG_LEAVE:
+        if (form_) {
+            form_->StoreFields();
+            form_->HandleMessage(message);
+        }
+        return 0;
+    default:
+        return PegWindow::HandleMessage(message);
+    }
+    MarkClosed();
+    CloseWith(answer);
+    return answer;
+}
+
+void WinPrompt::Draw() {
+    PegScreen* screen = Screen();
+    if (!screen) return;
+    screen->BeginDraw(this);
+    PegWindow::Draw();
+    screen->EndDraw();
+}
+
+WinPrompt* CreatePrompt(FieldDescriptor* table) { return new WinPrompt(table); }
+
+int32_t RunModalReleased(PegWindow* window) {
+    if (!window) return PROMPT_CLOSED;
+    if (PegPresentationManager* manager = PegThing::Presentation()) manager->ReleasePointer(manager->PointerOwner());
+    return window->RunModal();
+}
+
+int32_t ShowPrompt(FieldDescriptor* table) {
+    PegPresentationManager* manager = PegThing::Presentation();
+    if (!manager) return PROMPT_CLOSED;
+    WinPrompt* box = CreatePrompt(table);
+    manager->AddChild(box);
+    return RunModalReleased(box);
+}
+
+namespace {
+
+WinPrompt* ShowWaitTable(FieldDescriptor* table, bool centre) {
+    PegPresentationManager* manager = PegThing::Presentation();
+    if (!manager) return nullptr;
+    WinPrompt* box = CreatePrompt(table);
+    box->ClearStatusBits(PSF_ACCEPTS_FOCUS);
+    if (centre) manager->CenterChild(box);
+    manager->AddChild(box);
+    return box;
+}
+
+int32_t RunCentred(WinPrompt* box) {
+    PegPresentationManager* manager = PegThing::Presentation();
+    if (!manager) {
+        delete box;
+        return PROMPT_CLOSED;
+    }
+    manager->CenterChild(box);
+    manager->AddChild(box);
+    return RunModalReleased(box);
+}
+
+}  // namespace
+
+WinPrompt* ShowWaitBox() { return ShowWaitTable(WaitBoxTable, true); }
+
+WinPrompt* ShowInitWaitBox(int32_t centre) { return ShowWaitTable(InitWaitBoxTable, centre == 1); }
+
+int32_t ShowTextPrompt(uint8_t textId) {
+    SetMessageText(TextById(textId));
+    return RunCentred(CreatePrompt(TextPromptTable));
+}
+
+int32_t ShowLogsFullPrompt() {
+    SetMessageText(TextById(TEXT_LOGS_FULL));
+    WinPrompt* box = CreatePrompt(LogsFullTable);
+    box->SetStatusBits(PSF_ALWAYS_ON_TOP);
+    return RunCentred(box);
+}

@@ -1,0 +1,111 @@
+#include "forms/BaseEditor.h"
+
+#include "kit/PegEditField.h"
+#include "tests/forms/FormFixture.h"
+
+namespace {
+
+struct ShowRecord {
+    uint32_t show;
+    uint16_t a;
+    uint16_t b;
+};
+
+struct RectCase {
+    const char* name;
+    FieldDescriptor end;
+    PegRectangle expected;
+};
+
+class BaseEditorRectTest : public FormFixture, public ::testing::WithParamInterface<RectCase> {};
+
+TEST_P(BaseEditorRectTest, WindowRectangleFromTheTerminator) {
+    FieldDescriptor table[] = {GetParam().end};
+    const PegRectangle caller(10, 20, 100, 200);
+    BaseEditor form(&caller, table, nullptr, FORM_KIND_EDITOR);
+    EXPECT_EQ(form.Rect(), GetParam().expected);
+    EXPECT_EQ(form.DescriptorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminators, BaseEditorRectTest,
+    ::testing::Values(RectCase{"Zero", FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL), PegRectangle(10, 20, 100, 200)},
+                      RectCase{"Cells", FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL), PegRectangle(20, 26, 196, 142)},
+                      RectCase{"ZeroColumn", FIELD_TERMINATOR(0, 4, 30, 15, COLORS_NORMAL),
+                               PegRectangle(2, 6, 178, 122)},
+                      RectCase{"Pixels",
+                               FieldDescriptor{.recordOffset = TERMINATOR_OFFSET, .x = 10, .y = 20,
+                                               .flags = FLAG_PIXELS, .min = 100, .max = 50},
+                               PegRectangle(12, 22, 108, 68)}),
+    [](const ::testing::TestParamInfo<RectCase>& param) { return std::string(param.param.name); });
+
+FieldDescriptor ConditionalTable[] = {
+    {FIELD_BIND(FIELD_CONDITION, VALUE_IF_SET, ShowRecord, show)},
+    {FIELD_BIND(FIELD_EDIT, VALUE_UINT16, ShowRecord, a), .x = 12, .y = 3, .labelWidth = 8, .labelText = 186,
+     .format = "5d", .valueStyle = STYLE_FOCUSABLE, .font = FONT_CONDITIONAL, .min = 0, .max = 1000},
+    {.kind = FIELD_CONDITION, .dataType = VALUE_END_IF},
+    {FIELD_BIND(FIELD_EDIT, VALUE_UINT16, ShowRecord, b), .x = 12, .y = 6, .format = "5d",
+     .valueStyle = STYLE_FOCUSABLE, .flags = FLAG_INITIAL_FOCUS, .min = 0, .max = 1000},
+    FIELD_TERMINATOR(1, 1, 40, 20, COLORS_NORMAL),
+};
+
+class BaseEditorTest : public FormFixture {};
+
+TEST_F(BaseEditorTest, HiddenConditionalFieldsJoinTheWindowOnceShownAndStay) {
+    ShowRecord record{1, 11, 22};
+    ConditionalTable[1].font = FONT_CONDITIONAL;
+    auto* form = new BaseEditor(nullptr, ConditionalTable, &record, FORM_KIND_EDITOR);
+    window_->AddChild(form);
+    Pump();
+    ASSERT_NE(form->HiddenHolder(), nullptr);
+    EXPECT_EQ(form->FieldWidget(2), nullptr);
+    ASSERT_NE(form->FieldWidget(4), nullptr);
+
+    // The hidden field is not stored and has no changed flag.
+    form->StoreFields();
+    EXPECT_EQ(form->FieldChanged(1), 0u);
+
+    ConditionalTable[1].font = FONT_CONDITIONAL | FONT_SHOWN;
+    form->RefreshFields();
+    auto* a = static_cast<PegEditField*>(form->FieldWidget(2));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->TextString(), u"   11");
+    EXPECT_EQ(a->Parent(), form);
+
+    ConditionalTable[1].font = FONT_CONDITIONAL;
+    form->RefreshFields();
+    EXPECT_EQ(form->FieldWidget(2), a);
+    ConditionalTable[1].font = FONT_CONDITIONAL;
+}
+
+TEST_F(BaseEditorTest, FocusFieldAndInitialFocus) {
+    ShowRecord record{1, 11, 22};
+    auto* form = new BaseEditor(nullptr, ConditionalTable, &record, FORM_KIND_EDITOR);
+    window_->AddChild(form);
+    EXPECT_EQ(form->InitialFocus(), 4);
+    form->SetFocusField(-1);
+    EXPECT_TRUE(form->FieldWidget(4)->Status() & PSF_DEFAULT_FOCUS);
+    EXPECT_EQ(form->DefaultFocusIndex(), 3);
+    // Field 2 waits in the hidden holder: the old mark goes and nothing takes it.
+    form->SetFocusField(2);
+    EXPECT_FALSE(form->FieldWidget(4)->Status() & PSF_DEFAULT_FOCUS);
+    EXPECT_EQ(form->DefaultFocusIndex(), 4);
+    // An ordinary form keeps the flag of its table; only the keyboard's copies lose it.
+    EXPECT_TRUE(ConditionalTable[3].HasFlag(FLAG_INITIAL_FOCUS));
+    form->MarkInitialFocus(1);
+    EXPECT_FALSE(ConditionalTable[1].HasFlag(FLAG_INITIAL_FOCUS));
+}
+
+TEST_F(BaseEditorTest, StoreRecordsWhichFieldsChanged) {
+    ShowRecord record{1, 11, 22};
+    auto* form = new BaseEditor(nullptr, ConditionalTable, &record, FORM_KIND_EDITOR);
+    window_->AddChild(form);
+    static_cast<PegEditField*>(form->FieldWidget(4))->SetText(u"33");
+    form->StoreFields();
+    EXPECT_EQ(record.b, 33);
+    EXPECT_EQ(record.a, 11);
+    EXPECT_EQ(form->FieldChanged(3), 1u);
+    EXPECT_EQ(form->FieldChanged(4), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// The window program itself, under a virtual X server: its window, the Print Screen capture and
+// a clean end. Skipped only where no X server can be started.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+std::string FindProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string list = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(':', start);
+        if (end == std::string::npos) end = list.size();
+        fs::path candidate = fs::path(list.substr(start, end - start)) / name;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+        start = end + 1;
+    }
+    return {};
+}
+
+// Starts a program in a folder with extra environment entries; the child's output is dropped.
+pid_t Start(const std::vector<std::string>& args, const fs::path& folder, const std::vector<std::string>& env,
+            int keepFd = -1) {
+    pid_t pid = ::fork();
+    if (pid != 0) return pid;
+    if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(127);
+    for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
+    int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    for (int fd = 3; fd < 256; ++fd) {
+        if (fd != keepFd) ::close(fd);
+    }
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+}
+
+// The exit status, or -1 when the process has not ended in time (it is then killed).
+int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        std::this_thread::sleep_for(20ms);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return -1;
+}
+
+std::string Output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+class SdlWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("korvex-sdl-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        if (xvfb > 0) {
+            ::kill(xvfb, SIGTERM);
+            WaitFor(xvfb, 5s);
+        }
+        fs::remove_all(folder);
+    }
+
+    // Starts Xvfb on a free display; false when it cannot be had.
+    bool StartX() {
+        std::string server = FindProgram("Xvfb");
+        if (server.empty()) return false;
+        int fds[2];
+        if (::pipe(fds) != 0) return false;
+        xvfb = Start({server, "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x700x24", "-nolisten", "tcp"},
+                     {}, {}, fds[1]);
+        ::close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        while (::poll(&p, 1, 10000) > 0) {
+            char c = 0;
+            if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+            number += c;
+        }
+        ::close(fds[0]);
+        if (number.empty()) return false;
+        display = ":" + number;
+        return true;
+    }
+    std::string X(const std::string& arguments) {
+        return Output("DISPLAY=" + display + " xdotool " + arguments + " 2>/dev/null");
+    }
+
+    fs::path folder;
+    pid_t xvfb = -1;
+    std::string display;
+};
+}  // namespace
+
+TEST_F(SdlWindowTest, WithoutADisplaySaysSoInOneLine) {
+    std::string out = Output("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " KORVEX18_PATH " 2>&1; echo \"rc=$?\"");
+    EXPECT_NE(out.find("korvex18: no display available"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nrc=1\n"), std::string::npos) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+}
+
+TEST_F(SdlWindowTest, PrintScreenWritesTheLoginCapture) {
+    if (FindProgram("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
+    if (!StartX()) GTEST_SKIP() << "no X server could be started (Xvfb is missing or failed)";
+
+    pid_t program = Start({KORVEX18_PATH}, folder, {"DISPLAY=" + display});
+    ASSERT_GT(program, 0);
+    std::string window;
+    for (int i = 0; i < 200 && window.empty(); ++i) {
+        std::string found = X("search --name '^GUI Korvex 18-V2.0.3$'");
+        window = found.substr(0, found.find('\n'));
+        if (window.empty()) std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_FALSE(window.empty()) << "the window did not appear";
+    EXPECT_NE(X("getwindowgeometry " + window).find("Geometry: 240x320"), std::string::npos);
+
+    // A larger window scales the picture; the kit's screen, and so the capture, keeps its size.
+    X("windowsize " + window + " 480 640");
+    std::this_thread::sleep_for(300ms);
+    X("key --window " + window + " Print");
+    fs::path capture = folder / "Bitmaps_0" / "LOGIN.bmp";
+    std::error_code error;
+    for (int i = 0; i < 200 && fs::file_size(capture, error) != 77878u; ++i) std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(fs::file_size(capture, error), 77878u) << "no capture at " << capture;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Bitmaps_0", error), fs::directory_iterator()), 1);
+
+    // The host's end of the run reaches the kit as its exit, and the program returns 0.
+    ::kill(program, SIGTERM);
+    EXPECT_EQ(WaitFor(program, 10s), 0);
+}
