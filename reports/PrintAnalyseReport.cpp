@@ -1,7 +1,7 @@
 #include "reports/PrintAnalyseReport.h"
 
 #include "reports/AnalysisLayouts.h"
-#include "reports/PageForm.h"
+#include "forms/Editor.h"
 #include "results/AnalysisResults.h"
 
 PegWindow* CreatePrintPage(const PegRectangle& pageRect) {
@@ -21,7 +21,7 @@ PegWindow* PrintAnalyseReport::BuildPage(std::uint32_t) {
   PegWindow* page = CreatePrintPage(pageRect);
   pageWindow = page;
   UpdateAnalysisLayoutFlags();
-  form = new PageForm(pageRect, ChooseAnalysisLayout(request.halfPage), &PrintCopyResult);
+  form = new Editor(&pageRect, ChooseAnalysisLayout(request.halfPage), &PrintCopyResult, 0);
   page->AddChild(form, false);
   return page;
 }

@@ -6,7 +6,7 @@
 
 #include "reports/PrintReport.h"
 
-class PageForm;
+class Editor;
 
 class PrintAnalyseReport : public PrintReport {
 public:
@@ -19,10 +19,10 @@ public:
   PegWindow* BuildPage(std::uint32_t page) override;
 
   // The form of the page built last; it belongs to that page.
-  const PageForm* Form() const { return form; }
+  const Editor* Form() const { return form; }
 
 private:
-  PageForm* form = nullptr;
+  Editor* form = nullptr;
 };
 
 // Creates the page window of a printout over its page rectangle.

@@ -5,7 +5,7 @@
 
 #include "data/Globals.h"
 #include "reports/AnalysisLayouts.h"
-#include "reports/PageForm.h"
+#include "forms/Editor.h"
 #include "reports/PrintAnalyseReport.h"
 
 void FillArchiveEntry(SampleResult& entry, std::uint32_t index) {
@@ -39,7 +39,7 @@ PegWindow* PrintRecordReport::BuildPage(std::uint32_t page) {
   UpdateAnalysisLayoutFlags();
   PegWindow* pageWin = CreatePrintPage(pageRect);
   pageWindow = pageWin;
-  form = new PageForm(pageRect, ChooseAnalysisLayout(request.halfPage), record.get());
+  form = new Editor(&pageRect, ChooseAnalysisLayout(request.halfPage), record.get(), 0);
   pageWin->AddChild(form, false);
   return pageWin;
 }

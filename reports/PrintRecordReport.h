@@ -7,7 +7,7 @@
 #include "data/SampleResult.h"
 #include "reports/PrintReport.h"
 
-class PageForm;
+class Editor;
 
 class PrintRecordReport : public PrintReport {
 public:
@@ -20,13 +20,13 @@ public:
   // block can be had.
   PegWindow* BuildPage(std::uint32_t page) override;
 
-  const PageForm* Form() const { return form; }
+  const Editor* Form() const { return form; }
   // The record of the page built last, or null.
   const SampleResult* Record() const { return record.get(); }
 
 private:
   std::uint32_t pageCount = 0;
-  PageForm* form = nullptr;
+  Editor* form = nullptr;
   std::unique_ptr<SampleResult> record;
 };
 
