@@ -189,6 +189,12 @@ TEST_F(AnalysisPrintout, PageSizeAndFitForEachPrinterAndPaper) {
           ASSERT_NE(nullptr, bitmap);
           EXPECT_EQ(c.width, bitmap->width);
           EXPECT_EQ(c.height, bitmap->height);
+          // The page is drawn: some ink, and most of the paper left white.
+          std::size_t size = static_cast<std::size_t>(bitmap->width) * bitmap->height;
+          std::size_t ink = 0;
+          for (std::size_t i = 0; i < size; ++i) ink += bitmap->writable[i] == BLACK;
+          EXPECT_GT(ink, 500u);
+          EXPECT_LT(ink, size / 4);
           kit_.screen->DeleteBitmap(bitmap);
         }
 
