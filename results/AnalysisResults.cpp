@@ -1,0 +1,4 @@
+#include "results/AnalysisResults.h"
+
+SampleResult CurrentResult{};
+SampleResult PrintCopyResult{};
