@@ -8,9 +8,12 @@
 #include "data/Globals.h"
 #include "kit/KitDefaultFonts.h"
 #include "kit/PegHost.h"
+#include "forms/FieldTableCheck.h"
 #include "kit/PegPresentationManager.h"
+#include "reports/AnalysisReports.h"
 #include "resources/FontTable.h"
 #include "resources/Fonts.h"
+#include "shell/ErrorMessage.h"
 #include "shell/NavigWin.h"
 #include "shell/StartupSettings.h"
 #include "shell/WinLogin.h"
@@ -59,6 +62,12 @@ bool StartupPresetHookRan() { return presetHookRan; }
 
 void StartApplication(PegPresentationManager* manager) {
     FormScreen = PegThing::Screen();
+
+    // A faulty descriptor table stops a debug build here rather than misdrawing a form later.
+    AssertFieldTablesAtStartup();
+    // The data routines raise their alarms in the shell's boxes; the print job finds its reports.
+    InstallShellMessageHooks();
+    RegisterAnalysisReports();
 
     InitDefaults();
     LoadDemoResults();
