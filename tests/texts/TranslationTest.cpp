@@ -119,8 +119,9 @@ TEST(TranslationTest, EveryTextKeepsDirectivesBreaksAndSeparators)
             const std::u16string text = Text(language, id);
             SCOPED_TRACE("table " + std::to_string(language) + " id " + std::to_string(id) + " \"" +
                          Printable(text) + "\"");
-            if (!english.empty())
+            if (!english.empty()) {
                 EXPECT_FALSE(text.empty());
+            }
             EXPECT_EQ(Directives(text), Directives(english));
             EXPECT_EQ(Count(text, u'\r'), Count(english, u'\r'));
             EXPECT_EQ(Count(text, u'\n'), Count(english, u'\n'));
