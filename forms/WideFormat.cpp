@@ -18,11 +18,11 @@ std::u16string Widen(const char* text, std::size_t count) {
     return out;
 }
 
-std::u16string Pad(const FormatSpec& spec, std::u16string body, bool numeric) {
-    if (static_cast<int>(body.size()) >= spec.width) return body;
-    std::size_t fill = static_cast<std::size_t>(spec.width) - body.size();
-    if (spec.leftAlign) return body.append(fill, u' ');
-    if (spec.zeroPad && numeric) {
+std::u16string Pad(const FormatSpec& conv, std::u16string body, bool numeric) {
+    if (static_cast<int>(body.size()) >= conv.width) return body;
+    std::size_t fill = static_cast<std::size_t>(conv.width) - body.size();
+    if (conv.leftAlign) return body.append(fill, u' ');
+    if (conv.zeroPad && numeric) {
         // Zeros go after the sign, as printf puts them.
         std::size_t at = (!body.empty() && (body[0] == u'-' || body[0] == u'+' || body[0] == u' ')) ? 1 : 0;
         body.insert(at, fill, u'0');
@@ -31,14 +31,14 @@ std::u16string Pad(const FormatSpec& spec, std::u16string body, bool numeric) {
     return body.insert(0, fill, u' ');
 }
 
-std::u16string SignPrefix(const FormatSpec& spec, bool negative) {
+std::u16string SignPrefix(const FormatSpec& conv, bool negative) {
     if (negative) return u"-";
-    if (spec.plusSign) return u"+";
-    if (spec.spaceSign) return u" ";
+    if (conv.plusSign) return u"+";
+    if (conv.spaceSign) return u" ";
     return u"";
 }
 
-std::u16string FormatInteger(const FormatSpec& spec, long long value, bool asUnsigned) {
+std::u16string FormatInteger(const FormatSpec& conv, long long value, bool asUnsigned) {
     char digits[32];
     bool negative = false;
     std::to_chars_result r;
@@ -51,43 +51,43 @@ std::u16string FormatInteger(const FormatSpec& spec, long long value, bool asUns
         r = std::to_chars(digits, digits + sizeof digits, magnitude);
     }
     std::u16string body = Widen(digits, static_cast<std::size_t>(r.ptr - digits));
-    if (spec.precision >= 0) {
-        if (spec.precision == 0 && value == 0) body.clear();
-        if (static_cast<int>(body.size()) < spec.precision)
-            body.insert(0, static_cast<std::size_t>(spec.precision) - body.size(), u'0');
+    if (conv.precision >= 0) {
+        if (conv.precision == 0 && value == 0) body.clear();
+        if (static_cast<int>(body.size()) < conv.precision)
+            body.insert(0, static_cast<std::size_t>(conv.precision) - body.size(), u'0');
     }
-    FormatSpec padding = spec;
-    if (spec.precision >= 0) padding.zeroPad = false;
-    return Pad(padding, (asUnsigned ? std::u16string() : SignPrefix(spec, negative)) + body, true);
+    FormatSpec padding = conv;
+    if (conv.precision >= 0) padding.zeroPad = false;
+    return Pad(padding, (asUnsigned ? std::u16string() : SignPrefix(conv, negative)) + body, true);
 }
 
-std::u16string FormatReal(const FormatSpec& spec, double value) {
-    int precision = spec.precision < 0 ? 6 : spec.precision;
+std::u16string FormatReal(const FormatSpec& conv, double value) {
+    int precision = conv.precision < 0 ? 6 : conv.precision;
     if (!std::isfinite(value)) {
-        FormatSpec padding = spec;
+        FormatSpec padding = conv;
         padding.zeroPad = false;
         std::u16string body = std::isnan(value) ? u"nan" : u"inf";
-        return Pad(padding, SignPrefix(spec, std::signbit(value) && !std::isnan(value)) + body, true);
+        return Pad(padding, SignPrefix(conv, std::signbit(value) && !std::isnan(value)) + body, true);
     }
     char digits[400];
     bool negative = std::signbit(value);
     std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, std::fabs(value),
                                            std::chars_format::fixed, precision);
     if (r.ec != std::errc()) return u"";
-    return Pad(spec, SignPrefix(spec, negative) + Widen(digits, static_cast<std::size_t>(r.ptr - digits)), true);
+    return Pad(conv, SignPrefix(conv, negative) + Widen(digits, static_cast<std::size_t>(r.ptr - digits)), true);
 }
 
-std::u16string FormatText(const FormatSpec& spec, const FormatArg& arg) {
+std::u16string FormatText(const FormatSpec& conv, const FormatArg& arg) {
     std::u16string body;
-    std::size_t limit = spec.precision < 0 ? std::numeric_limits<std::size_t>::max()
-                                           : static_cast<std::size_t>(spec.precision);
+    std::size_t limit = conv.precision < 0 ? std::numeric_limits<std::size_t>::max()
+                                           : static_cast<std::size_t>(conv.precision);
     if (arg.kind == FormatArg::WIDE_TEXT && arg.wide != nullptr) {
         for (const char16_t* p = arg.wide; *p != 0 && body.size() < limit; ++p) body.push_back(*p);
     } else if (arg.kind == FormatArg::NARROW_TEXT && arg.narrow != nullptr) {
         for (const char* p = arg.narrow; *p != 0 && body.size() < limit; ++p)
             body.push_back(static_cast<unsigned char>(*p));
     }
-    return Pad(spec, body, false);
+    return Pad(conv, body, false);
 }
 
 template <class Char>
@@ -114,13 +114,13 @@ std::u16string FormatPattern(const Char* pattern, std::initializer_list<FormatAr
             ++n;
         }
         int used = 0;
-        FormatSpec spec = ParseFormatSpec(conversion, &used);
-        if (spec.conversion == 0) {
+        FormatSpec conv = ParseFormatSpec(conversion, &used);
+        if (conv.conversion == 0) {
             out.push_back(u'%');
             ++p;
             continue;
         }
-        if (next != args.end()) out += FormatOne(spec, *next++);
+        if (next != args.end()) out += FormatOne(conv, *next++);
         p += 1 + used;
     }
     return out;
@@ -129,46 +129,46 @@ std::u16string FormatPattern(const Char* pattern, std::initializer_list<FormatAr
 }  // namespace
 
 FormatSpec ParseFormatSpec(const char* conversion, int* used) {
-    FormatSpec spec;
+    FormatSpec conv;
     if (used != nullptr) *used = 0;
-    if (conversion == nullptr) return spec;
+    if (conversion == nullptr) return conv;
     const char* p = conversion;
     if (*p == '%') ++p;
     for (;; ++p) {
-        if (*p == '-') spec.leftAlign = true;
-        else if (*p == '0') spec.zeroPad = true;
-        else if (*p == '+') spec.plusSign = true;
-        else if (*p == ' ') spec.spaceSign = true;
+        if (*p == '-') conv.leftAlign = true;
+        else if (*p == '0') conv.zeroPad = true;
+        else if (*p == '+') conv.plusSign = true;
+        else if (*p == ' ') conv.spaceSign = true;
         else break;
     }
     while (*p >= '0' && *p <= '9') {
-        spec.width = spec.width * 10 + (*p - '0');
-        if (spec.width > MAX_FIELD) spec.width = MAX_FIELD;
+        conv.width = conv.width * 10 + (*p - '0');
+        if (conv.width > MAX_FIELD) conv.width = MAX_FIELD;
         ++p;
     }
     if (*p == '.') {
         ++p;
-        spec.precision = 0;
+        conv.precision = 0;
         while (*p >= '0' && *p <= '9') {
-            spec.precision = spec.precision * 10 + (*p - '0');
-            if (spec.precision > MAX_FIELD) spec.precision = MAX_FIELD;
+            conv.precision = conv.precision * 10 + (*p - '0');
+            if (conv.precision > MAX_FIELD) conv.precision = MAX_FIELD;
             ++p;
         }
     }
     while (*p == 'l' || *p == 'h') ++p;
     switch (*p) {
     case 'd': case 'i': case 'u': case 'f': case 'F': case 's': case 'c':
-        spec.conversion = *p == 'i' ? 'd' : (*p == 'F' ? 'f' : *p);
+        conv.conversion = *p == 'i' ? 'd' : (*p == 'F' ? 'f' : *p);
         ++p;
         break;
     default:
         return FormatSpec{};
     }
     if (used != nullptr) *used = static_cast<int>(p - conversion);
-    return spec;
+    return conv;
 }
 
-std::u16string FormatOne(const FormatSpec& spec, const FormatArg& arg) {
+std::u16string FormatOne(const FormatSpec& conv, const FormatArg& arg) {
     auto asInteger = [&]() -> long long {
         if (arg.kind == FormatArg::REAL) {
             // Truncation as a C cast would do it, but defined for every value.
@@ -181,19 +181,19 @@ std::u16string FormatOne(const FormatSpec& spec, const FormatArg& arg) {
         if (arg.kind == FormatArg::INTEGER || arg.kind == FormatArg::CHARACTER) return arg.integer;
         return 0;
     };
-    switch (spec.conversion) {
-    case 'd': return FormatInteger(spec, asInteger(), false);
-    case 'u': return FormatInteger(spec, asInteger(), true);
+    switch (conv.conversion) {
+    case 'd': return FormatInteger(conv, asInteger(), false);
+    case 'u': return FormatInteger(conv, asInteger(), true);
     case 'f': {
         double v = arg.kind == FormatArg::REAL ? arg.real : static_cast<double>(asInteger());
-        return FormatReal(spec, v);
+        return FormatReal(conv, v);
     }
-    case 's': return FormatText(spec, arg);
+    case 's': return FormatText(conv, arg);
     case 'c': {
         std::u16string body;
         if (arg.kind == FormatArg::CHARACTER || arg.kind == FormatArg::INTEGER)
             body.push_back(static_cast<char16_t>(arg.integer));
-        return Pad(spec, body, false);
+        return Pad(conv, body, false);
     }
     default: return u"";
     }

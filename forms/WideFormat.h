@@ -49,7 +49,7 @@ struct FormatSpec {
 FormatSpec ParseFormatSpec(const char* conversion, int* used = nullptr);
 
 // One argument written by one conversion.
-std::u16string FormatOne(const FormatSpec& spec, const FormatArg& arg);
+std::u16string FormatOne(const FormatSpec& conv, const FormatArg& arg);
 
 // A whole pattern with its arguments; a missing argument writes nothing, an unknown
 // conversion is copied as it stands.

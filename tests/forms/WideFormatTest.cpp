@@ -19,8 +19,8 @@ TEST(WideFormatTest, ConversionsOfTheTables) {
         {"u", -1, u"4294967295"},     {"05d", -42, u"-0042"},       {".0f", 2.5, u"2"},
     };
     for (const OneCase& c : cases) {
-        FormatSpec spec = ParseFormatSpec(c.conversion);
-        EXPECT_EQ(FormatOne(spec, c.arg), std::u16string(c.expected)) << c.conversion;
+        FormatSpec conv = ParseFormatSpec(c.conversion);
+        EXPECT_EQ(FormatOne(conv, c.arg), std::u16string(c.expected)) << c.conversion;
     }
 }
 
