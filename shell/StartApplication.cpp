@@ -11,6 +11,7 @@
 #include "forms/FieldTableCheck.h"
 #include "kit/PegPresentationManager.h"
 #include "reports/AnalysisReports.h"
+#include "reports/ReportTypes.h"
 #include "resources/FontTable.h"
 #include "resources/Fonts.h"
 #include "shell/ErrorMessage.h"
@@ -24,8 +25,6 @@ PegScreen* FormScreen = nullptr;
 namespace {
 StartupPresetHook presetHook = nullptr;
 bool presetHookRan = false;
-
-constexpr uint8_t PRINTER_LX300 = 1;
 
 PegLocalTime HostLocalTime() {
     if (PegHost* host = KitHost()) return host->LocalTime();
