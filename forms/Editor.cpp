@@ -206,7 +206,7 @@ int32_t Editor::ReportPendingError() {
     SetMessageText(field->ErrorText());
     WinPrompt* box = CreatePrompt(InputErrorTable);
     AddChild(box);
-    RunModalReleased(box);
+    box->RunModal();
     PegThing* widget = field->Widget();
     // Only a widget still standing in this form is restored and focused.
     if (widget && !widget->IsDestroyed() && IsAncestorOf(widget)) {
@@ -373,7 +373,7 @@ void Editor::OpenKeyboard(const PegMessageRecord& message) {
     const PegRectangle screen(0, 0, 239, 319);
     auto* board = new keyboard(&screen, copies.get(), record_, message.type == SIG_KEYBOARD_ABC ? 1 : 0);
     manager->AddChild(board);
-    RunModalReleased(board);
+    board->RunModal();
     for (int32_t i = 0; i + 1 < count; ++i) {
         const FieldDescriptor& copy = copies[static_cast<size_t>(i)];
         if (!copy.HasFlag(FLAG_INITIAL_FOCUS)) continue;

@@ -94,6 +94,9 @@ int32_t PegPresentationManager::RunModalWindow(PegWindow* window) {
     window->SetStatusBits(PSF_ALWAYS_ON_TOP);
     if (!window->IsVisible() || !window->Parent()) AddChild(window);
     FocusThing(window);
+    // The press that opened the window may still hold the pointer (a button that opens a box on
+    // its release); the modal window must get the next touches, so an outside holder lets go.
+    if (capture_ && capture_ != window && !window->IsAncestorOf(capture_)) ReleasePointer(capture_);
     ModalRun run{window, false, 0};
     return RunLoop(run);
 }

@@ -64,7 +64,7 @@ void ShowErrorMessage(uint8_t code, uint8_t layout) {
     box->SetStatusBits(PSF_ALWAYS_ON_TOP);
     manager->CenterChild(box);
     manager->AddChild(box);
-    RunModalReleased(box);
+    box->RunModal();
 }
 
 void InstallShellMessageHooks() { SetErrorMessageHook(&ShowErrorMessage); }

@@ -45,8 +45,6 @@ bool IsScreenWindow(const PegThing* screen) {
 }
 
 void ShowInformationBox(const char16_t* text) {
-    // The press that led here still holds the pointer; the box's own buttons need it.
-    if (PegPresentationManager* manager = PegThing::Presentation()) manager->CapturePointer(nullptr);
     auto* box = new PegMessageWindow(TextById(TEXT_INFORMATION), text, MW_OK | FF_THICK);
     box->RunModal();
 }

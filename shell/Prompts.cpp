@@ -153,18 +153,12 @@ void WinPrompt::Draw() {
 
 WinPrompt* CreatePrompt(FieldDescriptor* table) { return new WinPrompt(table); }
 
-int32_t RunModalReleased(PegWindow* window) {
-    if (!window) return PROMPT_CLOSED;
-    if (PegPresentationManager* manager = PegThing::Presentation()) manager->ReleasePointer(manager->PointerOwner());
-    return window->RunModal();
-}
-
 int32_t ShowPrompt(FieldDescriptor* table) {
     PegPresentationManager* manager = PegThing::Presentation();
     if (!manager) return PROMPT_CLOSED;
     WinPrompt* box = CreatePrompt(table);
     manager->AddChild(box);
-    return RunModalReleased(box);
+    return box->RunModal();
 }
 
 namespace {
@@ -187,7 +181,7 @@ int32_t RunCentred(WinPrompt* box) {
     }
     manager->CenterChild(box);
     manager->AddChild(box);
-    return RunModalReleased(box);
+    return box->RunModal();
 }
 
 }  // namespace

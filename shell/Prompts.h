@@ -31,11 +31,6 @@ private:
     Editor* form_ = nullptr;
 };
 
-// Runs a window modally. A box is usually opened by the release of a touch on a button, whose
-// pointer capture is still held while that release is handled; it is let go first, so that the
-// next touch reaches the box and not the button below it.
-int32_t RunModalReleased(PegWindow* window);
-
 // Runs a box modally: PROMPT_CLOSED, PROMPT_YES, PROMPT_NO, or MSG_SAVE, MSG_DELETE_ALL and
 // MSG_LOAD unchanged; the kit's exit value when the program ends meanwhile.
 int32_t ShowPrompt(FieldDescriptor* table);

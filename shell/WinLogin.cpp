@@ -58,8 +58,6 @@ void PostToBar(uint32_t type, intptr_t word0 = 0) {
 }
 
 void RunInformationBox(const char16_t* title, const char16_t* text) {
-    // The press that led here still holds the pointer; the box's own buttons need it.
-    if (PegPresentationManager* manager = PegThing::Presentation()) manager->CapturePointer(nullptr);
     auto* box = new PegMessageWindow(title, text, MW_OK | FF_THICK);
     box->RunModal();
 }

@@ -218,6 +218,32 @@ TEST_F(PresentationManagerTest, PointerOutsideTheModalWindowIsIgnored) {
     manager->DestroyThing(box);
 }
 
+TEST_F(PresentationManagerTest, BoxOpenedWhileAPressIsHeldGetsTheNextTouches) {
+    auto* screenWindow = new ProbeWindow(PegRectangle(0, 0, 239, 319), 1);
+    auto* button = new ProbeWindow(PegRectangle(150, 150, 200, 200), 2);
+    screenWindow->AddChild(button);
+    manager->AddChild(screenWindow);
+    auto* box = new ProbeWindow(PegRectangle(20, 20, 100, 100), 225);
+    box->onMessage = [](ProbeWindow&, const PegMessageRecord& m) { return m.type == PM_LEFT_UP ? 6 : -1; };
+    // The button's press holds the pointer; its handling of the release opens the box.
+    button->onMessage = [&](ProbeWindow&, const PegMessageRecord& m) {
+        if (m.type == PM_LEFT_UP) {
+            EXPECT_EQ(box->RunModal(), 6);
+        }
+        return -1;
+    };
+    Pointer(PM_LEFT_DOWN, 160, 160);
+    manager->DispatchPending();
+    ASSERT_EQ(manager->PointerOwner(), button);
+    host.steps.push_back([&] { Pointer(PM_LEFT_DOWN, 50, 50); });
+    host.steps.push_back([&] { Pointer(PM_LEFT_UP, 50, 50); });
+    Pointer(PM_LEFT_UP, 160, 160);
+    manager->DispatchPending();
+    EXPECT_EQ(button->Count(PM_LEFT_DOWN), 1);
+    EXPECT_EQ(button->Count(PM_LEFT_UP), 1);
+    EXPECT_EQ(box->Count(PM_LEFT_DOWN), 1);
+}
+
 TEST_F(PresentationManagerTest, MainLoopEndsOnlyOnExit) {
     std::vector<uint32_t> log;
     auto* window = new ProbeWindow(PegRectangle(0, 0, 99, 99), 1, &log);
