@@ -5,6 +5,7 @@
 #include "kit/PegPresentationManager.h"
 #include "kit/PegTextButton.h"
 #include "resources/Images.h"
+#include "results/WinAnalyse.h"
 #include "shell/ProgramIds.h"
 #include "shell/StandInScreens.h"
 #include "shell/WinLogin.h"

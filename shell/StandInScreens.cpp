@@ -21,7 +21,6 @@ StandInScreen::StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titl
 }
 
 // The titles are the texts of the buttons that open the screens.
-WinAnalyse::WinAnalyse() : StandInScreen(WorkArea, WID_ANALYSE, 161) {}
 WinSetupMain::WinSetupMain() : StandInScreen(WorkArea, WID_MAIN_SETUP, 167) {}
 WinServices::WinServices() : StandInScreen(WorkArea, WID_SERVICES, 166) {}
 WinReagent::WinReagent() : StandInScreen(WorkArea, WID_REAGENT, 150) {}

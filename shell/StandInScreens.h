@@ -14,11 +14,6 @@ public:
     StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText);
 };
 
-class WinAnalyse : public StandInScreen {
-public:
-    WinAnalyse();
-};
-
 class WinSetupMain : public StandInScreen {
 public:
     WinSetupMain();
