@@ -122,6 +122,11 @@ int32_t PrintReportManager::OutputPage() {
   host->SetClientSize(width, height);
   // After the host, so that the screen is placed in the enlarged window.
   screen->ResizeScreen(width, height);
+  // Every window is drawn and touched only within the root's rectangle, so the root grows with
+  // the screen; otherwise the page would show, and take a tap, only on its first 240 x 320 pixels.
+  PegPresentationManager* root = Presentation();
+  const PegRectangle formerRoot = root->Rect();
+  root->SetRect(PegRectangle(0, 0, static_cast<int16_t>(screen->Width() - 1), static_cast<int16_t>(screen->Height() - 1)));
   int32_t result = preview->RunModal();
   if (alive) {
     // Ended without being closed (the program is closing): the page must not stay up once its
@@ -137,6 +142,7 @@ int32_t PrintReportManager::OutputPage() {
   }
   host->SetClientSize(formerClient.x, formerClient.y);
   screen->ResizeScreen(formerWidth, formerHeight);
+  if (PegPresentationManager* current = Presentation(); current == root) root->SetRect(formerRoot);
   return result;
 }
 

@@ -20,6 +20,7 @@
 #include "results/AnalysisResults.h"
 #include "shell/ErrorMessage.h"
 #include "shell/ProgramIds.h"
+#include "shell/WinTools.h"
 
 uint32_t AnalysisRunCount = 0;
 uint32_t BuiltinResultIndex = 0;
@@ -135,7 +136,7 @@ int32_t WinAnalyse::HandleMessage(const PegMessageRecord& message) {
         SampleReady();
         return 0;
     case MSG_TOOLS:
-        if (message.target == this) {}
+        if (message.target == this) OpenToolsMenu(AnalyseToolsTable, WID_ANALYSE, nullptr);
         return 0;
     case MSG_PRINT:
         Print();

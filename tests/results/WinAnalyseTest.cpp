@@ -93,7 +93,16 @@ struct SeenBox {
 struct SeenPreview {
     PegPoint client;
     int screenWidth, screenHeight;
+    bool drawnBeyondTheInstrumentScreen;
 };
+
+// Whether the screen shows something black outside its first 240 x 320 pixels.
+bool DrawnBeyond240x320(const PegScreen& screen) {
+    for (int y = 0; y < screen.Height(); ++y)
+        for (int x = y < 320 ? 240 : 0; x < screen.Width(); ++x)
+            if (screen.Pixel(x, y) == BLACK) return true;
+    return false;
+}
 
 // The analysis screen under a stand-in bar, over the headless host, with the program's data,
 // fonts and printouts. The operator closes each box as it comes and taps each preview, after
@@ -159,8 +168,13 @@ protected:
         }
         if (PegThing* preview = manager_->FindWindowById(WID_PRINT_PREVIEW)) {
             if (whilePreviewOpen_ && whilePreviewOpen_()) return;
-            previews_.push_back({host.ClientSize(), screen_->Width(), screen_->Height()});
+            previews_.push_back({host.ClientSize(), screen_->Width(), screen_->Height(), DrawnBeyond240x320(*screen_)});
             Tap(host, preview);
+            return;
+        }
+        if (PegThing* tools = manager_->FindWindowById(WID_TOOLS)) {
+            if (whileToolsOpen_ && whileToolsOpen_(tools)) return;
+            queue_->Post(PegMessageRecord(PM_CLOSE, tools));
             return;
         }
         host.CloseWindow();
@@ -185,6 +199,7 @@ protected:
     // Each returns true to keep its box or preview open over one more pump.
     std::function<bool()> whileBoxOpen_;
     std::function<bool()> whilePreviewOpen_;
+    std::function<bool(PegThing*)> whileToolsOpen_;
 };
 
 TEST_F(AnalyseScreen, BuildsAClearedResultAndANewIdentity) {
@@ -358,6 +373,38 @@ TEST_F(AnalyseScreen, LeavingGivesTheButtonsBackWithoutAQuestion) {
     EXPECT_TRUE(boxes_.empty());
 }
 
+TEST_F(AnalyseScreen, ToolsOfferPrintSendAndExit) {
+    // TOOLS meant for another window opens nothing.
+    EXPECT_EQ(0, analyse_->HandleMessage(PegMessageRecord(MSG_TOOLS, bar_)));
+    EXPECT_EQ(nullptr, manager_->FindWindowById(WID_TOOLS));
+
+    std::vector<std::u16string> pressed;
+    whileToolsOpen_ = [&](PegThing* tools) {
+        // PRINT, then SEND, then EXIT; the pop-up stays open after the first two.
+        static const char16_t* const order[] = {u"PRINT", u"SEND", u"EXIT"};
+        if (pressed.size() == 3) {
+            ADD_FAILURE() << "EXIT left the pop-up open";
+            return false;
+        }
+        const std::u16string next = order[pressed.size()];
+        PegThing* button = FindBelow(tools, [&](const PegThing* t) {
+            auto* text = dynamic_cast<const PegTextThing*>(t);
+            return t->Type() == TYPE_TEXT_BUTTON && text && text->TextString() == next;
+        });
+        if (!button) return false;
+        pressed.push_back(next);
+        Tap(host_, button);
+        return true;
+    };
+    Runs(1);
+    Send(MSG_TOOLS, analyse_);
+    EXPECT_EQ(3u, pressed.size());
+    EXPECT_EQ(nullptr, manager_->FindWindowById(WID_TOOLS));
+    EXPECT_EQ(1u, previews_.size());
+    EXPECT_TRUE(SameResult(CurrentResult, PrintCopyResult));
+    EXPECT_TRUE(boxes_.empty());
+}
+
 TEST_F(AnalyseScreen, PrintShowsTheAnalysisPageAtThePaperSize) {
     struct Case {
         uint8_t printer, paper;
@@ -378,6 +425,8 @@ TEST_F(AnalyseScreen, PrintShowsTheAnalysisPageAtThePaperSize) {
         EXPECT_EQ(PegPoint(c.width, c.height), previews_[0].client) << int(c.printer) << " " << int(c.paper);
         EXPECT_EQ(c.width, previews_[0].screenWidth);
         EXPECT_EQ(c.height, previews_[0].screenHeight);
+        // The whole page is shown, not only what falls on the instrument's own screen.
+        EXPECT_TRUE(previews_[0].drawnBeyondTheInstrumentScreen);
         EXPECT_EQ(PegPoint(240, 320), host_.ClientSize());
     }
     EXPECT_TRUE(SameResult(CurrentResult, PrintCopyResult));
