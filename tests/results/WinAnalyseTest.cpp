@@ -11,6 +11,7 @@
 #include "data/Globals.h"
 #include "data/SampleResult.h"
 #include "forms/Editor.h"
+#include "forms/FieldTableCheck.h"
 #include "forms/NextIdentity.h"
 #include "host/HeadlessHost.h"
 #include "kit/PegComboBox.h"
@@ -201,6 +202,16 @@ protected:
     std::function<bool()> whilePreviewOpen_;
     std::function<bool(PegThing*)> whileToolsOpen_;
 };
+
+TEST(AnalyseTables, PassTheTableCheck) {
+    int found = 0;
+    for (const RegisteredFieldTable& entry : RegisteredFieldTables())
+        for (const char* name : {"ResultFormTable", "IdentityFormTable", "AnalyseToolsTable"})
+            found += std::string(entry.name) == name;
+    EXPECT_EQ(3, found);
+    for (const FieldTableProblem& problem : CheckAllFieldTables())
+        ADD_FAILURE() << "row " << problem.row << ": " << problem.reason;
+}
 
 TEST_F(AnalyseScreen, BuildsAClearedResultAndANewIdentity) {
     Close();
