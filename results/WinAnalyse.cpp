@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/ErrorCatalogue.h"
 #include "data/Globals.h"
 #include "data/Reagents.h"
 #include "data/SampleResult.h"
@@ -13,7 +12,6 @@
 #include "kit/PegComboBox.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
-#include "kit/PegPrompt.h"
 #include "kit/PegScreen.h"
 #include "reports/PrintReportManager.h"
 #include "resources/Images.h"

@@ -13,6 +13,7 @@
 #include "kit/PegWindow.h"
 
 class Editor;
+struct SampleResult;
 
 // The screen's only timer.
 inline constexpr uint16_t ANALYSIS_RUN_TIMER = 1;
@@ -69,7 +70,7 @@ public:
     int32_t IsBlocked() const;
     void FocusEntryForm();
     // Puts the analysis copy kept by the blood-type threshold test back on screen.
-    void RestoreTestResult(const struct SampleResult& copy);
+    void RestoreTestResult(const SampleResult& copy);
     // The TYPE combo follows the entry's TYPE text.
     void SyncTypeIndex();
 
