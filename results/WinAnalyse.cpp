@@ -13,6 +13,7 @@
 #include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
+#include "kit/PegTextThing.h"
 #include "reports/PrintReportManager.h"
 #include "resources/Images.h"
 #include "results/AnalysisResults.h"
