@@ -4,6 +4,7 @@
 
 #include "kit/KitDefaultFonts.h"
 #include "kit/PegPresentationManager.h"
+#include "kit/PegPrompt.h"
 #include "kit/PegScreen.h"
 #include "kit/PegTextButton.h"
 #include "kit/PegWideText.h"
@@ -28,11 +29,11 @@ PegMessageWindow::PegMessageWindow(const char16_t* title, const char16_t* text, 
     const PegFontRecord* titleFont = FirstFont(KIT_FONT_MESSAGE, KIT_FONT_16);
     const PegFontRecord* textFont = FirstFont(KIT_FONT_MESSAGE, KIT_FONT_13);
 
-    auto* titleThing = new PegTextThing(PegRectangle(), title_.c_str(), 0, FF_NONE | TJ_CENTER);
+    auto* titleThing = new PegPrompt(PegRectangle(), title_.c_str(), 0, FF_NONE | TJ_CENTER);
     titleThing->SetFont(titleFont);
     titleThing->SetRoleColor(PCI_NORMAL, BLACK);
     titleThing->SetRoleColor(PCI_NTEXT, WHITE);
-    auto* textThing = new PegTextThing(PegRectangle(), message_.c_str(), 0, FF_NONE | TJ_CENTER);
+    auto* textThing = new PegPrompt(PegRectangle(), message_.c_str(), 0, FF_NONE | TJ_CENTER);
     textThing->SetFont(textFont);
 
     // The box is as wide as its widest line (within the screen) and as high as its lines.
