@@ -26,7 +26,8 @@ namespace {
 
 constexpr uint32_t STYLE_COPY_TEXT = 0x2000;
 constexpr uint32_t STYLE_TAB_STOP = 0x8000;
-constexpr uint32_t STYLE_BUTTON = 0x8080;
+// A tab stop with its caption centred, drawn raised like every button of the instrument.
+constexpr uint32_t STYLE_BUTTON = AF_TAB_STOP | TJ_CENTER | FF_RAISED;
 constexpr uint32_t STYLE_ENTRY = 0x8002;
 constexpr uint32_t ENTRY_SIGNALS = 0x0402;  // only PS_FOCUS and PS_TEXT_EDIT
 constexpr int COMBO_ENTRY_LIMIT = 25;
