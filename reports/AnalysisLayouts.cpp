@@ -215,12 +215,13 @@ LayoutSpot MessageLine(LayoutSpot spot, uint16_t pageWidth) {
 void WriteMessages(LayoutWriter& out, const AnalysisBlockLayout& b, uint16_t pageWidth) {
   if (b.alarms.unit != SPOT_NONE) {
     out.If(PrintOption(PRINT_FLAGS));
+    // The two lines stand 9 pixels apart: they take the 8-pixel font, as on the analysis screen.
     out.Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_ALARM_FLAGS, SampleResult, Alarms)}, b.alarms, "8s",
-              PAGE_FONT);
+              IDENTITY_FONT);
     LayoutSpot states = b.states;
     states.length = 38;
     out.Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_STATE_MESSAGES, SampleResult, Alarms)}, states, nullptr,
-              PAGE_FONT);
+              IDENTITY_FONT);
     out.EndIf();
   }
   if (b.wbcMessages.unit != SPOT_NONE) {
