@@ -96,12 +96,12 @@ protected:
     }
 
     // Starts Xvfb on a free display; false when it cannot be had.
-    bool StartX() {
+    bool StartX(const std::string& screen = "800x700x24") {
         std::string server = FindProgram("Xvfb");
         if (server.empty()) return false;
         int fds[2];
         if (::pipe(fds) != 0) return false;
-        xvfb = Start({server, "-displayfd", std::to_string(fds[1]), "-screen", "0", "800x700x24", "-nolisten", "tcp"},
+        xvfb = Start({server, "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"},
                      {}, {}, fds[1]);
         ::close(fds[1]);
         std::string number;
@@ -159,6 +159,47 @@ TEST_F(SdlWindowTest, PrintScreenWritesTheLoginCapture) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Bitmaps_0", error), fs::directory_iterator()), 1);
 
     // The host's end of the run reaches the kit as its exit, and the program returns 0.
+    ::kill(program, SIGTERM);
+    EXPECT_EQ(WaitFor(program, 10s), 0);
+}
+
+TEST_F(SdlWindowTest, PrintPreviewEnlargesTheWindowToThePageAndRestoresIt) {
+    if (FindProgram("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
+    if (!StartX("1024x900x24")) GTEST_SKIP() << "no X server could be started (Xvfb is missing or failed)";
+
+    pid_t program = Start({KORVEX18_PATH}, folder, {"DISPLAY=" + display});
+    ASSERT_GT(program, 0);
+    std::string window;
+    for (int i = 0; i < 200 && window.empty(); ++i) {
+        std::string found = X("search --name '^GUI Korvex 18-V2.0.3$'");
+        window = found.substr(0, found.find('\n'));
+        if (window.empty()) std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_FALSE(window.empty()) << "the window did not appear";
+    auto tap = [&](int x, int y) {
+        X("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+        std::this_thread::sleep_for(300ms);
+    };
+    auto waitForSize = [&](const std::string& size) {
+        for (int i = 0; i < 100; ++i) {
+            if (X("getwindowgeometry " + window).find("Geometry: " + size) != std::string::npos) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    };
+    // The splash lasts 1.8 s; OK logs in, RUN SAMPLE opens the analysis screen and its first run
+    // comes 1.8 s later; TOOLS, then PRINT shows the analysis page of the LX 300 + on A4.
+    std::this_thread::sleep_for(2500ms);
+    tap(188, 77);
+    tap(100, 290);
+    std::this_thread::sleep_for(2500ms);
+    tap(100, 15);
+    tap(72, 41);
+    EXPECT_TRUE(waitForSize("480x744")) << X("getwindowgeometry " + window);
+    // A tap on the page closes the preview and the window gets back its own size.
+    tap(100, 100);
+    EXPECT_TRUE(waitForSize("240x320")) << X("getwindowgeometry " + window);
+
     ::kill(program, SIGTERM);
     EXPECT_EQ(WaitFor(program, 10s), 0);
 }
