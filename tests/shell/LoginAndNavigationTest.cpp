@@ -5,7 +5,9 @@
 
 #include "data/Defaults.h"
 #include "data/Globals.h"
+#include "forms/FieldTableCheck.h"
 #include "host/ScriptRunner.h"
+#include "shell/MainWindow.h"
 #include "shell/NavigWin.h"
 #include "shell/WinLogin.h"
 
@@ -70,7 +72,7 @@ TEST(LoginTest, ServiceRightsEndWithTheLogOut) {
 
 TEST(LoginTest, WrongPasswordKeepsTheEmptyLevel) {
     ASSERT_EQ(RunScript("tick 40\ntap 120 47\ntype ZZ9\ntap 188 77\nexpect-text WRONG PASSWORD.\n"
-                        "tap 120 178\nexpect-top 204\n"),
+                        "tap 114 121\nexpect-top 204\n"),
               0);
     EXPECT_EQ(UserLevel, USER_LEVEL_NUL);
     EXPECT_EQ(LoginData.password[0], u'\0');
@@ -93,4 +95,15 @@ TEST(NavigationTest, AccessLevelTexts) {
     EXPECT_EQ(Narrow(AccessLevelText(USER_LEVEL_BIO)), "BIOLOGIST");
     EXPECT_EQ(Narrow(AccessLevelText(USER_LEVEL_TEC)), "TECHNICIAN");
     EXPECT_EQ(Narrow(AccessLevelText(USER_LEVEL_NUL)), "USER");
+}
+
+TEST(ShellTablesTest, TablesFitTheirRecords) {
+    for (const FieldTableProblem& problem : CheckAllFieldTables()) ADD_FAILURE() << problem.row << ": " << problem.reason;
+    // The tables of the bar, the menu and the login are among the checked ones.
+    int found = 0;
+    for (const RegisteredFieldTable& entry : RegisteredFieldTables()) {
+        found += entry.table == NavigationButtonTable || entry.table == MainMenuTable || entry.table == LoginFormTable ||
+                 entry.table == InformationTable;
+    }
+    EXPECT_EQ(found, 4);
 }
