@@ -107,3 +107,51 @@ TEST(ShellTablesTest, TablesFitTheirRecords) {
     }
     EXPECT_EQ(found, 4);
 }
+
+TEST(NavigationTest, InformationRecordShowsTheLevelAndTheServiceMark) {
+    InitDefaults();
+    struct Case {
+        uint8_t level;
+        uint32_t service;
+        std::u16string access;
+    } cases[] = {
+        {USER_LEVEL_USR, 0, u"USER"},
+        {USER_LEVEL_TEC, 1, u"TECHNICIAN*"},
+        {USER_LEVEL_NUL, 0, u"USER"},
+    };
+    for (const Case& c : cases) {
+        UserLevel = c.level;
+        ServiceModeFlag = c.service;
+        InformationRecord record;
+        FillInformationRecord(record);
+        EXPECT_EQ(std::u16string(record.access), c.access);
+        EXPECT_EQ(std::string(record.loader), "V0.00");
+        EXPECT_EQ(std::string(record.release), "-002");
+        EXPECT_EQ(std::string(record.softVersion), "V" + std::string(SoftVersion));
+    }
+    UserLevel = USER_LEVEL_USR;
+    ServiceModeFlag = 0;
+}
+
+TEST(LoginTest, DailyResetStartsTheSidOnANewDayOnly) {
+    InitDefaults();
+    SetupData.Autom.StartDaySid = 500;
+    ClockCopy = DateStamp{};
+    ClockCopy.Day = 2;
+    ClockCopy.Month = 5;
+    ClockCopy.Year = 18;
+    Instrument.ResetDay = 1;
+    Instrument.ResetMonth = 5;
+    Instrument.ResetYear = 18;
+    Instrument.DayStatus = 0x14;
+    Instrument.CurrentSid = 77;
+    EXPECT_EQ(IsNewDay(), 1);
+    DailyReset();
+    EXPECT_EQ(Instrument.CurrentSid, 500u);
+    EXPECT_EQ(Instrument.DayStatus, 0x0a);
+    EXPECT_EQ(IsNewDay(), 0);
+    // The same day again keeps the SID the day has reached.
+    Instrument.CurrentSid = 612;
+    DailyReset();
+    EXPECT_EQ(Instrument.CurrentSid, 612u);
+}
