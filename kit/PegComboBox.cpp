@@ -52,6 +52,13 @@ void PegComboBox::SetRect(const PegRectangle& rect) {
     Invalidate();
 }
 
+void PegComboBox::ShiftBy(int dx, int dy) {
+    if (dx == 0 && dy == 0) return;
+    openRect_.Shift(dx, dy);
+    PegList::ShiftBy(dx, dy);
+    Layout();
+}
+
 PegRectangle PegComboBox::ListArea() const {
     if (!open_) return PegRectangle();
     const PegRectangle field = FieldRect();

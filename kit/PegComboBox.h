@@ -15,6 +15,9 @@ public:
     int32_t HandleMessage(const PegMessageRecord& message) override;
     void Draw() override;
     void SetRect(const PegRectangle& rect) override;
+    // The open extent moves with the combo, so a combo moved with its window still opens under
+    // its field.
+    void ShiftBy(int dx, int dy) override;
     // Entries go to the end of the list; the closed field takes the entries' height.
     void AddChild(PegThing* child, bool draw = true) override;
     void AddChildLast(PegThing* child, bool draw = true) override;
@@ -23,6 +26,8 @@ public:
     void Open();
     void Close();
     bool IsOpen() const { return open_; }
+    // The open list hangs below the field, often past the window that holds the combo.
+    bool ExtendsOutsideParent() const override { return open_; }
     const PegRectangle& OpenRect() const { return openRect_; }
     int FieldHeight() const;
 

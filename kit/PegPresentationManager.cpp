@@ -207,6 +207,8 @@ int32_t PegPresentationManager::Deliver(PegThing* thing, const PegMessageRecord&
 }
 
 PegThing* PegPresentationManager::HitTest(PegPoint point) const {
+    if (focus_ && focus_->IsVisible() && focus_->ExtendsOutsideParent() && focus_->Rect().Contains(point))
+        return DeepestAt(focus_, point);
     for (int pass = 0; pass < 2; ++pass) {
         for (PegThing* child : Children()) {
             bool onTop = (child->Status() & PSF_ALWAYS_ON_TOP) != 0;

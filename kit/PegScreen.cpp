@@ -78,7 +78,11 @@ PegRectangle PegScreen::ClipFor(PegThing* thing) const {
     }
     PegRectangle clip(0, 0, width_ - 1, height_ - 1);
     if (!paintArea_.IsEmpty()) clip = clip.Intersect(paintArea_);
-    for (const PegThing* t = thing; t && !clip.IsEmpty(); t = t->Parent()) clip = clip.Intersect(t->Rect());
+    for (const PegThing* t = thing; t && !clip.IsEmpty(); t = t->Parent()) {
+        clip = clip.Intersect(t->Rect());
+        // An open drop-down list is drawn whole, also where it hangs past its window.
+        if (t->ExtendsOutsideParent()) break;
+    }
     return clip;
 }
 

@@ -74,6 +74,10 @@ public:
     // The tab-stop child nearest to from in the direction of the arrow key, or null.
     virtual PegThing* NearestTabStop(PegThing* from, int32_t key) const;
 
+    // True while the thing reaches outside its parent and must still get the touches there (an
+    // open drop-down list); the presentation manager asks the thing holding the focus.
+    virtual bool ExtendsOutsideParent() const { return false; }
+
     // Hands the message directly to every child's handler.
     void PassToChildren(const PegMessageRecord& message);
     // Marks the thing's area (or a part of it) for the next paint pass.

@@ -1,38 +1,54 @@
 #include "shell/MainWindow.h"
 
 #include "data/Reagents.h"
-#include "kit/PegEventQueue.h"
+#include "forms/Editor.h"
+#include "forms/FieldTableCheck.h"
 #include "kit/PegPresentationManager.h"
-#include "kit/PegTextButton.h"
 #include "resources/Images.h"
 #include "results/WinAnalyse.h"
 #include "shell/ProgramIds.h"
+#include "shell/Prompts.h"
 #include "shell/StandInScreens.h"
 #include "shell/WinLogin.h"
-#include "texts/Languages.h"
 
-const MainMenuButton MainMenuTable[MainMenuButtonCount] = {
-    {167, PegRectangle(34, 156, 200, 177), MSG_SET_UP},
-    {131, PegRectangle(34, 216, 200, 237), MSG_OPERATOR_LOG_OUT},
-    {120, PegRectangle(137, 246, 226, 267), MSG_LOGS},
-    {150, PegRectangle(11, 246, 100, 267), MSG_REAGENTS},
-    {168, PegRectangle(137, 39, 226, 60), MSG_SHUT_DOWN},
-    {169, PegRectangle(11, 39, 100, 60), MSG_START_UP},
-    {36, PegRectangle(34, 126, 200, 147), MSG_RESULTS},
-    {149, PegRectangle(34, 96, 200, 117), MSG_QUALITY_CONTROL},
-    {161, PegRectangle(11, 279, 225, 307), MSG_RUN_SAMPLE},
-    {49, PegRectangle(34, 66, 200, 87), MSG_CALIBRATION},
-    {166, PegRectangle(34, 186, 200, 207), MSG_SERVICE},
+namespace {
+
+const PegRectangle MenuRect(0, 30, 239, 319);
+
+constexpr FieldDescriptor MenuButton(int16_t text, uint16_t left, uint16_t top, float right, float bottom,
+                                     uint16_t command) {
+    return FieldDescriptor{.kind = FIELD_BUTTON, .dataType = VALUE_COMMAND, .recordOffset = NO_RECORD_OFFSET,
+                           .x = left, .y = top, .labelText = text, .flags = FLAG_PIXELS, .min = right,
+                           .max = bottom, .command = command};
+}
+
+}  // namespace
+
+FieldDescriptor MainMenuTable[MainMenuButtonCount + 1] = {
+    MenuButton(167, 34, 156, 200, 177, MSG_SET_UP),
+    MenuButton(131, 34, 216, 200, 237, MSG_OPERATOR_LOG_OUT),
+    MenuButton(120, 137, 246, 226, 267, MSG_LOGS),
+    MenuButton(150, 11, 246, 100, 267, MSG_REAGENTS),
+    MenuButton(168, 137, 39, 226, 60, MSG_SHUT_DOWN),
+    MenuButton(169, 11, 39, 100, 60, MSG_START_UP),
+    MenuButton(36, 34, 126, 200, 147, MSG_RESULTS),
+    MenuButton(149, 34, 96, 200, 117, MSG_QUALITY_CONTROL),
+    MenuButton(161, 11, 279, 225, 307, MSG_RUN_SAMPLE),
+    MenuButton(49, 34, 66, 200, 87, MSG_CALIBRATION),
+    MenuButton(166, 34, 186, 200, 207, MSG_SERVICE),
+    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
-MainWindow::MainWindow() : PegWindow(PegRectangle(0, 30, 239, 319), FF_THIN) {
+namespace {
+const FieldTableRegistration MainMenuRegistration("MainMenuTable", MainMenuTable, 0);
+}  // namespace
+
+MainWindow::MainWindow() : PegWindow(MenuRect, FF_THIN) {
     SetRoleColor(PCI_NTEXT, WHITE);
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
-    SetWallpaper(&BackgroundPattern);
-    for (int i = 0; i < MainMenuButtonCount; ++i) {
-        const MainMenuButton& row = MainMenuTable[i];
-        AddChild(new PegTextButton(row.rect, TextById(row.text), static_cast<uint16_t>(i + 1)), false);
-    }
+    form_ = new Editor(&MenuRect, MainMenuTable, nullptr, 0);
+    form_->SetBackground(&BackgroundPattern);
+    AddChild(form_, true);
     SetId(WID_MAIN);
 }
 
@@ -47,13 +63,6 @@ void MainWindow::OpenScreen(PegThing* screen) {
 }
 
 int32_t MainWindow::HandleMessage(const PegMessageRecord& message) {
-    if (IsSignal(message.type) && SignalCode(message.type) == PS_CLICKED) {
-        uint16_t id = SignalId(message.type);
-        if (id >= 1 && id <= MainMenuButtonCount) {
-            if (PegEventQueue* queue = MessageQueue()) queue->Post(PegMessageRecord(MainMenuTable[id - 1].command, this));
-            return 0;
-        }
-    }
     switch (message.type) {
     case MSG_OPERATOR_LOG_OUT:
         if (Presentation()) Presentation()->AddChild(new WinLogin(0), true);
@@ -61,9 +70,13 @@ int32_t MainWindow::HandleMessage(const PegMessageRecord& message) {
     case MSG_SET_UP:
         OpenScreen(new WinSetupMain());
         return 0;
-    case MSG_LOGS:
+    case MSG_LOGS: {
+        // The log browser builds its whole list while it is made.
+        WinPrompt* wait = ShowWaitBox();
         OpenScreen(new WinLogs());
+        if (wait && Presentation()) Presentation()->DestroyThing(wait);
         return 0;
+    }
     case MSG_REAGENTS:
         OpenScreen(new WinReagent());
         return 0;

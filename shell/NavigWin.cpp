@@ -1,52 +1,97 @@
 #include "shell/NavigWin.h"
 
 #include <cstdio>
+#include <deque>
 
 #include "data/ClockUtils.h"
 #include "data/Globals.h"
+#include "forms/FieldTableCheck.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegMLTextButton.h"
-#include "kit/PegMessageWindow.h"
 #include "kit/PegPresentationManager.h"
-#include "resources/FontTable.h"
 #include "resources/Images.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramIds.h"
+#include "shell/Prompts.h"
 #include "shell/StandInScreens.h"
+#include "shell/WinProgressBar.h"
+#include "shell/WinTools.h"
 #include "texts/Languages.h"
 
 NavigWin* NavigationBar = nullptr;
 
 namespace {
 
-struct NavigationButton {
-    uint16_t id;
-    int16_t text;
-    PegRectangle rect;
-};
-
-// The ids are the field numbers, so that the clicks report SIG_NAV_CLOCK to SIG_NAV_MENU.
-const NavigationButton NavigationButtonTable[] = {
-    {1, 535, PegRectangle(204, 6, 238, 27)},
-    {2, 176, PegRectangle(70, 3, 129, 27)},
-    {3, 125, PegRectangle(5, 3, 64, 27)},
-    {4, 102, PegRectangle(135, 3, 194, 27)},
-};
-
+constexpr uint16_t CLOCK_BUTTON_ID = 1;
 constexpr uint16_t TOOLS_BUTTON_ID = 2;
-constexpr int16_t TEXT_INFORMATION = 603;
+constexpr uint32_t CLOCK_BUTTON_STYLE = 0x4001;
+
+constexpr int16_t TEXT_CONTRAST = 68;
+constexpr int16_t TEXT_EXIT = 97;
+constexpr int16_t TEXT_MENU = 102;
+constexpr int16_t TEXT_PREVIOUS = 125;
+constexpr int16_t TEXT_NO = 128;
+constexpr int16_t TEXT_OK = 130;
+constexpr int16_t TEXT_TOOLS = 176;
+constexpr int16_t TEXT_YES = 182;
 constexpr int16_t TEXT_NO_TOOLS = 407;
+constexpr int16_t TEXT_ACCESS = 505;
+constexpr int16_t TEXT_SAVING_RESULT = 526;
+constexpr int16_t TEXT_BOARD = 532;
+constexpr int16_t TEXT_CLOCK_PLACEHOLDER = 535;
+constexpr int16_t TEXT_ID = 600;
+constexpr int16_t TEXT_INFORMATION = 603;
+constexpr int16_t TEXT_LATER = 608;
+constexpr int16_t TEXT_LOADER = 613;
+constexpr int16_t TEXT_OPERATOR = 659;
+constexpr int16_t TEXT_MOVE_QUESTION = 697;
+constexpr int16_t TEXT_SEND_QUESTION = 734;
+constexpr int16_t TEXT_SETUP_VERSION = 737;
+constexpr int16_t TEXT_SOFT_VERSION = 777;
 
 // Message texts of the access levels USR, BIO and TEC.
 constexpr int16_t AccessLevelTextIds[] = {775, 530, 753};
 
-bool IsScreenWindow(const PegThing* screen) {
-    return screen && (screen->Type() == TYPE_WINDOW || screen->Type() == TYPE_DECORATED_WINDOW);
+// The loader has no version of its own in this edition.
+constexpr double LOADER_VERSION = 0.0;
+constexpr const char* SOFT_RELEASE_NUMBER = "002";
+
+// The whole screen, which the bar spreads over once its buttons are built.
+const PegRectangle WholeScreen(0, 0, 239, 319);
+// The band the bar's buttons are built in.
+const PegRectangle ButtonBand(1, 1, 238, 29);
+
+constexpr FieldDescriptor NavigationButton(int16_t text, uint16_t left, uint16_t top, float right, float bottom,
+                                           uint8_t font) {
+    return FieldDescriptor{.kind = FIELD_MULTILINE_BUTTON, .dataType = VALUE_COMMAND, .recordOffset = NO_RECORD_OFFSET,
+                           .x = left, .y = top, .labelText = text, .flags = FLAG_PIXELS, .font = font,
+                           .min = right, .max = bottom};
 }
 
-void ShowInformationBox(const char16_t* text) {
-    auto* box = new PegMessageWindow(TextById(TEXT_INFORMATION), text, MW_OK | FF_THICK);
-    box->RunModal();
+constexpr FieldDescriptor Title(int16_t text) {
+    return FieldDescriptor{.kind = FIELD_TITLE, .dataType = VALUE_TEXT, .recordOffset = NO_RECORD_OFFSET,
+                           .labelText = text, .labelStyle = 0x42, .format = "26s", .valueStyle = 0x40,
+                           .labelColors = COLORS_NORMAL, .valueColors = COLORS_TITLE};
+}
+
+constexpr FieldDescriptor TextBox(uint16_t x, uint16_t y, float width, float height) {
+    return FieldDescriptor{.kind = FIELD_TEXT_BOX, .recordOffset = NO_RECORD_OFFSET, .x = x, .y = y,
+                           .labelStyle = 0x02, .format = "20s", .min = width, .max = height};
+}
+
+constexpr FieldDescriptor BoxText(int16_t text) {
+    return FieldDescriptor{.kind = FIELD_BOX_TEXT, .recordOffset = NO_RECORD_OFFSET, .labelText = text,
+                           .labelStyle = 0x40};
+}
+
+constexpr FieldDescriptor Button(int16_t text, uint16_t command, uint16_t x, uint16_t y, float width) {
+    return FieldDescriptor{.kind = FIELD_BUTTON, .dataType = VALUE_COMMAND, .recordOffset = NO_RECORD_OFFSET,
+                           .x = x, .y = y, .labelText = text, .labelStyle = 0x40, .min = width, .max = 2,
+                           .command = command};
+}
+
+bool IsScreenWindow(const PegThing* screen) {
+    return screen && (screen->Type() == TYPE_WINDOW || screen->Type() == TYPE_DECORATED_WINDOW);
 }
 
 void PostToScreen(PegThing* screen, PegThing* source, uint32_t type, intptr_t word0 = 0, intptr_t word1 = 0) {
@@ -59,7 +104,89 @@ void PostToScreen(PegThing* screen, PegThing* source, uint32_t type, intptr_t wo
     queue->Post(message);
 }
 
+void RemoveWaitBox(PegThing* box) {
+    if (box && PegThing::Presentation()) PegThing::Presentation()->DestroyThing(box);
+}
+
+// The start-up questions still to ask, in the order they came: one question at a time, so a
+// second one waits until the first has been answered instead of opening over it.
+std::deque<uint32_t> PendingQuestions;
+bool QuestionOpen = false;
+
+void AskQuestion(uint32_t type) {
+    PendingQuestions.push_back(type);
+    if (QuestionOpen) return;
+    QuestionOpen = true;
+    while (!PendingQuestions.empty()) {
+        const uint32_t next = PendingQuestions.front();
+        PendingQuestions.pop_front();
+        OpenToolsMenu(next == MSG_ASK_SEND_RESULTS ? SendResultsQuestionTable : MoveResultsQuestionTable, WID_NAVIG,
+                      nullptr);
+    }
+    QuestionOpen = false;
+}
+
 }  // namespace
+
+// The field numbers are the control ids, so the clicks report SIG_NAV_CLOCK to SIG_NAV_MENU.
+FieldDescriptor NavigationButtonTable[] = {
+    NavigationButton(TEXT_CLOCK_PLACEHOLDER, 204, 6, 238, 27, 2),
+    NavigationButton(TEXT_TOOLS, 70, 3, 129, 27, 0),
+    NavigationButton(TEXT_PREVIOUS, 5, 3, 64, 27, 0),
+    NavigationButton(TEXT_MENU, 135, 3, 194, 27, 0),
+    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+};
+
+FieldDescriptor InformationTable[] = {
+    Title(TEXT_INFORMATION),
+    {FIELD_AT(FIELD_TEXT, VALUE_TEXT, SetupData.InstrumentSerial), .x = 6, .y = 7, .labelWidth = 13,
+     .labelText = TEXT_ID, .format = "13s", .font = 3},
+    {FIELD_BIND(FIELD_TEXT, VALUE_TEXT, InformationRecord, operatorName), .x = 6, .y = 9, .labelWidth = 13,
+     .labelText = TEXT_OPERATOR, .format = "10s"},
+    {FIELD_BIND(FIELD_TEXT, VALUE_TEXT, InformationRecord, access), .x = 6, .y = 11, .labelWidth = 13,
+     .labelText = TEXT_ACCESS, .format = "13s"},
+    {FIELD_BIND(FIELD_TEXT, VALUE_STRING, InformationRecord, setupVersion), .x = 6, .y = 13, .labelWidth = 13,
+     .labelText = TEXT_SETUP_VERSION, .format = "8s"},
+    {FIELD_BIND(FIELD_TEXT, VALUE_STRING, InformationRecord, softVersion), .x = 6, .y = 15, .labelWidth = 13,
+     .labelText = TEXT_SOFT_VERSION, .format = "7s"},
+    {FIELD_BIND(FIELD_TEXT, VALUE_STRING, InformationRecord, release), .x = 28, .y = 15, .format = "5s",
+     .flags = FLAG_NO_LABEL},
+    {FIELD_BIND(FIELD_TEXT, VALUE_STRING, InformationRecord, loader), .x = 6, .y = 17, .labelWidth = 13,
+     .labelText = TEXT_LOADER, .format = "5s"},
+    {FIELD_AT(FIELD_TEXT, VALUE_STRING, SetupData.BoardNumber), .x = 6, .y = 19, .labelWidth = 13,
+     .labelText = TEXT_BOARD, .format = "11s"},
+    Button(TEXT_CONTRAST, MSG_CONTRAST, 6, 23, 12),
+    Button(TEXT_EXIT, PM_CLOSE, 21, 23, 10),
+    FIELD_TERMINATOR(4, 4, 30, 26, COLORS_NORMAL),
+};
+
+FieldDescriptor NoToolsBoxTable[] = {
+    Title(TEXT_INFORMATION),
+    TextBox(6, 8, 26, 6),
+    {.kind = FIELD_BOX_TEXT, .valueAddress = MessageBuffer, .recordOffset = NO_RECORD_OFFSET, .labelStyle = 0x40},
+    Button(TEXT_OK, PM_CLOSE, 18, 15, 4),
+    FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL),
+};
+
+FieldDescriptor SendResultsQuestionTable[] = {
+    Title(TEXT_INFORMATION),
+    TextBox(6, 8, 26, 9),
+    BoxText(TEXT_SEND_QUESTION),
+    Button(TEXT_NO, MSG_SEND_RESULTS_NO, 6, 19, 6),
+    Button(TEXT_LATER, PM_CLOSE, 15, 19, 7),
+    Button(TEXT_YES, MSG_SEND_RESULTS_YES, 25, 19, 6),
+    FIELD_TERMINATOR(4, 4, 30, 19, COLORS_NORMAL),
+};
+
+FieldDescriptor MoveResultsQuestionTable[] = {
+    Title(TEXT_INFORMATION),
+    TextBox(6, 8, 26, 9),
+    BoxText(TEXT_MOVE_QUESTION),
+    Button(TEXT_NO, MSG_MOVE_RESULTS_NO, 6, 19, 6),
+    Button(TEXT_LATER, PM_CLOSE, 15, 19, 7),
+    Button(TEXT_YES, MSG_MOVE_RESULTS_YES, 25, 19, 6),
+    FIELD_TERMINATOR(4, 4, 30, 19, COLORS_NORMAL),
+};
 
 std::string ClockCaption(const DateStamp& date, bool amPm) {
     uint8_t hour = date.Hour;
@@ -77,20 +204,43 @@ const char16_t* AccessLevelText(uint8_t level) {
     return TextById(AccessLevelTextIds[level < count ? level : static_cast<uint8_t>(USER_LEVEL_USR)]);
 }
 
-NavigWin::NavigWin() : PegWindow(PegRectangle(0, 0, 239, 319), FF_NONE) {
-    for (const NavigationButton& row : NavigationButtonTable) {
-        auto* button = new PegMLTextButton(row.rect, TextById(row.text), u'|', row.id);
-        if (row.id == 1 && FontTable[2].font) button->SetFont(FontTable[2].font);
-        AddChild(button, false);
-    }
+void FillInformationRecord(InformationRecord& record) {
+    record = InformationRecord{};
+    std::snprintf(record.softVersion, sizeof record.softVersion, "V%s", SoftVersion);
+    std::snprintf(record.loader, sizeof record.loader, "V%.2f", LOADER_VERSION);
+    // The field shows 8 characters of the setup version.
+    constexpr size_t versionRoom = sizeof record.setupVersion - 1;
+    for (size_t i = 0; i < versionRoom && i < sizeof SetupData.SetupVersion && SetupData.SetupVersion[i] != 0; ++i)
+        record.setupVersion[i] = SetupData.SetupVersion[i];
+    std::snprintf(record.release, sizeof record.release, "-%s", SOFT_RELEASE_NUMBER);
+    constexpr size_t nameRoom = sizeof record.operatorName / sizeof record.operatorName[0] - 1;
+    for (size_t i = 0; i < nameRoom && Instrument.Operator[i] != 0; ++i) record.operatorName[i] = Instrument.Operator[i];
+    // The level's name only, marked while the service mode is on; the codes never appear.
+    constexpr size_t accessRoom = sizeof record.access / sizeof record.access[0] - 2;
+    size_t n = 0;
+    for (const char16_t* text = AccessLevelText(UserLevel); text && *text && n < accessRoom; ++text)
+        record.access[n++] = *text;
+    if (ServiceModeFlag) record.access[n++] = u'*';
+    record.access[n] = 0;
+}
+
+NavigWin::NavigWin(const PegRectangle* rect, FieldDescriptor* table, void* record)
+    : BaseEditor(rect, table, record, FORM_KIND_NAVIGATION) {
+    // The table places the buttons on the screen; spreading the bar over the screen must not
+    // carry them along with its corner.
+    const int dx = rect_.left - WholeScreen.left;
+    const int dy = rect_.top - WholeScreen.top;
+    SetRect(WholeScreen);
+    for (PegThing* child : Children()) child->ShiftBy(dx, dy);
+    ComputeClientRect();
     SetRoleColor(PCI_SELECTED, WHITE);
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
-    SetWallpaper(&CheckerPattern);
+    SetBackground(&CheckerPattern);
     SetId(WID_NAVIG);
     AddChild(new MainWindow(), true);
     buttonsFree_ = 1;
-    clockButton_ = static_cast<PegMLTextButton*>(FindChild(1, false));
-    if (clockButton_) clockButton_->SetStyleBits(clockButton_->StyleBits() | 0x4001);
+    clockButton_ = dynamic_cast<PegMLTextButton*>(FindChild(CLOCK_BUTTON_ID, false));
+    if (clockButton_) clockButton_->SetStyleBits(clockButton_->StyleBits() | CLOCK_BUTTON_STYLE);
 }
 
 NavigWin::~NavigWin() {
@@ -113,17 +263,40 @@ void NavigWin::RestoreLendingAfterContrast() {
     buttonsFree_ = freeBelowContrast_;
 }
 
+void NavigWin::PressPrevious() {
+    if (!buttonsFree_) {
+        PostToScreen(CurrentScreen(), this, MSG_LEAVE, SIG_NAV_PREVIOUS, 3);
+        return;
+    }
+    WinPrompt* wait = ShowWaitBox();
+    CloseCurrentScreen(this, CurrentScreen());
+    SetButtonsFree(1);
+    RestoreLendingAfterContrast();
+    RemoveWaitBox(wait);
+}
+
+void NavigWin::PressMenu() {
+    if (!buttonsFree_) {
+        PostToScreen(CurrentScreen(), this, MSG_LEAVE, SIG_NAV_MENU, 2);
+        return;
+    }
+    WinPrompt* wait = ShowWaitBox();
+    RebuildNavigation(this, CurrentScreen(), 0);
+    buttonsFree_ = 1;
+    RemoveWaitBox(wait);
+}
+
 int32_t NavigWin::HandleMessage(const PegMessageRecord& message) {
     RestoreLendingAfterContrast();
     switch (message.type) {
     case PM_SHOW:
-        PegWindow::HandleMessage(message);
+        BaseEditor::HandleMessage(message);
         ShowClock(this, 1);
         return 0;
     case PM_HIDE:
         return 0;
     case PM_ACTIVATE:
-        if (message.target == this) return PegWindow::HandleMessage(message);
+        if (message.target == this) return BaseEditor::HandleMessage(message);
         return 0;
     case PM_TIMER:
         ShowClock(this, 1);
@@ -136,27 +309,22 @@ int32_t NavigWin::HandleMessage(const PegMessageRecord& message) {
             if (Parent()) Parent()->AddChild(new WinCalibTouch(), true);
             return 0;
         }
-        return PegWindow::HandleMessage(message);
+        return BaseEditor::HandleMessage(message);
+    // The screens' controls have ids 1 to 4 too, and their signals pass up through the bar:
+    // only the bar's own buttons count.
     case SIG_NAV_CLOCK:
-        ShowInformation();
+        if (message.target == this) ShowInformation();
         return 0;
     case SIG_NAV_TOOLS:
-        if (message.source && message.source->Id() == TOOLS_BUTTON_ID) PostToScreen(CurrentScreen(), this, MSG_TOOLS);
+        if (message.target == this && message.source && message.source->Parent() == this &&
+            message.source->Id() == TOOLS_BUTTON_ID)
+            PostToScreen(CurrentScreen(), this, MSG_TOOLS);
         return 0;
     case SIG_NAV_PREVIOUS:
-        if (!buttonsFree_) {
-            PostToScreen(CurrentScreen(), this, MSG_LEAVE, SIG_NAV_PREVIOUS, 3);
-            return 0;
-        }
-        CloseCurrentScreen(this, CurrentScreen());
-        RestoreLendingAfterContrast();
+        if (message.target == this) PressPrevious();
         return 0;
     case SIG_NAV_MENU:
-        if (!buttonsFree_) {
-            PostToScreen(CurrentScreen(), this, MSG_LEAVE, SIG_NAV_MENU, 2);
-            return 0;
-        }
-        RebuildNavigation(this, CurrentScreen(), 0);
+        if (message.target == this) PressMenu();
         return 0;
     case MSG_FORM_OPENED:
         SetButtonsFree(0);
@@ -176,19 +344,28 @@ int32_t NavigWin::HandleMessage(const PegMessageRecord& message) {
         return 0;
     }
     case MSG_TOOLS:
-        ShowInformationBox(TextById(TEXT_NO_TOOLS));
+        SetMessageText(TextById(TEXT_NO_TOOLS));
+        ShowPrompt(NoToolsBoxTable);
         return 0;
     case MSG_CONTRAST:
         OpenContrast();
         return 0;
+    case MSG_ASK_SEND_RESULTS:
+    case MSG_ASK_MOVE_RESULTS:
+        AskQuestion(message.type);
+        return 0;
+    case MSG_MOVE_RESULTS_YES:
+        RunProgress(TEXT_SAVING_RESULT, 0, 100, 0);
+        return 0;
     case MSG_MOVE_RESULTS_NO:
     case MSG_SEND_RESULTS_YES:
     case MSG_SEND_RESULTS_NO:
+        // No result is sent or moved in this edition.
         return 0;
     default:
         break;
     }
-    return PegWindow::HandleMessage(message);
+    return BaseEditor::HandleMessage(message);
 }
 
 void NavigWin::OpenContrast() {
@@ -203,17 +380,13 @@ void NavigWin::OpenContrast() {
 }
 
 void NavigWin::ShowInformation() {
-    // The pop-up with its fields comes with the tools pop-up; until then the same facts in a box.
-    std::u16string text = u"OPERATOR ";
-    text += Instrument.Operator;
-    text += u"\rACCESS ";
-    text += AccessLevelText(UserLevel);
-    if (ServiceModeFlag) text += u"*";
-    ShowInformationBox(text.c_str());
+    InformationRecord record;
+    FillInformationRecord(record);
+    OpenToolsMenu(InformationTable, WID_NAVIG, &record);
 }
 
 NavigWin* CreateNavigWin() {
-    NavigationBar = new NavigWin();
+    NavigationBar = new NavigWin(&ButtonBand, NavigationButtonTable, nullptr);
     return NavigationBar;
 }
 
@@ -245,3 +418,11 @@ void ShowClock(NavigWin* bar, int show) {
     }
     bar->ClockButton()->SetText(caption.c_str());
 }
+
+namespace {
+const FieldTableRegistration NavigationButtonRegistration("NavigationButtonTable", NavigationButtonTable, 0);
+const FieldTableRegistration InformationRegistration("InformationTable", InformationTable, sizeof(InformationRecord));
+const FieldTableRegistration NoToolsRegistration("NoToolsBoxTable", NoToolsBoxTable, 0);
+const FieldTableRegistration SendQuestionRegistration("SendResultsQuestionTable", SendResultsQuestionTable, 0);
+const FieldTableRegistration MoveQuestionRegistration("MoveResultsQuestionTable", MoveResultsQuestionTable, 0);
+}  // namespace

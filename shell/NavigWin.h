@@ -1,5 +1,5 @@
 #pragma once
-// The navigation bar: a window over the whole screen (id 205) with four buttons in its top band
+// The navigation bar: a form over the whole screen (id 205) with four buttons in its top band
 // (date and time, TOOLS, PREVIOUS SCREEN, MENU). It is the parent of the main menu and of every
 // screen opened from it; its first child is the current screen. A screen whose form is open
 // borrows PREVIOUS SCREEN and MENU (MSG_FORM_OPENED) and gets them as MSG_LEAVE until it gives
@@ -9,14 +9,31 @@
 #include <string>
 
 #include "data/DateStamp.h"
-#include "kit/PegWindow.h"
+#include "forms/BaseEditor.h"
 
 class PegMLTextButton;
 
-class NavigWin : public PegWindow {
+// The facts of the information pop-up, filled just before it opens.
+struct InformationRecord {
+    char softVersion[15];
+    char loader[6];
+    char setupVersion[9];
+    char release[10];
+    char16_t operatorName[11];
+    char16_t access[32];
+};
+
+extern FieldDescriptor NavigationButtonTable[];
+extern FieldDescriptor InformationTable[];
+extern FieldDescriptor NoToolsBoxTable[];
+extern FieldDescriptor SendResultsQuestionTable[];
+extern FieldDescriptor MoveResultsQuestionTable[];
+
+class NavigWin : public BaseEditor {
 public:
-    // The bar over the whole screen with its buttons and a new main menu as current screen.
-    NavigWin();
+    // The bar built from the button table over rect, then spread over the whole screen, with a
+    // new main menu as current screen.
+    NavigWin(const PegRectangle* rect, FieldDescriptor* table, void* record);
     ~NavigWin() override;
 
     int32_t HandleMessage(const PegMessageRecord& message) override;
@@ -29,6 +46,8 @@ public:
 private:
     void OpenContrast();
     void ShowInformation();
+    void PressPrevious();
+    void PressMenu();
     // A contrast screen lends nothing: once it is gone the buttons go back to whoever held them.
     void RestoreLendingAfterContrast();
     void SetButtonsFree(uint32_t free);
@@ -59,3 +78,5 @@ std::string ClockCaption(const DateStamp& date, bool amPm);
 // The name of an access level; the empty level of an open login form has the rights, and so
 // the name, of USER.
 const char16_t* AccessLevelText(uint8_t level);
+// The information pop-up's facts as they stand now.
+void FillInformationRecord(InformationRecord& record);

@@ -36,4 +36,5 @@ void RegisterStartupSettings() {
     RegisterNumber("AM_PM", SetupData.AmPmMode, 0, 1);
     RegisterNumber("REAGENT_CHECKING", SetupData.Autom.ReagentChecking, 0, 1);
     RegisterNumber("COM_MODE", SetupData.Connex.ComMode, 0, 3);
+    RegisterNumber("REAL_TIME_SAVE", SetupData.RealTimeRunsSave, 0, 1);
 }

@@ -4,21 +4,17 @@
 #include <cstring>
 
 #include "data/ClockUtils.h"
-#include "data/ErrorCatalogue.h"
 #include "data/Globals.h"
 #include "data/Reagents.h"
-#include "forms/PWString.h"
-#include "kit/PegComboBox.h"
-#include "kit/PegEditField.h"
+#include "forms/FieldTableCheck.h"
+#include "forms/NextIdentity.h"
 #include "kit/PegEventQueue.h"
-#include "kit/PegMessageWindow.h"
 #include "kit/PegPresentationManager.h"
-#include "kit/PegPrompt.h"
 #include "kit/PegScreen.h"
-#include "kit/PegTextButton.h"
-#include "resources/FontTable.h"
 #include "resources/Images.h"
+#include "shell/ErrorMessage.h"
 #include "shell/ProgramIds.h"
+#include "shell/Prompts.h"
 #include "shell/StandInScreens.h"
 #include "texts/Languages.h"
 
@@ -30,24 +26,29 @@ namespace {
 constexpr uint16_t LOGIN_TIMER = 1;
 constexpr uint32_t SPLASH_TICKS = 36;
 constexpr uint8_t COM_MODE_NONE = 3;
+constexpr int32_t KEY_ENTER = 13;
 
-constexpr int16_t TEXT_INFORMATION = 603;
-constexpr int16_t TEXT_INIT_WAIT = 604;
-constexpr int16_t TEXT_WRONG_PASSWORD = 519;
-constexpr int16_t TEXT_AUTONOMY = 514;
-constexpr int16_t TEXT_LOGIN = 876;
-constexpr int16_t TEXT_PASSWORD = 409;
-constexpr int16_t TEXT_KEYBOARD = 372;
 constexpr int16_t TEXT_OK = 130;
+constexpr int16_t TEXT_KEYBOARD = 372;
+constexpr int16_t TEXT_PASSWORD = 409;
+constexpr int16_t TEXT_AUTONOMY = 514;
+constexpr int16_t TEXT_WRONG_PASSWORD = 519;
+constexpr int16_t TEXT_INFORMATION = 603;
+constexpr int16_t TEXT_LOGIN = 876;
 
-constexpr uint16_t FIELD_NAME = 1;
-constexpr uint16_t FIELD_PASSWORD = 2;
-constexpr uint16_t FIELD_LANGUAGE = 3;
+constexpr uint32_t LABEL_FONT_3 = 0x03000000;
+constexpr uint8_t FONT_3 = 3;
 
 // Error rows of the out-of-date diluent, lyse and cleaner, in the order they are checked.
-constexpr unsigned ReagentOutOfDateErrors[] = {60, 61, 62};
+constexpr uint8_t ReagentOutOfDateErrors[] = {60, 61, 62};
 
-const PegFontRecord* FormFont() { return FontTable[3].font ? FontTable[3].font : FontTable[0].font; }
+// The daily status bits a new day sets and clears.
+constexpr uint8_t DAY_BITS_SET = 0x02 | 0x08;
+constexpr uint8_t DAY_BITS_CLEARED = 0x04 | 0x10;
+
+// The form is built over this rectangle and then moved, with its fields, to its place.
+const PegRectangle LoginBuildRect(0, 0, 120, 80);
+const PegRectangle LoginFormRect(30, 20, 210, 90);
 
 void PostToBar(uint32_t type, intptr_t word0 = 0) {
     PegEventQueue* queue = PegThing::MessageQueue();
@@ -55,17 +56,6 @@ void PostToBar(uint32_t type, intptr_t word0 = 0) {
     PegMessageRecord message(type, nullptr, WID_NAVIG);
     message.data[0] = word0;
     queue->Post(message);
-}
-
-void RunInformationBox(const char16_t* title, const char16_t* text) {
-    auto* box = new PegMessageWindow(title, text, MW_OK | FF_THICK);
-    box->RunModal();
-}
-
-void ShowErrorBox(unsigned code) {
-    const ErrorCatalogueEntry& entry = ErrorEntryOrOk(code);
-    if (!entry.Shown) return;
-    RunInformationBox(TextById(TEXT_INFORMATION), TextById(static_cast<int16_t>(entry.MessageId)));
 }
 
 bool SameText(const char16_t* a, const char16_t* b, size_t limit) {
@@ -92,19 +82,47 @@ void WipePassword(LoginEntry& entry) {
     for (size_t i = 0; i < sizeof entry.password / sizeof entry.password[0]; ++i) p[i] = 0;
 }
 
-// The autonomy line: its label and value inside a frame of 25 x 3 cells at cell (10, 14).
-PegThing* BuildAutonomyLine() {
-    auto* line = new PegWindow(PegRectangle(54, 104, 203, 127), FF_NONE);
-    line->ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE | PSF_ACCEPTS_FOCUS);
-    line->AddChild(new PegPrompt(66, 112, TextById(TEXT_AUTONOMY), 0, FF_NONE | TJ_LEFT | TT_COPY, FormFont()), false);
-    char count[16];
-    std::snprintf(count, sizeof count, "%4d", static_cast<int>(AutonomyCount));
-    std::u16string text;
-    for (const char* c = count; *c; ++c) text += static_cast<char16_t>(*c);
-    line->AddChild(new PegPrompt(156, 112, text.c_str(), 0, FF_NONE | TJ_LEFT | TT_COPY, FormFont()), false);
-    return line;
-}
+}  // namespace
 
+FieldDescriptor LoginFormTable[] = {
+    {FIELD_BIND(FIELD_EDIT, VALUE_TEXT, LoginEntry, loginName), .x = 2, .y = 2, .labelWidth = 12,
+     .labelText = TEXT_LOGIN, .labelStyle = LABEL_FONT_3, .format = "10s", .length = 10,
+     .valueStyle = STYLE_FOCUSABLE, .font = FONT_3},
+    {FIELD_BIND(FIELD_PASSWORD, VALUE_TEXT, LoginEntry, password), .x = 2, .y = 4, .labelWidth = 12,
+     .labelText = TEXT_PASSWORD, .labelStyle = LABEL_FONT_3, .format = "4s", .length = 4, .valueStyle = STYLE_FOCUSABLE,
+     .font = FONT_3},
+    // The entry list is the login screen's language list, set when the form is built.
+    {FIELD_BIND(FIELD_COMBO, VALUE_LANGUAGE_LIST, LoginEntry, selector), .x = 57, .y = 51, .flags = FLAG_PIXELS,
+     .min = 72, .max = 170},
+    {.kind = FIELD_BUTTON, .dataType = VALUE_KEYBOARD, .x = 12, .y = 48, .labelText = TEXT_KEYBOARD,
+     .flags = FLAG_PIXELS, .min = 41, .max = 66},
+    {.kind = FIELD_BUTTON, .dataType = VALUE_OK, .x = 144, .y = 48, .labelText = TEXT_OK, .flags = FLAG_PIXELS,
+     .min = 173, .max = 66},
+    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+};
+
+FieldDescriptor AutonomyTable[] = {
+    {.kind = FIELD_LABEL, .x = 12, .y = 15, .labelText = TEXT_AUTONOMY, .labelStyle = LABEL_FONT_3, .length = 15,
+     .font = FONT_3},
+    {FIELD_AT(FIELD_TEXT, VALUE_INT32, AutonomyCount), .x = 27, .y = 15, .format = "4d", .flags = FLAG_NO_LABEL,
+     .font = FONT_3},
+    FIELD_TERMINATOR(10, 14, 25, 3, COLORS_NORMAL),
+};
+
+FieldDescriptor WrongPasswordBoxTable[] = {
+    {.kind = FIELD_TITLE, .dataType = VALUE_TEXT, .labelText = TEXT_INFORMATION, .labelStyle = 0x42, .format = "26s",
+     .valueStyle = 0x40, .labelColors = COLORS_NORMAL, .valueColors = COLORS_TITLE},
+    {.kind = FIELD_TEXT_BOX, .x = 6, .y = 8, .labelStyle = 0x02, .format = "20s", .min = 26, .max = 6},
+    {.kind = FIELD_BOX_TEXT, .valueAddress = MessageBuffer, .labelStyle = 0x40},
+    {.kind = FIELD_BUTTON, .dataType = VALUE_COMMAND, .x = 18, .y = 15, .labelText = TEXT_OK, .labelStyle = 0x40,
+     .min = 4, .max = 2, .command = PM_CLOSE},
+    FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL),
+};
+
+namespace {
+const FieldTableRegistration LoginFormRegistration("LoginFormTable", LoginFormTable, sizeof(LoginEntry));
+const FieldTableRegistration AutonomyRegistration("AutonomyTable", AutonomyTable, 0);
+const FieldTableRegistration WrongPasswordRegistration("WrongPasswordBoxTable", WrongPasswordBoxTable, 0);
 }  // namespace
 
 bool LevelOfPassword(const char16_t* password, uint8_t& level, uint32_t& service) {
@@ -113,16 +131,17 @@ bool LevelOfPassword(const char16_t* password, uint8_t& level, uint32_t& service
         level = USER_LEVEL_USR;
         return true;
     }
-    constexpr size_t limit = 11;
-    if (SameText(password, SetupData.Autom.BiologistPassword, limit)) {
+    constexpr size_t biologistLimit = sizeof SetupData.Autom.BiologistPassword / sizeof(char16_t);
+    constexpr size_t codeLimit = sizeof AccessCodes.TechnicianCodeA / sizeof(char16_t);
+    if (SameText(password, SetupData.Autom.BiologistPassword, biologistLimit)) {
         level = USER_LEVEL_BIO;
         return true;
     }
-    if (SameText(password, AccessCodes.TechnicianCodeA, 5)) {
+    if (SameText(password, AccessCodes.TechnicianCodeA, codeLimit)) {
         level = USER_LEVEL_TEC;
         return true;
     }
-    if (SameText(password, AccessCodes.TechnicianCodeB, 5)) {
+    if (SameText(password, AccessCodes.TechnicianCodeB, codeLimit)) {
         level = USER_LEVEL_TEC;
         service = 1;
         return true;
@@ -148,12 +167,11 @@ int32_t WinLogin::HandleMessage(const PegMessageRecord& message) {
     case PM_SHOW: {
         if (PegEventQueue* queue = MessageQueue()) queue->StartTimer(this, LOGIN_TIMER, SPLASH_TICKS, 0);
         int32_t result = PegWindow::HandleMessage(message);
-        if (mode_ == 1 && !waitBox_) {
-            auto* box = new PegMessageWindow(TextById(TEXT_INFORMATION), TextById(TEXT_INIT_WAIT), FF_THICK);
-            box->SetRect(PegRectangle(38, 10, 196, 110));
-            box->ClearStatusBits(PSF_ACCEPTS_FOCUS);
+        if (mode_ == 1 && stepPending_ && !waitBox_) {
             // The box belongs to the login screen, so that the screen stays the top window and
-            // goes with it.
+            // the box goes with it.
+            WinPrompt* box = CreatePrompt(InitWaitBoxTable);
+            box->ClearStatusBits(PSF_ACCEPTS_FOCUS);
             AddChild(box, true);
             waitBox_ = box;
         }
@@ -184,12 +202,13 @@ void WinLogin::LoginStep() {
         DestroyThing(waitBox_);
         waitBox_ = nullptr;
     }
+    stepPending_ = 0;
     AutonomyCount = CountRemainingAnalyses();
-    AddChild(BuildAutonomyLine(), false);
     // The login screen's forms hold PREVIOUS SCREEN and MENU while it is up.
-    PostToBar(MSG_FORM_OPENED);
+    AddChild(new Editor(&rect_, AutonomyTable, nullptr, 1), false);
     loginForm_ = BuildLoginForm(this);
     AddChild(loginForm_, false);
+    if (Presentation() && IsVisible()) Presentation()->FocusThing(loginForm_);
     background_ = &LoginBackground;
     ShowReagentWarnings();
     Invalidate();
@@ -197,8 +216,8 @@ void WinLogin::LoginStep() {
 
 void WinLogin::ShowReagentWarnings() {
     if (SetupData.Autom.ReagentChecking != 1) return;
-    for (int i = 0; i < 3; ++i) {
-        if (IsDateBeforeToday(SetupData.Reagents[i].Expiry)) ShowErrorBox(ReagentOutOfDateErrors[i]);
+    for (size_t i = 0; i < sizeof ReagentOutOfDateErrors; ++i) {
+        if (IsDateBeforeToday(SetupData.Reagents[i].Expiry)) ShowErrorMessage(ReagentOutOfDateErrors[i], 0);
     }
 }
 
@@ -217,69 +236,39 @@ WinEnterLogin* BuildLoginForm(WinLogin* login) {
     std::memset(Instrument.Operator, 0, sizeof Instrument.Operator);
     login->SetLanguageList(BuildLanguageList());
     LoginData.selector = ListIndexFromLanguage(SetupData.Ident.Language);
-    auto* form = new WinEnterLogin(PegRectangle(0, 0, 120, 80), &LoginData, login->LanguageList());
+    for (FieldDescriptor* row = LoginFormTable; !row->IsTerminator(); ++row) {
+        if (row->kind == FIELD_COMBO) row->list.languageIds = login->LanguageList();
+    }
+    auto* form = new WinEnterLogin(&LoginBuildRect, LoginFormTable, &LoginData);
     form->SetStatusBits(PSF_ALWAYS_ON_TOP);
-    form->SetRect(PegRectangle(30, 20, 210, 90));
+    // The fields move with the form.
+    form->SetRect(LoginFormRect);
     form->ComputeClientRect();
     return form;
 }
 
-WinEnterLogin::WinEnterLogin(const PegRectangle& rect, LoginEntry* record, const uint16_t* languageList)
-    : PegWindow(rect, FF_THICK), record_(record) {
-    ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
-    SetWallpaper(&CheckerPattern);
-    const PegFontRecord* font = FormFont();
-
-    AddChild(new PegPrompt(rect.left + 6, rect.top + 8, TextById(TEXT_LOGIN), 0, FF_NONE | TJ_LEFT | TT_COPY, font), false);
-    name_ = new PegEditField(PegRectangle(rect.left + 84, rect.top + 5, rect.left + 150, rect.top + 18), record_->loginName,
-                             FIELD_NAME, FF_THIN | AF_ENABLED | AF_TAB_STOP, 10);
-    name_->SetFont(font);
-    AddChildLast(name_, false);
-
-    AddChildLast(new PegPrompt(rect.left + 6, rect.top + 24, TextById(TEXT_PASSWORD), 0, FF_NONE | TJ_LEFT | TT_COPY, font),
-                 false);
-    password_ = new PWString(PegRectangle(rect.left + 84, rect.top + 21, rect.left + 114, rect.top + 34), nullptr,
-                             FIELD_PASSWORD, FF_THIN | AF_ENABLED | AF_TAB_STOP, 4, u'*');
-    password_->SetFont(font);
-    AddChildLast(password_, false);
-
-    language_ = new PegComboBox(PegRectangle(rect.left + 57, rect.top + 51, rect.left + 128, rect.top + 220), FIELD_LANGUAGE);
-    if (languageList) {
-        for (int i = 0; languageList[i] != 0xff; ++i) {
-            language_->AddChildLast(new PegPrompt(0, 0, TextById(static_cast<int16_t>(languageList[i])),
-                                                  static_cast<uint16_t>(900 + i), FF_NONE | TJ_LEFT | TT_COPY, font),
-                                    false);
-        }
-    }
-    language_->SelectIndex(record_->selector);
-    AddChildLast(language_, false);
-
-    AddChildLast(new PegTextButton(PegRectangle(rect.left + 12, rect.top + 48, rect.left + 41, rect.top + 66),
-                                   TextById(TEXT_KEYBOARD), BUTTON_KEYBOARD),
-                 false);
-    AddChildLast(new PegTextButton(PegRectangle(rect.left + 144, rect.top + 48, rect.left + 173, rect.top + 66),
-                                   TextById(TEXT_OK), BUTTON_VALID),
-                 false);
-
-    name_->SetStatusBits(PSF_DEFAULT_FOCUS);
+WinEnterLogin::WinEnterLogin(const PegRectangle* rect, FieldDescriptor* table, void* record)
+    : Editor(rect, table, record, 1) {
+    SetStyleBits(StyleBits() | FF_THICK);
+    ComputeClientRect();
+    SetFocusField(0);
     // The login form opens the empty level, and a technician's service rights end with it.
     UserLevel = USER_LEVEL_NUL;
     ServiceModeFlag = 0;
 }
 
-WinEnterLogin::~WinEnterLogin() { WipePassword(*record_); }
-
-void WinEnterLogin::StoreFields() {
-    CopyText(record_->loginName, name_->TextBuffer(), sizeof record_->loginName / sizeof(char16_t));
-    CopyText(record_->password, password_->Text(), sizeof record_->password / sizeof(char16_t));
-    int selected = language_->SelectedIndex();
-    record_->selector = static_cast<uint8_t>(selected < 0 ? 0 : selected);
+WinEnterLogin::~WinEnterLogin() {
+    WipePassword(LoginData);
+    // The language list belongs to the login screen, which goes with this form.
+    for (FieldDescriptor* row = LoginFormTable; !row->IsTerminator(); ++row) {
+        if (row->kind == FIELD_COMBO) row->list.languageIds = nullptr;
+    }
 }
 
 int32_t WinEnterLogin::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
     case PM_KEY:
-        if (message.param == 13) {
+        if (message.param == KEY_ENTER) {
             // Leaving without a login gives the buttons back, as a login does.
             PostToBar(MSG_FORM_CLOSED);
             CloseLoginScreen();
@@ -289,39 +278,39 @@ int32_t WinEnterLogin::HandleMessage(const PegMessageRecord& message) {
     case SIG_VALID:
         Login();
         return 0;
-    case SIG_KEYBOARD:
-        // The on-screen keyboard comes with the form engine; the host keyboard types meanwhile.
-        return 0;
     default:
         break;
     }
-    return PegWindow::HandleMessage(message);
+    return Editor::HandleMessage(message);
 }
 
 void WinEnterLogin::Login() {
+    auto* entry = static_cast<LoginEntry*>(Record());
     StoreFields();
     ServiceModeFlag = 0;
     uint8_t level = UserLevel;
     uint32_t service = 0;
-    const bool accepted = LevelOfPassword(record_->password, level, service);
-    WipePassword(*record_);
-    password_->SetText(nullptr);
+    const bool accepted = LevelOfPassword(entry->password, level, service);
+    WipePassword(*entry);
     if (!accepted) {
-        RunInformationBox(TextById(TEXT_INFORMATION), TextById(TEXT_WRONG_PASSWORD));
+        SetMessageText(TextById(TEXT_WRONG_PASSWORD));
+        ShowPrompt(WrongPasswordBoxTable);
+        // The password field shows the cleared password again.
+        RefreshFields();
         return;
     }
     UserLevel = level;
     ServiceModeFlag = service;
     PostToBar(MSG_FORM_CLOSED);
-    CopyText(Instrument.Operator, record_->loginName, sizeof Instrument.Operator / sizeof(char16_t));
-    const uint8_t language = LanguageFromListIndex(record_->selector);
+    CloseLoginScreen();
+    CopyText(Instrument.Operator, entry->loginName, sizeof Instrument.Operator / sizeof(char16_t));
+    const uint8_t language = LanguageFromListIndex(entry->selector);
     if (language != SetupData.Ident.Language) {
         SetupData.Ident.Language = language;
         PostToBar(MSG_LANGUAGE_CHANGED, language);
     }
     if (SetupData.Connex.ComMode != COM_MODE_NONE) PostToBar(MSG_ASK_SEND_RESULTS);
     if (SetupData.RealTimeRunsSave == 1) PostToBar(MSG_ASK_MOVE_RESULTS);
-    CloseLoginScreen();
 }
 
 void WinEnterLogin::CloseLoginScreen() {
@@ -333,8 +322,31 @@ void WinEnterLogin::Draw() {
     PegScreen* screen = Screen();
     if (!screen) return;
     screen->BeginDraw(this);
-    DrawFrame(true);
-    screen->DrawRectangle(this, client_, PegColorRecord(BLACK, WHITE), 1);
+    PegWindow::Draw();
+    screen->TileBitmap(this, client_, &CheckerPattern);
+    screen->DrawRectangle(this, client_, PegColorRecord(BLACK, WHITE, CF_NONE), 1);
     DrawChildren();
     screen->EndDraw();
+}
+
+int IsNewDay() {
+    return Instrument.ResetDay != ClockCopy.Day || Instrument.ResetMonth != ClockCopy.Month ||
+                   Instrument.ResetYear != ClockCopy.Year
+               ? 1
+               : 0;
+}
+
+void DailyReset() {
+    if (IsNewDay() == 1) {
+        Instrument.CurrentSid = SetupData.Autom.StartDaySid;
+        Instrument.DayStatus = static_cast<uint8_t>((Instrument.DayStatus | DAY_BITS_SET) & ~DAY_BITS_CLEARED);
+    }
+    Instrument.ResetDay = ClockCopy.Day;
+    Instrument.ResetMonth = ClockCopy.Month;
+    Instrument.ResetYear = ClockCopy.Year;
+    // The type of the next analysis stays; without one the standard type is taken.
+    char16_t type[sizeof IdentityEntry.Type / sizeof(char16_t)];
+    CopyText(type, IdentityEntry.Type[0] != 0 ? IdentityEntry.Type : SetupData.TypeNames[0].Name,
+             sizeof type / sizeof(char16_t));
+    PrepareNextIdentity(type);
 }

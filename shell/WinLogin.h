@@ -8,12 +8,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "forms/Editor.h"
 #include "kit/PegWindow.h"
 
 class WinEnterLogin;
-class PegComboBox;
-class PegEditField;
-class PWString;
 
 // The record of the login form.
 struct LoginEntry {
@@ -25,6 +23,10 @@ extern LoginEntry LoginData;
 
 // The remaining analyses shown on the login screen.
 extern int32_t AutonomyCount;
+
+extern FieldDescriptor LoginFormTable[];
+extern FieldDescriptor AutonomyTable[];
+extern FieldDescriptor WrongPasswordBoxTable[];
 
 class WinLogin : public PegWindow {
 public:
@@ -54,31 +56,20 @@ private:
 };
 
 // The login form: login name, masked password, language, keyboard button and OK.
-class WinEnterLogin : public PegWindow {
+class WinEnterLogin : public Editor {
 public:
-    // Over rect; the login name and the language come from the record, which the form writes
-    // on OK. The access level becomes the empty level and the service flag is cleared, so that
-    // no earlier technician's service rights outlive the log-out.
-    WinEnterLogin(const PegRectangle& rect, LoginEntry* record, const uint16_t* languageList);
+    // The access level becomes the empty level and the service flag is cleared, so that no
+    // earlier technician's service rights outlive the log-out.
+    WinEnterLogin(const PegRectangle* rect, FieldDescriptor* table, void* record);
     ~WinEnterLogin() override;
 
     int32_t HandleMessage(const PegMessageRecord& message) override;
     void Draw() override;
 
-    PegEditField* NameField() const { return name_; }
-    PWString* PasswordField() const { return password_; }
-    PegComboBox* LanguageCombo() const { return language_; }
-
 private:
-    void StoreFields();
     void Login();
     // The login screen (this form's parent) goes, with the form and the autonomy line.
     void CloseLoginScreen();
-
-    LoginEntry* record_;
-    PegEditField* name_ = nullptr;
-    PWString* password_ = nullptr;
-    PegComboBox* language_ = nullptr;
 };
 
 // The login form over the screen's language list, placed at (30,20)-(210,90).
@@ -87,3 +78,9 @@ WinEnterLogin* BuildLoginForm(WinLogin* login);
 // The access level a password gives, compared whole in the order empty, biologist, technician A,
 // technician B; service is set for technician B only. False for a wrong password.
 bool LevelOfPassword(const char16_t* password, uint8_t& level, uint32_t& service);
+
+// 1 when the last daily reset was made on another day than the clock copy's.
+int IsNewDay();
+// On a new day the SID starts again and the day's status bits are reset; on any day the date of
+// the reset is noted and the identity of the next analysis prepared.
+void DailyReset();

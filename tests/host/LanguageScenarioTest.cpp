@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string MenuText(uint32_t language, uint16_t command) {
-    for (const MainMenuButton& row : MainMenuTable)
-        if (row.command == command) return Utf16ToUtf8(TextByIdInLanguage(row.text, language));
+    for (const FieldDescriptor& row : MainMenuTable)
+        if (row.command == command) return Utf16ToUtf8(TextByIdInLanguage(row.labelText, language));
     return {};
 }
 

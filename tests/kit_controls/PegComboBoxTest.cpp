@@ -54,6 +54,37 @@ TEST_F(PegComboBoxTest, OpensSelectsAndReportsTheItemId) {
     EXPECT_EQ(signals[0].param, 901);
 }
 
+TEST_F(PegComboBoxTest, MovedWithItsWindowItOpensUnderItsField) {
+    PegComboBox* combo = MakeCombo();
+    window_->ShiftBy(30, 20);
+    EXPECT_EQ(combo->OpenRect(), PegRectangle(50, 40, 149, 79));
+    Click(60, 42);
+    ASSERT_TRUE(combo->IsOpen());
+    EXPECT_EQ(combo->Rect(), combo->OpenRect());
+    PegThing* third = combo->ItemAt(2);
+    ASSERT_FALSE(third->Rect().IsEmpty());
+    EXPECT_GE(third->Rect().left, 50);
+    Click(third->Rect().left + 2, third->Rect().top + 2);
+    EXPECT_EQ(combo->SelectedIndex(), 2);
+}
+
+TEST_F(PegComboBoxTest, OpenListTakesTouchesPastItsWindow) {
+    // A form one field high holds the combo; the open list hangs below the form.
+    auto* form = new RecordingWindow(PegRectangle(10, 10, 129, 34));
+    window_->AddChild(form);
+    auto* combo = new PegComboBox(PegRectangle(20, 20, 119, 79), 2);
+    for (uint16_t i = 0; i < 4; ++i) combo->AddChildLast(new PegPrompt(0, 0, u"ENTRY", static_cast<uint16_t>(900 + i), 0xa041));
+    form->AddChild(combo);
+    Pump();
+    Click(30, 22);
+    ASSERT_TRUE(combo->IsOpen());
+    PegThing* last = combo->ItemAt(3);
+    ASSERT_GT(last->Rect().top, form->Rect().bottom);
+    Click(last->Rect().left + 2, last->Rect().top + 2);
+    EXPECT_EQ(combo->SelectedIndex(), 3);
+    EXPECT_FALSE(combo->IsOpen());
+}
+
 TEST_F(PegComboBoxTest, ChoosingTheSameEntryAgainReportsNothing) {
     PegComboBox* combo = MakeCombo();
     combo->SelectIndex(0);

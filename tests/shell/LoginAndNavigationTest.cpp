@@ -5,7 +5,9 @@
 
 #include "data/Defaults.h"
 #include "data/Globals.h"
+#include "forms/FieldTableCheck.h"
 #include "host/ScriptRunner.h"
+#include "shell/MainWindow.h"
 #include "shell/NavigWin.h"
 #include "shell/WinLogin.h"
 
@@ -70,7 +72,7 @@ TEST(LoginTest, ServiceRightsEndWithTheLogOut) {
 
 TEST(LoginTest, WrongPasswordKeepsTheEmptyLevel) {
     ASSERT_EQ(RunScript("tick 40\ntap 120 47\ntype ZZ9\ntap 188 77\nexpect-text WRONG PASSWORD.\n"
-                        "tap 120 178\nexpect-top 204\n"),
+                        "tap 114 121\nexpect-top 204\n"),
               0);
     EXPECT_EQ(UserLevel, USER_LEVEL_NUL);
     EXPECT_EQ(LoginData.password[0], u'\0');
@@ -93,4 +95,63 @@ TEST(NavigationTest, AccessLevelTexts) {
     EXPECT_EQ(Narrow(AccessLevelText(USER_LEVEL_BIO)), "BIOLOGIST");
     EXPECT_EQ(Narrow(AccessLevelText(USER_LEVEL_TEC)), "TECHNICIAN");
     EXPECT_EQ(Narrow(AccessLevelText(USER_LEVEL_NUL)), "USER");
+}
+
+TEST(ShellTablesTest, TablesFitTheirRecords) {
+    for (const FieldTableProblem& problem : CheckAllFieldTables()) ADD_FAILURE() << problem.row << ": " << problem.reason;
+    // The tables of the bar, the menu and the login are among the checked ones.
+    int found = 0;
+    for (const RegisteredFieldTable& entry : RegisteredFieldTables()) {
+        found += entry.table == NavigationButtonTable || entry.table == MainMenuTable || entry.table == LoginFormTable ||
+                 entry.table == InformationTable;
+    }
+    EXPECT_EQ(found, 4);
+}
+
+TEST(NavigationTest, InformationRecordShowsTheLevelAndTheServiceMark) {
+    InitDefaults();
+    struct Case {
+        uint8_t level;
+        uint32_t service;
+        std::u16string access;
+    } cases[] = {
+        {USER_LEVEL_USR, 0, u"USER"},
+        {USER_LEVEL_TEC, 1, u"TECHNICIAN*"},
+        {USER_LEVEL_NUL, 0, u"USER"},
+    };
+    for (const Case& c : cases) {
+        UserLevel = c.level;
+        ServiceModeFlag = c.service;
+        InformationRecord record;
+        FillInformationRecord(record);
+        EXPECT_EQ(std::u16string(record.access), c.access);
+        EXPECT_EQ(std::string(record.loader), "V0.00");
+        EXPECT_EQ(std::string(record.release), "-002");
+        EXPECT_EQ(std::string(record.softVersion), "V" + std::string(SoftVersion));
+    }
+    UserLevel = USER_LEVEL_USR;
+    ServiceModeFlag = 0;
+}
+
+TEST(LoginTest, DailyResetStartsTheSidOnANewDayOnly) {
+    InitDefaults();
+    SetupData.Autom.StartDaySid = 500;
+    ClockCopy = DateStamp{};
+    ClockCopy.Day = 2;
+    ClockCopy.Month = 5;
+    ClockCopy.Year = 18;
+    Instrument.ResetDay = 1;
+    Instrument.ResetMonth = 5;
+    Instrument.ResetYear = 18;
+    Instrument.DayStatus = 0x14;
+    Instrument.CurrentSid = 77;
+    EXPECT_EQ(IsNewDay(), 1);
+    DailyReset();
+    EXPECT_EQ(Instrument.CurrentSid, 500u);
+    EXPECT_EQ(Instrument.DayStatus, 0x0a);
+    EXPECT_EQ(IsNewDay(), 0);
+    // The same day again keeps the SID the day has reached.
+    Instrument.CurrentSid = 612;
+    DailyReset();
+    EXPECT_EQ(Instrument.CurrentSid, 612u);
 }
