@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "data/FactorySettings.h"
 #include "data/Globals.h"
@@ -19,9 +20,9 @@ constexpr float SMALL_CAPACITY_ML = 1000.0f;
 constexpr float LARGE_CAPACITY_ML = 10000.0f;
 
 // A blood-type name keeps up to 10 characters, with its terminator word after them.
-void SetTypeName(TypeName& type, const char* text) {
+void SetTypeName(TypeName& type, std::string_view text) {
   std::memset(&type, 0, sizeof type);
-  for (std::size_t i = 0; i < 10 && text[i] != '\0'; ++i) {
+  for (std::size_t i = 0; i < 10 && i < text.size(); ++i) {
     type.Name[i] = static_cast<char16_t>(static_cast<unsigned char>(text[i]));
   }
 }
