@@ -1,5 +1,7 @@
 #include "kit/PegMLTextButton.h"
 
+#include <algorithm>
+
 #include "kit/KitDefaultFonts.h"
 #include "kit/PegControlTypes.h"
 #include "kit/PegScreen.h"
@@ -23,6 +25,20 @@ std::vector<std::u16string> PegMLTextButton::Lines() const {
     return lines;
 }
 
+PegMLTextButton::InkRows PegMLTextButton::LineInk(const std::u16string& line) const {
+    // Rows of the line's cell (from the top of the first page) that its glyphs cover.
+    InkRows ink{font_->height, 0};
+    for (char16_t c : line) {
+        const PegFontRecord* page = PegScreen::PageFor(font_, c);
+        if (!page) continue;
+        const int top = std::max(0, font_->ascent - page->ascent);
+        ink.top = std::min(ink.top, top);
+        ink.bottom = std::max(ink.bottom, top + page->height);
+    }
+    if (ink.bottom <= ink.top) return InkRows{0, font_->height};
+    return ink;
+}
+
 void PegMLTextButton::Draw() {
     PegScreen* screen = Screen();
     if (screen == nullptr) return;
@@ -34,15 +50,23 @@ void PegMLTextButton::Draw() {
         const uint8_t fill = RoleColor(selected ? PCI_SELECTED : PCI_NORMAL);
         const std::vector<std::u16string> lines = Lines();
         const PegRectangle& client = ClientRect();
-        const int lineHeight = screen->TextHeight(font_);
-        int y = client.top + (client.Height() - lineHeight * static_cast<int>(lines.size())) / 2;
+        // Lines are stacked by the rows their glyphs really use: a chain whose first page is taller
+        // (ideographs) would otherwise leave its Latin captions too far apart for the button.
+        std::vector<InkRows> rows;
+        int total = 0;
         for (const std::u16string& line : lines) {
-            const int width = screen->TextWidth(line.c_str(), font_);
+            rows.push_back(LineInk(line));
+            total += rows.back().bottom - rows.back().top;
+        }
+        total += static_cast<int>(lines.size()) - 1;
+        int y = client.top + (client.Height() - total) / 2;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const int width = screen->TextWidth(lines[i].c_str(), font_);
             int x = client.left + (client.Width() - width) / 2;
             if (style_ & TJ_LEFT) x = client.left + 1;
             if (style_ & TJ_RIGHT) x = client.right - width;
-            screen->DrawText(this, PegPoint(x, y), line.c_str(), PegColorRecord(ink, fill), font_);
-            y += lineHeight;
+            screen->DrawText(this, PegPoint(x, y - rows[i].top), lines[i].c_str(), PegColorRecord(ink, fill), font_);
+            y += rows[i].bottom - rows[i].top + 1;
         }
     }
     DrawChildren();

@@ -17,5 +17,11 @@ public:
     char16_t Separator() const { return separator_; }
 
 private:
+    struct InkRows {
+        int top;     // first covered row, from the top of the line's cell
+        int bottom;  // one past the last covered row
+    };
+    InkRows LineInk(const std::u16string& line) const;
+
     char16_t separator_;
 };

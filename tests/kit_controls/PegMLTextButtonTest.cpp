@@ -23,6 +23,25 @@ TEST_F(PegMLTextButtonTest, TheCaptionSplitsAtTheSeparator) {
     }
 }
 
+TEST_F(PegMLTextButtonTest, LinesOfAChainWithATallerFirstPageStillFit) {
+    // A 12-pixel page first (ideographs, none drawn here), then the 7-pixel test font: two Latin
+    // lines must fit a button that two 12-pixel lines would overflow.
+    static const uint16_t noGlyph[2] = {0, 0};
+    static const uint8_t noRows[12] = {};
+    const PegFontRecord chain{1, 10, 0, 12, 1, 0x4E00, 0x4E00, noGlyph, &font_.font, noRows};
+    auto* button = new PegMLTextButton(PegRectangle(20, 20, 99, 37), u"AB|CD", u'|', 7);
+    button->SetFont(&chain);
+    window_->AddChild(button);
+    Pump();
+    const PegRectangle& client = button->ClientRect();
+    ASSERT_LT(client.Height(), 24);
+    const int column = client.left + (client.Width() - 2 * TestFont::kWidth) / 2;
+    // Both lines whole inside the client (its last row is the button's shadow).
+    int ink = 0;
+    for (int y = client.top; y < client.bottom; ++y) ink += Pixel(column, y) == BLACK;
+    EXPECT_EQ(ink, 2 * TestFont::kHeight);
+}
+
 TEST_F(PegMLTextButtonTest, AClickReachesTheParentAndTwoLinesAreDrawn) {
     auto* button = new PegMLTextButton(PegRectangle(20, 20, 99, 59), u"AB|CD", u'|', 7);
     window_->AddChild(button);
