@@ -3,6 +3,7 @@
 #include "data/ErrorCatalogue.h"
 #include "data/ErrorMessageHook.h"
 #include "kit/PegPresentationManager.h"
+#include "shell/BoxRows.h"
 #include "shell/ProgramIds.h"
 #include "shell/Prompts.h"
 #include "texts/Languages.h"
@@ -14,29 +15,10 @@ constexpr int16_t TEXT_ERROR = 854;
 constexpr int16_t TEXT_WARNING = 855;
 constexpr int16_t TEXT_FATAL_ERROR = 857;
 
-constexpr FieldDescriptor ErrorRows(int16_t title, int index) {
-    switch (index) {
-    case 0:
-        return FieldDescriptor{.kind = FIELD_TITLE, .dataType = VALUE_TEXT, .recordOffset = NO_RECORD_OFFSET,
-                               .labelText = title, .labelStyle = 0x42, .format = "26s", .valueStyle = 0x40,
-                               .labelColors = COLORS_NORMAL, .valueColors = COLORS_TITLE};
-    case 1:
-        return FieldDescriptor{.kind = FIELD_TEXT_BOX, .recordOffset = NO_RECORD_OFFSET, .x = 6, .y = 8,
-                               .labelStyle = 0x02, .format = "20s", .min = 26, .max = 6};
-    case 2:
-        return FieldDescriptor{.kind = FIELD_BOX_TEXT, .valueAddress = MessageBuffer,
-                               .recordOffset = NO_RECORD_OFFSET, .labelStyle = 0x40};
-    case 3:
-        return FieldDescriptor{.kind = FIELD_BUTTON, .dataType = VALUE_COMMAND, .recordOffset = NO_RECORD_OFFSET,
-                               .x = 18, .y = 15, .labelText = TEXT_OK, .labelStyle = 0x40, .min = 4, .max = 2,
-                               .command = PM_CLOSE};
-    default:
-        return FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL);
-    }
-}
-
-#define KORVEX_ERROR_BOX(title) \
-    { ErrorRows(title, 0), ErrorRows(title, 1), ErrorRows(title, 2), ErrorRows(title, 3), ErrorRows(title, 4) }
+// The three layouts differ only in their title.
+#define KORVEX_ERROR_BOX(title)                                                                    \
+    {BoxTitle(title), BoxTextArea(6, 8, 26, 6), BoxBufferText(), BoxButton(TEXT_OK, PM_CLOSE, 18, 15, 4), \
+     FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL)}
 
 }  // namespace
 

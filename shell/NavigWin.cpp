@@ -12,6 +12,7 @@
 #include "resources/Images.h"
 #include "shell/MainWindow.h"
 #include "shell/ProgramIds.h"
+#include "shell/BoxRows.h"
 #include "shell/Prompts.h"
 #include "shell/StandInScreens.h"
 #include "shell/WinProgressBar.h"
@@ -68,28 +69,6 @@ constexpr FieldDescriptor NavigationButton(int16_t text, uint16_t left, uint16_t
                            .min = right, .max = bottom};
 }
 
-constexpr FieldDescriptor Title(int16_t text) {
-    return FieldDescriptor{.kind = FIELD_TITLE, .dataType = VALUE_TEXT, .recordOffset = NO_RECORD_OFFSET,
-                           .labelText = text, .labelStyle = 0x42, .format = "26s", .valueStyle = 0x40,
-                           .labelColors = COLORS_NORMAL, .valueColors = COLORS_TITLE};
-}
-
-constexpr FieldDescriptor TextBox(uint16_t x, uint16_t y, float width, float height) {
-    return FieldDescriptor{.kind = FIELD_TEXT_BOX, .recordOffset = NO_RECORD_OFFSET, .x = x, .y = y,
-                           .labelStyle = 0x02, .format = "20s", .min = width, .max = height};
-}
-
-constexpr FieldDescriptor BoxText(int16_t text) {
-    return FieldDescriptor{.kind = FIELD_BOX_TEXT, .recordOffset = NO_RECORD_OFFSET, .labelText = text,
-                           .labelStyle = 0x40};
-}
-
-constexpr FieldDescriptor Button(int16_t text, uint16_t command, uint16_t x, uint16_t y, float width) {
-    return FieldDescriptor{.kind = FIELD_BUTTON, .dataType = VALUE_COMMAND, .recordOffset = NO_RECORD_OFFSET,
-                           .x = x, .y = y, .labelText = text, .labelStyle = 0x40, .min = width, .max = 2,
-                           .command = command};
-}
-
 bool IsScreenWindow(const PegThing* screen) {
     return screen && (screen->Type() == TYPE_WINDOW || screen->Type() == TYPE_DECORATED_WINDOW);
 }
@@ -138,7 +117,7 @@ FieldDescriptor NavigationButtonTable[] = {
 };
 
 FieldDescriptor InformationTable[] = {
-    Title(TEXT_INFORMATION),
+    BoxTitle(TEXT_INFORMATION),
     {FIELD_AT(FIELD_TEXT, VALUE_TEXT, SetupData.InstrumentSerial), .x = 6, .y = 7, .labelWidth = 13,
      .labelText = TEXT_ID, .format = "13s", .font = 3},
     {FIELD_BIND(FIELD_TEXT, VALUE_TEXT, InformationRecord, operatorName), .x = 6, .y = 9, .labelWidth = 13,
@@ -155,36 +134,36 @@ FieldDescriptor InformationTable[] = {
      .labelText = TEXT_LOADER, .format = "5s"},
     {FIELD_AT(FIELD_TEXT, VALUE_STRING, SetupData.BoardNumber), .x = 6, .y = 19, .labelWidth = 13,
      .labelText = TEXT_BOARD, .format = "11s"},
-    Button(TEXT_CONTRAST, MSG_CONTRAST, 6, 23, 12),
-    Button(TEXT_EXIT, PM_CLOSE, 21, 23, 10),
+    BoxButton(TEXT_CONTRAST, MSG_CONTRAST, 6, 23, 12),
+    BoxButton(TEXT_EXIT, PM_CLOSE, 21, 23, 10),
     FIELD_TERMINATOR(4, 4, 30, 26, COLORS_NORMAL),
 };
 
 FieldDescriptor NoToolsBoxTable[] = {
-    Title(TEXT_INFORMATION),
-    TextBox(6, 8, 26, 6),
+    BoxTitle(TEXT_INFORMATION),
+    BoxTextArea(6, 8, 26, 6),
     {.kind = FIELD_BOX_TEXT, .valueAddress = MessageBuffer, .recordOffset = NO_RECORD_OFFSET, .labelStyle = 0x40},
-    Button(TEXT_OK, PM_CLOSE, 18, 15, 4),
+    BoxButton(TEXT_OK, PM_CLOSE, 18, 15, 4),
     FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL),
 };
 
 FieldDescriptor SendResultsQuestionTable[] = {
-    Title(TEXT_INFORMATION),
-    TextBox(6, 8, 26, 9),
-    BoxText(TEXT_SEND_QUESTION),
-    Button(TEXT_NO, MSG_SEND_RESULTS_NO, 6, 19, 6),
-    Button(TEXT_LATER, PM_CLOSE, 15, 19, 7),
-    Button(TEXT_YES, MSG_SEND_RESULTS_YES, 25, 19, 6),
+    BoxTitle(TEXT_INFORMATION),
+    BoxTextArea(6, 8, 26, 9),
+    BoxFixedText(TEXT_SEND_QUESTION),
+    BoxButton(TEXT_NO, MSG_SEND_RESULTS_NO, 6, 19, 6),
+    BoxButton(TEXT_LATER, PM_CLOSE, 15, 19, 7),
+    BoxButton(TEXT_YES, MSG_SEND_RESULTS_YES, 25, 19, 6),
     FIELD_TERMINATOR(4, 4, 30, 19, COLORS_NORMAL),
 };
 
 FieldDescriptor MoveResultsQuestionTable[] = {
-    Title(TEXT_INFORMATION),
-    TextBox(6, 8, 26, 9),
-    BoxText(TEXT_MOVE_QUESTION),
-    Button(TEXT_NO, MSG_MOVE_RESULTS_NO, 6, 19, 6),
-    Button(TEXT_LATER, PM_CLOSE, 15, 19, 7),
-    Button(TEXT_YES, MSG_MOVE_RESULTS_YES, 25, 19, 6),
+    BoxTitle(TEXT_INFORMATION),
+    BoxTextArea(6, 8, 26, 9),
+    BoxFixedText(TEXT_MOVE_QUESTION),
+    BoxButton(TEXT_NO, MSG_MOVE_RESULTS_NO, 6, 19, 6),
+    BoxButton(TEXT_LATER, PM_CLOSE, 15, 19, 7),
+    BoxButton(TEXT_YES, MSG_MOVE_RESULTS_YES, 25, 19, 6),
     FIELD_TERMINATOR(4, 4, 30, 19, COLORS_NORMAL),
 };
 

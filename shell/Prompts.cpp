@@ -1,5 +1,7 @@
 #include "shell/Prompts.h"
 
+#include "shell/BoxRows.h"
+
 #include "forms/Editor.h"
 #include "kit/PegMessageRecord.h"
 #include "kit/PegPresentationManager.h"
@@ -39,60 +41,33 @@ constexpr int16_t TEXT_PROCESSING = 682;
 constexpr int16_t TEXT_WARNING = 855;
 constexpr int16_t TEXT_ACCESS_DENIED = 856;
 
-constexpr FieldDescriptor Title(int16_t text) {
-    return FieldDescriptor{.kind = FIELD_TITLE, .dataType = VALUE_TEXT, .recordOffset = NO_RECORD_OFFSET,
-                           .labelText = text, .labelStyle = 0x42, .format = "26s", .valueStyle = 0x40,
-                           .labelColors = COLORS_NORMAL, .valueColors = COLORS_TITLE};
-}
-
-constexpr FieldDescriptor TextBox(uint16_t x, uint16_t y, float width, float height) {
-    return FieldDescriptor{.kind = FIELD_TEXT_BOX, .recordOffset = NO_RECORD_OFFSET, .x = x, .y = y,
-                           .labelStyle = 0x02, .format = "20s", .min = width, .max = height};
-}
-
-constexpr FieldDescriptor BufferText() {
-    return FieldDescriptor{.kind = FIELD_BOX_TEXT, .valueAddress = MessageBuffer, .recordOffset = NO_RECORD_OFFSET,
-                           .labelStyle = 0x40};
-}
-
-constexpr FieldDescriptor FixedText(int16_t text) {
-    return FieldDescriptor{.kind = FIELD_BOX_TEXT, .recordOffset = NO_RECORD_OFFSET, .labelText = text,
-                           .labelStyle = 0x40};
-}
-
-constexpr FieldDescriptor Button(int16_t text, uint16_t command, uint16_t x, uint16_t y, float width) {
-    return FieldDescriptor{.kind = FIELD_BUTTON, .dataType = VALUE_COMMAND, .recordOffset = NO_RECORD_OFFSET,
-                           .x = x, .y = y, .labelText = text, .labelStyle = 0x40, .min = width, .max = 2,
-                           .command = command};
-}
-
-constexpr FieldDescriptor OkButton() { return Button(TEXT_OK, PM_CLOSE, 18, 15, 4); }
+constexpr FieldDescriptor OkButton() { return BoxButton(TEXT_OK, PM_CLOSE, 18, 15, 4); }
 constexpr FieldDescriptor BoxEnd() { return FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL); }
 
 }  // namespace
 
-FieldDescriptor WarningOkTable[] = {Title(TEXT_WARNING), TextBox(6, 8, 26, 6), BufferText(), OkButton(), BoxEnd()};
-FieldDescriptor InformationOkTable[] = {Title(TEXT_INFORMATION), TextBox(6, 8, 26, 6), BufferText(), OkButton(),
+FieldDescriptor WarningOkTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(6, 8, 26, 6), BoxBufferText(), OkButton(), BoxEnd()};
+FieldDescriptor InformationOkTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(6, 8, 26, 6), BoxBufferText(), OkButton(),
                                         BoxEnd()};
-FieldDescriptor YesNoTable[] = {Title(TEXT_WARNING), TextBox(6, 8, 26, 6), BufferText(),
-                                Button(TEXT_YES, MSG_YES, 27, 15, 4), Button(TEXT_NO, MSG_NO, 6, 15, 4), BoxEnd()};
-FieldDescriptor LeaveQuestionTable[] = {Title(TEXT_WARNING), TextBox(6, 8, 26, 6), BufferText(),
-                                        Button(TEXT_YES, PM_CLOSE, 27, 15, 4), Button(TEXT_NO, MSG_NO, 6, 15, 4),
+FieldDescriptor YesNoTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(6, 8, 26, 6), BoxBufferText(),
+                                BoxButton(TEXT_YES, MSG_YES, 27, 15, 4), BoxButton(TEXT_NO, MSG_NO, 6, 15, 4), BoxEnd()};
+FieldDescriptor LeaveQuestionTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(6, 8, 26, 6), BoxBufferText(),
+                                        BoxButton(TEXT_YES, PM_CLOSE, 27, 15, 4), BoxButton(TEXT_NO, MSG_NO, 6, 15, 4),
                                         BoxEnd()};
-FieldDescriptor AccessDeniedTable[] = {Title(TEXT_ACCESS_DENIED), TextBox(6, 8, 26, 6),
-                                       FixedText(TEXT_ACCESS_DENIED_MESSAGE), OkButton(), BoxEnd()};
-FieldDescriptor InputErrorTable[] = {Title(TEXT_INPUT_ERROR), TextBox(6, 8, 26, 6), BufferText(), OkButton(),
+FieldDescriptor AccessDeniedTable[] = {BoxTitle(TEXT_ACCESS_DENIED), BoxTextArea(6, 8, 26, 6),
+                                       BoxFixedText(TEXT_ACCESS_DENIED_MESSAGE), OkButton(), BoxEnd()};
+FieldDescriptor InputErrorTable[] = {BoxTitle(TEXT_INPUT_ERROR), BoxTextArea(6, 8, 26, 6), BoxBufferText(), OkButton(),
                                      BoxEnd()};
-FieldDescriptor LogsFullTable[] = {Title(TEXT_WARNING), TextBox(6, 8, 26, 6), BufferText(),
-                                   Button(TEXT_YES, MSG_YES, 27, 15, 4), Button(TEXT_NO, PM_CLOSE, 6, 15, 4),
+FieldDescriptor LogsFullTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(6, 8, 26, 6), BoxBufferText(),
+                                   BoxButton(TEXT_YES, MSG_YES, 27, 15, 4), BoxButton(TEXT_NO, PM_CLOSE, 6, 15, 4),
                                    BoxEnd()};
-FieldDescriptor TextPromptTable[] = {Title(TEXT_WARNING), TextBox(6, 8, 26, 6), BufferText(), OkButton(), BoxEnd()};
-FieldDescriptor WaitBoxTable[] = {Title(TEXT_INFORMATION), TextBox(6, 9, 22, 5), FixedText(TEXT_PROCESSING),
+FieldDescriptor TextPromptTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(6, 8, 26, 6), BoxBufferText(), OkButton(), BoxEnd()};
+FieldDescriptor WaitBoxTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(6, 9, 22, 5), BoxFixedText(TEXT_PROCESSING),
                                   FIELD_TERMINATOR(4, 4, 26, 12, COLORS_NORMAL)};
-FieldDescriptor InitWaitBoxTable[] = {Title(TEXT_INFORMATION), TextBox(9, 7, 22, 6), FixedText(TEXT_INIT_WAIT),
+FieldDescriptor InitWaitBoxTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(9, 7, 22, 6), BoxFixedText(TEXT_INIT_WAIT),
                                       FIELD_TERMINATOR(7, 2, 27, 13, COLORS_NORMAL)};
-FieldDescriptor DefaultPromptTable[] = {Title(TEXT_WARNING), TextBox(6, 8, 26, 10), FixedText(TEXT_NO_TOOLS),
-                                        Button(TEXT_SEND, MSG_SEND, 5, 23, 25), Button(TEXT_EXIT, PM_CLOSE, 5, 28, 10),
+FieldDescriptor DefaultPromptTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(6, 8, 26, 10), BoxFixedText(TEXT_NO_TOOLS),
+                                        BoxButton(TEXT_SEND, MSG_SEND, 5, 23, 25), BoxButton(TEXT_EXIT, PM_CLOSE, 5, 28, 10),
                                         FIELD_TERMINATOR(4, 4, 30, 30, COLORS_NORMAL)};
 
 WinPrompt::WinPrompt(FieldDescriptor* table) : PegWindow(FF_THICK) {
