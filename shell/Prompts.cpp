@@ -1,12 +1,11 @@
 #include "shell/Prompts.h"
 
-#include "shell/BoxRows.h"
-
 #include "forms/Editor.h"
 #include "kit/PegMessageRecord.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
 #include "kit/PegWideText.h"
+#include "shell/BoxRows.h"
 #include "shell/ProgramIds.h"
 #include "texts/Languages.h"
 
