@@ -32,6 +32,7 @@ public:
     void ClearInvalid() { invalid_ = PegRectangle(); }
     // Limits drawing to the area (the paint pass sets the invalid area); an empty one lifts it.
     void SetPaintArea(const PegRectangle& area) { paintArea_ = area; }
+    const PegRectangle& PaintArea() const { return paintArea_; }
     // Whether a thing of that rectangle has anything to draw in the current pass.
     bool NeedsDrawing(const PegRectangle& rect) const {
         return surface_.toBitmap || paintArea_.IsEmpty() || paintArea_.Overlaps(rect);

@@ -1,0 +1,47 @@
+#pragma once
+// One body row, header line or footer line of the spreadsheet: its cells, its flags and,
+// for body rows, its title.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "forms/SpreadCell.h"
+
+// Row flags.
+inline constexpr uint16_t ROW_SELECTABLE = 0x0100;
+inline constexpr uint16_t ROW_SELECTED = 0x0200;
+
+class SpreadRow {
+public:
+    explicit SpreadRow(int cellCount);
+
+    int CellCount() const { return static_cast<int>(cells_.size()); }
+    // Null past the last cell or for an empty cell.
+    const char16_t* CellText(int column) const;
+    void SetCellText(int column, const char16_t* text);
+    // Flag 0x0200 and every cell's selected flag.
+    void SetSelected(bool on);
+    void SetCellSelected(int column, bool on);
+    bool IsCellSelected(int column) const;
+    // A copy of the text; null removes the title.
+    void SetTitle(const char16_t* text);
+    const char16_t* Title() const { return title_.get(); }
+    const PegFontRecord* CellFont(int column) const;
+    uint16_t CellAttributes(int column) const;
+    void SetCellStyle(int column, const PegFontRecord* font, uint16_t attributes);
+    int32_t CellCapacity(int column) const;
+    // An empty cell at that place (0 to the cell count); a row without cells takes none.
+    void InsertCell(int column, const char16_t* text);
+    void RemoveCell(int column);
+
+    uint16_t Flags() const { return flags_; }
+    void SetFlags(uint16_t flags) { flags_ = flags; }
+
+private:
+    bool Has(int column) const { return column >= 0 && column < CellCount(); }
+
+    std::vector<SpreadCell> cells_;
+    uint16_t flags_ = 0;
+    std::unique_ptr<char16_t[]> title_;
+};
