@@ -114,3 +114,22 @@ void ReadParamLine(const char* text, unsigned parameter, ParamValue* value, floa
     more = nextField();
   }
 }
+
+void AppendParamLine(ExchangeStream& out, unsigned parameter, const ParamValue* value, const float* limitA,
+                     const float* limitB, const float* limitC, const float* limitD, std::int8_t unit,
+                     std::uint32_t research) {
+  if (out.Overflow) return;
+  std::size_t room = out.Capacity - out.Length;
+  std::size_t length = WriteParamLine(out.Buffer + out.Length, room, parameter, value, limitA, limitB, limitC,
+                                      limitD, unit, research);
+  if (length == 0) {
+    // Only a line that did not fit leaves no trace; a line skipped on purpose is not a fault.
+    char probe[128];
+    if (WriteParamLine(probe, sizeof probe, parameter, value, limitA, limitB, limitC, limitD, unit, research) > 0) {
+      out.Overflow = true;
+    }
+    return;
+  }
+  out.Length += length;
+  AppendLineEnd(out);
+}

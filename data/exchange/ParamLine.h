@@ -18,3 +18,8 @@ std::size_t WriteParamLine(char* buffer, std::size_t capacity, unsigned paramete
 // cannot be read, or whose line ends before it, is left as it was.
 void ReadParamLine(const char* text, unsigned parameter, ParamValue* value, float* limitA, float* limitB,
                    float* limitC, float* limitD, std::int8_t unit);
+
+// Appends the parameter line and its CR to a stream; nothing when the line is not written.
+void AppendParamLine(struct ExchangeStream& out, unsigned parameter, const ParamValue* value, const float* limitA,
+                     const float* limitB, const float* limitC, const float* limitD, std::int8_t unit,
+                     std::uint32_t research);
