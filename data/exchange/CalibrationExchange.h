@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "data/CalibrationRecords.h"
+#include "data/exchange/ExchangeStream.h"
+
+// Accepted range of an imported calibration coefficient, as the coefficient form allows.
+inline constexpr float COEFFICIENT_MIN = 0.5f;
+inline constexpr float COEFFICIENT_MAX = 2.0f;
+
+// The calibration ("CALIBRATION" ... "COEFF" with the first five coefficients of the setup
+// record, then the calibrator lot); the runs follow, each written by CalibrationRunBlock.
+// Reading changes the setup coefficients only when all five given are within range.
+std::size_t CalibrationRecordBlock(CalibrationRecord* record, ExchangeStream* io);
+std::size_t CalibratorLotBlock(CalibratorLot* lot, ExchangeStream* io, std::int8_t unit);
+std::size_t CalibrationRunBlock(CalibrationRun* run, unsigned index, ExchangeStream* io, std::int8_t unit);
