@@ -3,6 +3,7 @@
 
 #include "reports/QcLayouts.h"
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ using Rows = std::vector<FieldDescriptor>;
 
 FieldDescriptor* Keep(Rows rows) {
   // The tables live as long as the program; the forms keep pointers to them.
-  auto* kept = new Rows(std::move(rows));
-  return kept->data();
+  static std::list<Rows> kept;
+  kept.push_back(std::move(rows));
+  return kept.back().data();
 }
 
 FieldDescriptor AtPixels(FieldDescriptor row, uint16_t x, uint16_t y) {
