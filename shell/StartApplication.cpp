@@ -12,6 +12,7 @@
 #include "kit/PegPresentationManager.h"
 #include "reports/AnalysisReports.h"
 #include "reports/HistoryLogReports.h"
+#include "reports/QcReports.h"
 #include "reports/ReportTypes.h"
 #include "resources/FontTable.h"
 #include "resources/Fonts.h"
@@ -69,6 +70,7 @@ void StartApplication(PegPresentationManager* manager) {
     InstallShellMessageHooks();
     RegisterAnalysisReports();
     RegisterHistoryAndLogReports();
+    RegisterQcReports();
 
     InitDefaults();
     LoadDemoResults();

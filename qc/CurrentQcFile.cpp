@@ -1,0 +1,3 @@
+#include "qc/CurrentQcFile.h"
+
+QcFile* CurrentQcFile = nullptr;

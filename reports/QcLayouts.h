@@ -1,0 +1,49 @@
+#pragma once
+// The descriptor tables of the quality-control and Levey-Jennings printouts: the page headers,
+// the run tables, the value and graph blocks of the charts and the landscape page footer.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "data/Counts.h"
+#include "forms/FieldDescriptor.h"
+
+// The rows of the statistics and lot tables, in memory only.
+struct ParamStatRow {
+  char16_t Name[8];  // At most 6 characters.
+  float Value[PARAM_SLOT_COUNT];
+};
+struct ParamLotRow {
+  char16_t Name[12];  // At most 11 characters.
+  float Value[PARAM_SLOT_COUNT];
+};
+
+// The printed columns of the QC tables, left to right; the last two only under RUO.
+inline constexpr unsigned QC_PRINTED_PARAMETERS = 18;
+extern const uint8_t QcColumnOrder[QC_PRINTED_PARAMETERS];
+
+// Header forms, bound to a QcFile.
+extern FieldDescriptor* const QcReportHeader;
+extern FieldDescriptor* const LjReportHeader;
+
+// Column tables of the QC page.
+extern FieldDescriptor* const QcLotColumns;     // Over ParamLotRow.
+extern FieldDescriptor* const QcResultColumns;  // Over QcItem.
+extern FieldDescriptor* const QcStatColumns;    // Over ParamStatRow; CV% in stored units.
+
+// The page plan of the Levey-Jennings printout: three pages of seven slots, null for an empty
+// slot. Each table is bound to a QcFile.
+inline constexpr unsigned LJ_PAGE_COUNT = 3;
+inline constexpr unsigned LJ_GRAPHS_PER_PAGE = 7;
+using LjPagePlan = FieldDescriptor* const[LJ_PAGE_COUNT][LJ_GRAPHS_PER_PAGE];
+const LjPagePlan& LjValueTables(bool ruo);
+const LjPagePlan& LjGraphTables(bool ruo);
+
+// The "PAGES : %u / %u" footer of the landscape pages, without a record.
+FieldDescriptor* QcLandscapeFooterTable();
+// Writes the footer text of a page.
+void SetQcPageFooter(uint32_t page, uint32_t pageCount);
+const char16_t* QcPageFooterText();
+
+// Rows of a table, its terminator included.
+std::size_t QcLayoutRowCount(const FieldDescriptor* table);
