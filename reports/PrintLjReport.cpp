@@ -4,6 +4,7 @@
 #include "forms/Editor.h"
 #include "qc/CurrentQcFile.h"
 #include "reports/PrintAnalyseReport.h"
+#include "reports/PageFooter.h"
 #include "reports/QcLayouts.h"
 
 namespace {
@@ -26,8 +27,8 @@ PegWindow* PrintLjReport::BuildPage(uint32_t page) {
   PegRectangle empty(0, 0, 0, 0);
   window->AddChild(new Editor(&empty, LjReportHeader, lot, 0));
   BuildLjGraphBlocks(static_cast<int>(page) - 1);
-  SetQcPageFooter(page, pageCount);
-  window->AddChild(new Editor(&empty, QcLandscapeFooterTable(), nullptr, 0));
+  FormatPageFooter(page, pageCount);
+  window->AddChild(new Editor(&empty, LandscapeFooterTable, nullptr, 0));
   return window;
 }
 

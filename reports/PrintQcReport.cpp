@@ -6,6 +6,7 @@
 #include "forms/BaseSpreadEditor.h"
 #include "forms/Editor.h"
 #include "qc/CurrentQcFile.h"
+#include "reports/PageFooter.h"
 #include "reports/PrintAnalyseReport.h"
 #include "texts/Languages.h"
 
@@ -98,8 +99,8 @@ PegWindow* PrintQcReport::BuildPage(uint32_t page) {
     ComputeQcReportStats();
   }
 
-  SetQcPageFooter(page, pageCount);
-  window->AddChild(new Editor(&empty, QcLandscapeFooterTable(), nullptr, 0));
+  FormatPageFooter(page, pageCount);
+  window->AddChild(new Editor(&empty, LandscapeFooterTable, nullptr, 0));
   return window;
 }
 

@@ -27,7 +27,6 @@ constexpr int16_t TEXT_CREATED_ON = 564;
 constexpr int16_t TEXT_STAT = 500;
 constexpr int16_t TEXT_DATE = 188;
 constexpr int16_t TEXT_HOUR = 756;
-constexpr int16_t TEXT_PAGES = 692;
 
 // Labels print in the multilingual font, values in its 8-pixel pages.
 constexpr uint8_t LABEL_FONT = 0;
@@ -35,8 +34,6 @@ constexpr uint8_t VALUE_FONT = 3;
 
 constexpr uint16_t CV_ROW_MASK = 4;
 
-constexpr std::size_t FOOTER_CHARACTERS = 30;
-char16_t FooterText[FOOTER_CHARACTERS + 1] = {};
 
 using Rows = std::vector<FieldDescriptor>;
 
@@ -268,15 +265,6 @@ const LjPlans& Plans() {
   return plans;
 }
 
-FieldDescriptor* MakeFooter() {
-  Rows rows;
-  rows.push_back(Group(2, 57, 122, 3, false));
-  rows.push_back(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_TEXT, FooterText), .x = 106, .y = 58, .format = "20s",
-                                 .flags = FLAG_NO_LABEL, .font = VALUE_FONT});
-  rows.push_back(EndGroup());
-  rows.push_back(FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL));
-  return Keep(std::move(rows));
-}
 
 }  // namespace
 
@@ -294,30 +282,6 @@ FieldDescriptor* const QcStatColumns = MakeStatColumns();
 const LjPagePlan& LjValueTables(bool ruo) { return Plans().values[ruo ? 1 : 0]; }
 const LjPagePlan& LjGraphTables(bool ruo) { return Plans().graphs[ruo ? 1 : 0]; }
 
-FieldDescriptor* QcLandscapeFooterTable() {
-  static FieldDescriptor* const table = MakeFooter();
-  return table;
-}
-
-void SetQcPageFooter(uint32_t page, uint32_t pageCount) {
-  const char16_t* format = TextById(TEXT_PAGES);
-  std::u16string text;
-  const uint32_t numbers[2] = {page, pageCount};
-  unsigned used = 0;
-  for (const char16_t* c = format; c != nullptr && *c != 0; ++c) {
-    if (c[0] == u'%' && c[1] == u'u' && used < 2) {
-      for (char digit : std::to_string(numbers[used++])) text.push_back(static_cast<char16_t>(digit));
-      ++c;
-    } else {
-      text.push_back(*c);
-    }
-  }
-  if (text.size() > FOOTER_CHARACTERS) text.resize(FOOTER_CHARACTERS);
-  std::fill(std::begin(FooterText), std::end(FooterText), u'\0');
-  std::copy(text.begin(), text.end(), FooterText);
-}
-
-const char16_t* QcPageFooterText() { return FooterText; }
 
 std::size_t QcLayoutRowCount(const FieldDescriptor* table) {
   std::size_t n = 0;

@@ -39,11 +39,5 @@ using LjPagePlan = FieldDescriptor* const[LJ_PAGE_COUNT][LJ_GRAPHS_PER_PAGE];
 const LjPagePlan& LjValueTables(bool ruo);
 const LjPagePlan& LjGraphTables(bool ruo);
 
-// The "PAGES : %u / %u" footer of the landscape pages, without a record.
-FieldDescriptor* QcLandscapeFooterTable();
-// Writes the footer text of a page.
-void SetQcPageFooter(uint32_t page, uint32_t pageCount);
-const char16_t* QcPageFooterText();
-
 // Rows of a table, its terminator included.
 std::size_t QcLayoutRowCount(const FieldDescriptor* table);
