@@ -178,10 +178,11 @@ TEST_F(SdlWindowTest, PrintPreviewEnlargesTheWindowToThePageAndRestoresIt) {
     ASSERT_FALSE(window.empty()) << "the window did not appear";
     auto tap = [&](int x, int y) {
         X("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
-        std::this_thread::sleep_for(300ms);
+        // Room for a loaded machine to handle the touch before the next one.
+        std::this_thread::sleep_for(700ms);
     };
     auto waitForSize = [&](const std::string& size) {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 200; ++i) {
             if (X("getwindowgeometry " + window).find("Geometry: " + size) != std::string::npos) return true;
             std::this_thread::sleep_for(50ms);
         }
@@ -189,10 +190,10 @@ TEST_F(SdlWindowTest, PrintPreviewEnlargesTheWindowToThePageAndRestoresIt) {
     };
     // The splash lasts 1.8 s; OK logs in, RUN SAMPLE opens the analysis screen and its first run
     // comes 1.8 s later; TOOLS, then PRINT shows the analysis page of the LX 300 + on A4.
-    std::this_thread::sleep_for(2500ms);
+    std::this_thread::sleep_for(3000ms);
     tap(188, 77);
     tap(100, 290);
-    std::this_thread::sleep_for(2500ms);
+    std::this_thread::sleep_for(3000ms);
     tap(100, 15);
     tap(72, 41);
     EXPECT_TRUE(waitForSize("480x744")) << X("getwindowgeometry " + window);
