@@ -11,6 +11,7 @@
 #include "forms/FieldTableCheck.h"
 #include "kit/PegPresentationManager.h"
 #include "reports/AnalysisReports.h"
+#include "reports/CalibrationReports.h"
 #include "reports/ReportTypes.h"
 #include "resources/FontTable.h"
 #include "resources/Fonts.h"
@@ -67,6 +68,7 @@ void StartApplication(PegPresentationManager* manager) {
     // The data routines raise their alarms in the shell's boxes; the print job finds its reports.
     InstallShellMessageHooks();
     RegisterAnalysisReports();
+    RegisterCalibrationReports();
 
     InitDefaults();
     LoadDemoResults();
