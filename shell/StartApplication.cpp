@@ -11,6 +11,7 @@
 #include "forms/FieldTableCheck.h"
 #include "kit/PegPresentationManager.h"
 #include "reports/AnalysisReports.h"
+#include "reports/HistoryLogReports.h"
 #include "reports/CalibrationReports.h"
 #include "reports/ReportTypes.h"
 #include "resources/FontTable.h"
@@ -68,6 +69,7 @@ void StartApplication(PegPresentationManager* manager) {
     // The data routines raise their alarms in the shell's boxes; the print job finds its reports.
     InstallShellMessageHooks();
     RegisterAnalysisReports();
+    RegisterHistoryAndLogReports();
     RegisterCalibrationReports();
 
     InitDefaults();
