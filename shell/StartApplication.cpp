@@ -11,6 +11,7 @@
 #include "forms/FieldTableCheck.h"
 #include "kit/PegPresentationManager.h"
 #include "reports/AnalysisReports.h"
+#include "reports/CalibrationReports.h"
 #include "reports/HistoryLogReports.h"
 #include "reports/QcReports.h"
 #include "reports/ReportTypes.h"
@@ -71,6 +72,7 @@ void StartApplication(PegPresentationManager* manager) {
     RegisterAnalysisReports();
     RegisterHistoryAndLogReports();
     RegisterQcReports();
+    RegisterCalibrationReports();
 
     InitDefaults();
     LoadDemoResults();
