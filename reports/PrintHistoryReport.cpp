@@ -9,43 +9,17 @@
 #include "forms/Editor.h"
 #include "reports/AnalysisLayouts.h"
 #include "reports/PageFooter.h"
+#include "reports/PageRows.h"
 #include "reports/PrintAnalyseReport.h"
 #include "texts/Languages.h"
 
 namespace {
 
-constexpr uint32_t TEXT_FONT = 3u << 24;
 constexpr uint32_t HISTORY_TABLE_OPTIONS = TABLE_WHITE_TITLES | TABLE_WHITE_HEADERS | TABLE_NO_SEL_BUTTON;
 
 FieldDescriptor Label(uint16_t x, uint16_t y, int16_t text, uint8_t length, uint8_t font = 0) {
   return {.kind = FIELD_LABEL, .x = x, .y = y, .labelText = text, .labelStyle = uint32_t{font} << 24,
           .length = length, .flags = FLAG_PIXELS, .font = font};
-}
-
-FieldDescriptor Value(FieldDescriptor row, uint16_t x, uint16_t y, const char* format, uint8_t length) {
-  row.x = x;
-  row.y = y;
-  row.labelText = NO_TEXT;
-  row.labelStyle = TEXT_FONT;
-  row.format = format;
-  row.length = length;
-  row.flags = static_cast<uint8_t>(FLAG_PIXELS | FLAG_NO_LABEL);
-  row.font = 3;
-  return row;
-}
-
-FieldDescriptor Column(FieldDescriptor row, int16_t heading, const char* format, uint8_t length) {
-  row.labelText = heading;
-  row.labelStyle = TEXT_FONT;
-  row.format = format;
-  row.length = length;
-  row.font = 3;
-  return row;
-}
-
-FieldDescriptor NumberedRowsEnd() {
-  return {.kind = FIELD_NONE, .dataType = VALUE_NUMBERED_ROWS, .recordOffset = TERMINATOR_OFFSET,
-          .labelColors = COLORS_NORMAL, .valueColors = COLORS_NORMAL};
 }
 
 std::uint32_t PagesFor(std::uint32_t lines) {
@@ -60,26 +34,26 @@ FieldDescriptor HistoryHeaderTable[] = {
     {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END},
     Label(18, 12, 760, 15, 1),
     Label(18, 35, 690, 12),
-    Value({FIELD_AT(FIELD_TEXT, VALUE_DATE, ClockCopy)}, 108, 35, nullptr, 0),
-    Value({FIELD_AT(FIELD_TEXT, VALUE_TIME_SECONDS, ClockCopy)}, 174, 35, nullptr, 0),
+    PageValue({FIELD_AT(FIELD_TEXT, VALUE_DATE, ClockCopy)}, 108, 35, nullptr, 0),
+    PageValue({FIELD_AT(FIELD_TEXT, VALUE_TIME_SECONDS, ClockCopy)}, 174, 35, nullptr, 0),
     Label(264, 35, 536, 2),
-    Value({FIELD_AT(FIELD_TEXT, VALUE_TEXT, Instrument.Operator)}, 294, 35, "20s", 10),
+    PageValue({FIELD_AT(FIELD_TEXT, VALUE_TEXT, Instrument.Operator)}, 294, 35, "20s", 10),
     Label(544, 12, 458, 16),
-    Value({FIELD_AT(FIELD_TEXT, VALUE_TEXT, SetupData.InstrumentSerial)}, 652, 12, "13s", 13),
+    PageValue({FIELD_AT(FIELD_TEXT, VALUE_TEXT, SetupData.InstrumentSerial)}, 652, 12, "13s", 13),
     Label(544, 26, 777, 16),
-    Value({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftVersion)}, 652, 26, "-10s", 8),
-    Value({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftRelease)}, 688, 26, "-4s", 4),
+    PageValue({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftVersion)}, 652, 26, "-10s", 8),
+    PageValue({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftRelease)}, 688, 26, "-4s", 4),
     FIELD_TERMINATOR(1, 1, 40, 7, COLORS_NORMAL),
 };
 
 FieldDescriptor HistoryIdentityColumns[] = {
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, ArchiveEntry, Seq)}, 735, "05d", 5),
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Sid)}, 740, "16s", 16),
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Pid)}, 686, "16s", 16),
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Id)}, 599, "20s", 20),
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Type)}, 769, "10s", 10),
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, ArchiveEntry, Date)}, 188, "6s", 6),
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_TIME, ArchiveEntry, Date)}, 756, "6s", 6),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, ArchiveEntry, Seq)}, 735, "05d", 5),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Sid)}, 740, "16s", 16),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Pid)}, 686, "16s", 16),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Id)}, 599, "20s", 20),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Type)}, 769, "10s", 10),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, ArchiveEntry, Date)}, 188, "6s", 6),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_TIME, ArchiveEntry, Date)}, 756, "6s", 6),
     NumberedRowsEnd(),
 };
 
@@ -89,13 +63,13 @@ FieldDescriptor* HistoryResultColumns() {
   static bool built = false;
   if (!built) {
     std::size_t n = 0;
-    table[n++] = Column({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, ArchiveEntry, Seq)}, 735, "05d", 5);
+    table[n++] = PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, ArchiveEntry, Seq)}, 735, "05d", 5);
     for (unsigned position = 0; position < PRINTED_PARAMETER_COUNT; ++position) {
       if (position == PRINTED_PARAMETER_COUNT - 2)
         table[n++] = FieldDescriptor{FIELD_AT(FIELD_CONDITION, VALUE_IF_SET, SetupData.Ident.Ruo)};
       const unsigned p = PrintedParameterOrder[position];
       FieldDescriptor row =
-          Column({FIELD_BIND(FIELD_TEXT, VALUE_RESULT, ArchiveEntry, Values[0])}, ShortParameterLabels[position],
+          PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_RESULT, ArchiveEntry, Values[0])}, ShortParameterLabels[position],
                  nullptr, 5);
       row.recordOffset += static_cast<int32_t>(sizeof(ParamValue) * p);
       row.command = static_cast<uint16_t>(p);

@@ -10,6 +10,7 @@
 #include "forms/BaseSpreadEditor.h"
 #include "forms/Editor.h"
 #include "reports/PageFooter.h"
+#include "reports/PageRows.h"
 #include "reports/PrintAnalyseReport.h"
 #include "texts/Languages.h"
 
@@ -22,45 +23,19 @@ FieldDescriptor Label(uint16_t x, uint16_t y, int16_t text, uint8_t length, bool
           .flags = static_cast<uint8_t>(pixels ? FLAG_PIXELS : 0)};
 }
 
-FieldDescriptor Value(FieldDescriptor row, uint16_t x, uint16_t y, const char* format, uint8_t length) {
-  row.x = x;
-  row.y = y;
-  row.labelText = NO_TEXT;
-  row.labelStyle = 3u << 24;
-  row.format = format;
-  row.length = length;
-  row.flags = static_cast<uint8_t>(FLAG_PIXELS | FLAG_NO_LABEL);
-  row.font = 3;
-  return row;
-}
-
-FieldDescriptor Column(FieldDescriptor row, int16_t heading, const char* format, uint8_t length) {
-  row.labelText = heading;
-  row.labelStyle = 3u << 24;
-  row.format = format;
-  row.length = length;
-  row.font = 3;
-  return row;
-}
-
-FieldDescriptor NumberedRowsEnd() {
-  return {.kind = FIELD_NONE, .dataType = VALUE_NUMBERED_ROWS, .recordOffset = TERMINATOR_OFFSET,
-          .labelColors = COLORS_NORMAL, .valueColors = COLORS_NORMAL};
-}
-
 #define LOG_REPORT_HEADER                                                                                  \
   {                                                                                                        \
     {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_BEGIN, .x = 6, .y = 1, .labelText = NO_TEXT,           \
      .flags = FLAG_PIXELS, .font = 3, .min = 462, .max = 51},                                             \
         {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END}, Label(4, 2, 762, 10, false),                   \
-        Label(18, 40, 690, 12), Value({FIELD_AT(FIELD_TEXT, VALUE_DATE, ClockCopy)}, 108, 40, nullptr, 0), \
-        Value({FIELD_AT(FIELD_TEXT, VALUE_TIME_SECONDS, ClockCopy)}, 174, 40, nullptr, 0),                 \
-        Label(264, 40, 536, 2), Value({FIELD_AT(FIELD_TEXT, VALUE_TEXT, Instrument.Operator)}, 294, 40,    \
+        Label(18, 40, 690, 12), PageValue({FIELD_AT(FIELD_TEXT, VALUE_DATE, ClockCopy)}, 108, 40, nullptr, 0), \
+        PageValue({FIELD_AT(FIELD_TEXT, VALUE_TIME_SECONDS, ClockCopy)}, 174, 40, nullptr, 0),                 \
+        Label(264, 40, 536, 2), PageValue({FIELD_AT(FIELD_TEXT, VALUE_TEXT, Instrument.Operator)}, 294, 40,    \
                                       "10s", 10),                                                           \
         Label(264, 12, 458, 16),                                                                           \
-        Value({FIELD_AT(FIELD_TEXT, VALUE_TEXT, SetupData.InstrumentSerial)}, 372, 12, "13s", 13),         \
-        Label(264, 26, 777, 16), Value({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftVersion)}, 372, 26, "-10s", 8), \
-        Value({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftRelease)}, 408, 26, "-4s", 4),                       \
+        PageValue({FIELD_AT(FIELD_TEXT, VALUE_TEXT, SetupData.InstrumentSerial)}, 372, 12, "13s", 13),         \
+        Label(264, 26, 777, 16), PageValue({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftVersion)}, 372, 26, "-10s", 8), \
+        PageValue({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftRelease)}, 408, 26, "-4s", 4),                       \
         FIELD_TERMINATOR(1, 1, 40, 7, COLORS_NORMAL),                                                      \
   }
 
@@ -79,25 +54,25 @@ FieldDescriptor ErrorLogReportHeader[] = LOG_REPORT_HEADER;
 FieldDescriptor DailyLogReportHeader[] = LOG_REPORT_HEADER;
 
 FieldDescriptor ErrorLogColumns[] = {
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, ErrorLogRecord, Date)}, 188, "5s", 5),
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_TIME, ErrorLogRecord, Date)}, 756, "5s", 5),
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, ErrorLogRecord, Code)}, 580, "04d", 5),
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ErrorLogRecord, Message)}, 580, "38s", 38),
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_STRING, ErrorLogRecord, TaskName)}, NO_TEXT, "10s", 10),
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_STRING, ErrorLogRecord, OriginName)}, NO_TEXT, "3s", 3),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, ErrorLogRecord, Date)}, 188, "5s", 5),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_TIME, ErrorLogRecord, Date)}, 756, "5s", 5),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, ErrorLogRecord, Code)}, 580, "04d", 5),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ErrorLogRecord, Message)}, 580, "38s", 38),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_STRING, ErrorLogRecord, TaskName)}, NO_TEXT, "10s", 10),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_STRING, ErrorLogRecord, OriginName)}, NO_TEXT, "3s", 3),
     NumberedRowsEnd(),
 };
 
 #define DAY_COUNTER(member, heading) \
-  Column({FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF_2, DailyLogRecord, member)}, heading, "3d", 3)
+  PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF_2, DailyLogRecord, member)}, heading, "3d", 3)
 
 FieldDescriptor DailyLogColumns[] = {
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, DailyLogRecord, Date)}, 188, "5s", 5),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, DailyLogRecord, Date)}, 188, "5s", 5),
     DAY_COUNTER(Bio, 336), DAY_COUNTER(Tec, 352), DAY_COUNTER(Stc, 350), DAY_COUNTER(Int, 343),
     DAY_COUNTER(Sup, 351), DAY_COUNTER(Suf, 349), DAY_COUNTER(Sdn, 348), DAY_COUNTER(Dil, 342),
     DAY_COUNTER(Lys, 344), DAY_COUNTER(Cln, 339), DAY_COUNTER(Acn, 345), DAY_COUNTER(Blh, 340),
     DAY_COUNTER(Cal, 337), DAY_COUNTER(Qc, 346), DAY_COUNTER(Del, 341),
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, DailyLogRecord, Num)}, 742, "4d", 4),
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, DailyLogRecord, Num)}, 742, "4d", 4),
     NumberedRowsEnd(),
 };
 
