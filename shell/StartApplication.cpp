@@ -12,6 +12,7 @@
 #include "kit/PegPresentationManager.h"
 #include "reports/AnalysisReports.h"
 #include "reports/ReportTypes.h"
+#include "reports/SetupReport.h"
 #include "resources/FontTable.h"
 #include "resources/Fonts.h"
 #include "shell/ErrorMessage.h"
@@ -67,6 +68,7 @@ void StartApplication(PegPresentationManager* manager) {
     // The data routines raise their alarms in the shell's boxes; the print job finds its reports.
     InstallShellMessageHooks();
     RegisterAnalysisReports();
+    RegisterSetupReport();
 
     InitDefaults();
     LoadDemoResults();
