@@ -121,7 +121,8 @@ Rows HeaderRows() {
 Rows VersionsRows() {
   return Rows{
       Put(BIND(FIELD_TEXT, VALUE_STRING, SetupVersionTexts, softVersion), 3, 8, "7s", 0, T_SOFT_VERSION, 13),
-      Put(BIND(FIELD_TEXT, VALUE_STRING, SetupVersionTexts, release), 23, 8, "5s"),
+      // The release starts one cell after the widest soft version, so it never covers its last letter.
+      Put(BIND(FIELD_TEXT, VALUE_STRING, SetupVersionTexts, release), 24, 8, "5s"),
       Put(AT(FIELD_TEXT, VALUE_STRING, SetupData.BoardNumber), 57, 8, "10s", 0, T_BOARD, 10),
       Put(BIND(FIELD_TEXT, VALUE_STRING, SetupVersionTexts, setupVersion), 3, 10, "8s", 0, T_SETUP_VERSION, 13),
       Put(BIND(FIELD_TEXT, VALUE_STRING, SetupVersionTexts, fpgaVersion), 32, 10, "5s", 0, T_FPGA, 14),

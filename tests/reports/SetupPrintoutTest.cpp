@@ -169,7 +169,10 @@ TEST_F(SetupPrintout, PageCountByModeAndType) {
 TEST_F(SetupPrintout, SetupReportPrintsGeneralReagentsThenTypeZero) {
   std::vector<PageText> general = Page(SetupRequest(0, 0), 1);
   EXPECT_TRUE(Shows(general, English(765)));
-  EXPECT_TRUE(Shows(general, "V" + std::string(SoftVersion)));
+  // The soft version keeps its last letter beside the release.
+  EXPECT_EQ("V" + std::string(SoftVersion), TextAtCell(general, 17, 8));
+  EXPECT_EQ("-002", TextAtCell(general, 24, 8));
+  EXPECT_LT(AtCell(general, 17, 8)->drawnRight, 6 * 24 - 6);
   for (const char* version : {"-002", "V6789", "V0.00", "K18-011"}) EXPECT_TRUE(Shows(general, version)) << version;
   for (int16_t id : {768, 66, 647, 652, 445, 661, 660, 533, 545}) EXPECT_TRUE(Shows(general, English(id))) << id;
   EXPECT_EQ(English(695), TextAtCell(general, 43, 13));
@@ -196,6 +199,17 @@ TEST_F(SetupPrintout, BloodTypePagesFollowTheRequest) {
     std::vector<PageText> page = Page(SetupRequest(1, -1), static_cast<std::uint32_t>(t) + 1);
     EXPECT_EQ(Trimmed(name), TextAtCell(page, 38, 9)) << t;
     EXPECT_TRUE(Shows(page, "PAGES : " + std::to_string(t + 1) + " / 20"));
+  }
+  {
+    PrintReportManager job;
+    ReportRequest request = SetupRequest(1, -1);
+    ASSERT_EQ(1, job.StartJob(request));
+    for (std::uint32_t page = 1; page <= 20; ++page) {
+      PegBitmapRecord* bitmap = job.RenderPage(page);
+      ASSERT_NE(nullptr, bitmap) << page;
+      kit_.screen->DeleteBitmap(bitmap);
+    }
+    EXPECT_EQ(nullptr, job.RenderPage(21));
   }
   std::vector<PageText> one = Page(SetupRequest(1, 7), 1);
   EXPECT_EQ(Trimmed(std::u16string(SetupData.TypeNames[7].Name)), TextAtCell(one, 38, 9));
