@@ -15,6 +15,7 @@
 #include "reports/HistoryLogReports.h"
 #include "reports/QcReports.h"
 #include "reports/ReportTypes.h"
+#include "reports/SetupReport.h"
 #include "resources/FontTable.h"
 #include "resources/Fonts.h"
 #include "shell/ErrorMessage.h"
@@ -73,6 +74,7 @@ void StartApplication(PegPresentationManager* manager) {
     RegisterHistoryAndLogReports();
     RegisterQcReports();
     RegisterCalibrationReports();
+    RegisterSetupReport();
 
     InitDefaults();
     LoadDemoResults();

@@ -1,0 +1,3 @@
+#pragma once
+// Installs the setup printout (kind 11) in the print job; called once by the start-up.
+void RegisterSetupReport();
