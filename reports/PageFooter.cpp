@@ -15,6 +15,16 @@ FieldDescriptor LandscapeFooterTable[] = {
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
+FieldDescriptor PortraitFooterTable[] = {
+    {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_BEGIN, .x = 5, .y = 723, .labelText = NO_TEXT,
+     .flags = FLAG_PIXELS, .font = 3, .min = 470, .max = 21},
+    {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END},
+    {FIELD_AT(FIELD_TEXT, VALUE_TEXT, PageFooterText), .x = 359, .y = 730, .labelText = NO_TEXT,
+     .labelStyle = 3u << 24, .format = "20s", .length = 20, .flags = FLAG_PIXELS | FLAG_NO_LABEL, .font = 3},
+    {.kind = FIELD_NONE, .recordOffset = TERMINATOR_OFFSET, .x = 5, .y = 723, .flags = FLAG_PIXELS, .min = 470,
+     .max = 21, .labelColors = COLORS_NORMAL, .valueColors = COLORS_NORMAL},
+};
+
 void FormatPageFooter(std::uint32_t page, std::uint32_t pageCount) {
   // The two numbers go into the catalogue text in place of its "%u" marks; the text itself is
   // never handed to a formatter, so a translation cannot ask for arguments that are not there.

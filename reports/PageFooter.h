@@ -14,6 +14,10 @@ extern char16_t PageFooterText[PAGE_FOOTER_TEXT_SIZE];
 // cell (106, 58). No rectangle of its own: the form lies at the page origin.
 extern FieldDescriptor LandscapeFooterTable[];
 
+// The footer of the portrait pages: a frame at pixel (5, 723), 470 x 21, and the text at pixel
+// (359, 730). Its terminator gives the frame's rectangle; the pages add it over the page rectangle.
+extern FieldDescriptor PortraitFooterTable[];
+
 // Fills PageFooterText from the "PAGES : %u / %u" text of the current language, cut to the
 // footer's size.
 void FormatPageFooter(std::uint32_t page, std::uint32_t pageCount);

@@ -76,16 +76,6 @@ FieldDescriptor DailyLogColumns[] = {
     NumberedRowsEnd(),
 };
 
-// The portrait footer: a frame at pixel (5, 723), 470 x 21, and the page text at (359, 730).
-FieldDescriptor LogFooterTable[] = {
-    {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_BEGIN, .x = 5, .y = 723, .labelText = NO_TEXT,
-     .flags = FLAG_PIXELS, .font = 3, .min = 470, .max = 21},
-    {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END},
-    {FIELD_AT(FIELD_TEXT, VALUE_TEXT, PageFooterText), .x = 359, .y = 730, .labelText = NO_TEXT,
-     .labelStyle = 3u << 24, .format = "20s", .length = 20, .flags = FLAG_PIXELS | FLAG_NO_LABEL, .font = 3},
-    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
-};
-
 void MakeErrorLogEntry(ErrorLogRecord& entry, std::uint32_t index) {
   entry = BuiltinErrorLog[index % 10];
   entry.Code = static_cast<std::uint16_t>((index + 1) % 168);
@@ -143,7 +133,7 @@ PegWindow* PrintLogPages::BuildPage(std::uint32_t page) {
   table->Refresh(1, 1);
 
   FormatPageFooter(page, pageCount);
-  pageWin->AddChild(new Editor(nullptr, LogFooterTable, nullptr, 0), true);
+  pageWin->AddChild(new Editor(&pageRect, PortraitFooterTable, nullptr, 0), true);
   return pageWin;
 }
 

@@ -85,4 +85,3 @@ extern FieldDescriptor ErrorLogReportHeader[];
 extern FieldDescriptor DailyLogReportHeader[];
 extern FieldDescriptor ErrorLogColumns[];
 extern FieldDescriptor DailyLogColumns[];
-extern FieldDescriptor LogFooterTable[];

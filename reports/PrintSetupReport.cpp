@@ -5,7 +5,7 @@
 
 #include "data/Globals.h"
 #include "forms/Editor.h"
-#include "reports/PortraitFooter.h"
+#include "reports/PageFooter.h"
 #include "reports/PrintAnalyseReport.h"
 #include "reports/ReportFactory.h"
 #include "reports/SetupReport.h"
@@ -184,7 +184,7 @@ PegWindow* PrintSetupReport::BuildPage(std::uint32_t page) {
   case SETUP_REPORT_REAGENTS: BuildSetupReagentPage(&body); break;
   default: break;
   }
-  FormatPortraitFooter(page, pageCount);
+  FormatPageFooter(page, pageCount);
   AddForm(pageRect, PortraitFooterTable, nullptr);
   built->ComputeClientRect();
   built->ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);

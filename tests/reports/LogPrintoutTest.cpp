@@ -11,6 +11,7 @@
 #include "forms/FieldTableCheck.h"
 #include "kit/PegBitmapFile.h"
 #include "reports/HistoryLogReports.h"
+#include "reports/PageFooter.h"
 #include "reports/PrintLogReport.h"
 #include "reports/PrintReportManager.h"
 #include "resources/FontTable.h"
@@ -56,7 +57,7 @@ TEST_F(LogPrintout, TablesPassTheTableCheck) {
   for (auto problems : {CheckFieldTable(ErrorLogColumns, 7, sizeof(ErrorLogRecord)),
                         CheckFieldTable(DailyLogColumns, 18, sizeof(DailyLogRecord)),
                         CheckFieldTable(ErrorLogReportHeader, 14, sizeof(ErrorLogRecord)),
-                        CheckFieldTable(LogFooterTable, 4, 0)})
+                        CheckFieldTable(PortraitFooterTable, 4, 0)})
     for (const FieldTableProblem& p : problems) ADD_FAILURE() << "row " << p.row << ": " << p.reason;
 }
 

@@ -12,7 +12,7 @@
 #include "kit/PegBitmapFile.h"
 #include "kit/PegCheckBox.h"
 #include "kit/PegTextThing.h"
-#include "reports/PortraitFooter.h"
+#include "reports/PageFooter.h"
 #include "reports/PrintReportManager.h"
 #include "reports/PrintSetupReport.h"
 #include "reports/SetupReport.h"
@@ -331,9 +331,10 @@ TEST_F(SetupPrintout, SettingsBeyondTheirListsPrintNoName) {
 }
 
 TEST(PortraitFooter, FormatsPageOfCount) {
-  EXPECT_EQ(std::u16string(u"PAGES : 3 / 3"), std::u16string(FormatPortraitFooter(3, 3)));
-  FormatPortraitFooter(12, 20);
-  EXPECT_EQ(std::u16string(u"PAGES : 12 / 20"), std::u16string(PortraitFooterText()));
+  FormatPageFooter(3, 3);
+  EXPECT_EQ(std::u16string(u"PAGES : 3 / 3"), std::u16string(PageFooterText));
+  FormatPageFooter(12, 20);
+  EXPECT_EQ(std::u16string(u"PAGES : 12 / 20"), std::u16string(PageFooterText));
 }
 
 }  // namespace
