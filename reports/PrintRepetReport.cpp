@@ -29,9 +29,6 @@ constexpr int16_t TEXT_MEAN = 402;
 constexpr int16_t TEXT_STDV = 499;
 constexpr int16_t TEXT_CV = 187;
 
-// The headings of the parameter columns, in the printed column order.
-constexpr int16_t ColumnHeadings[QC_PRINTED_PARAMETERS] = {892, 396, 401, 406, 395, 400, 405, 494, 353,
-                                                           335, 399, 397, 398, 496, 444, 403, 441, 442};
 // PCT and PDW, the last two columns, print only under RUO.
 constexpr unsigned FIRST_RUO_COLUMN = 16;
 
@@ -72,7 +69,7 @@ template <class Column>
 void WriteParameterColumns(std::vector<FieldDescriptor>& rows, Column column) {
   for (unsigned i = 0; i < QC_PRINTED_PARAMETERS; ++i) {
     if (i == FIRST_RUO_COLUMN) rows.push_back(IfSet(SetupData.Ident.Ruo));
-    rows.push_back(column(QcColumnOrder[i], ColumnHeadings[i]));
+    rows.push_back(column(QcColumnOrder[i], QcColumnHeadings[i]));
   }
   rows.push_back(EndIf());
 }

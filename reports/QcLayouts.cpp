@@ -134,10 +134,6 @@ FieldDescriptor* MakeLjHeader() {
   return Keep(std::move(rows));
 }
 
-// The parameter headings of the columns, in the column order.
-constexpr int16_t ColumnHeadings[QC_PRINTED_PARAMETERS] = {892, 396, 401, 406, 395, 400, 405, 494, 353,
-                                                           335, 399, 397, 398, 496, 444, 403, 441, 442};
-
 FieldDescriptor IfRuo() { return FieldDescriptor{FIELD_AT(FIELD_CONDITION, VALUE_IF_SET, SetupData.Ident.Ruo)}; }
 FieldDescriptor EndIf() { return FieldDescriptor{.kind = FIELD_CONDITION, .dataType = VALUE_END_IF}; }
 
@@ -146,7 +142,7 @@ template <class Column>
 void WriteParameterColumns(Rows& out, Column column) {
   for (unsigned i = 0; i < QC_PRINTED_PARAMETERS; ++i) {
     if (i == 16) out.push_back(IfRuo());
-    out.push_back(column(QcColumnOrder[i], ColumnHeadings[i]));
+    out.push_back(column(QcColumnOrder[i], QcColumnHeadings[i]));
   }
   out.push_back(EndIf());
 }
@@ -199,7 +195,7 @@ FieldDescriptor* MakeResultColumns() {
 // The names of the chart blocks, by parameter index.
 int16_t ParameterName(unsigned parameter) {
   for (unsigned i = 0; i < QC_PRINTED_PARAMETERS; ++i)
-    if (QcColumnOrder[i] == parameter) return ColumnHeadings[i];
+    if (QcColumnOrder[i] == parameter) return QcColumnHeadings[i];
   return NO_TEXT;
 }
 
@@ -267,6 +263,9 @@ const LjPlans& Plans() {
 
 
 }  // namespace
+
+const int16_t QcColumnHeadings[QC_PRINTED_PARAMETERS] = {892, 396, 401, 406, 395, 400, 405, 494, 353,
+                                                        335, 399, 397, 398, 496, 444, 403, 441, 442};
 
 const uint8_t QcColumnOrder[QC_PRINTED_PARAMETERS] = {
     PARAM_WBC, PARAM_LYM_PCT, PARAM_MON_PCT, PARAM_GRA_PCT, PARAM_LYM, PARAM_MON,  PARAM_GRA, PARAM_RBC, PARAM_HGB,

@@ -21,6 +21,8 @@ struct ParamLotRow {
 // The printed columns of the QC tables, left to right; the last two only under RUO.
 inline constexpr unsigned QC_PRINTED_PARAMETERS = 18;
 extern const uint8_t QcColumnOrder[QC_PRINTED_PARAMETERS];
+// The message ids of their headings, in the same order.
+extern const int16_t QcColumnHeadings[QC_PRINTED_PARAMETERS];
 
 // Header forms, bound to a QcFile.
 extern FieldDescriptor* const QcReportHeader;
