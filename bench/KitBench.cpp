@@ -25,8 +25,10 @@ struct BenchFont {
         rows.assign(static_cast<size_t>(8 * bytesPerRow), 0);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < count * 6; ++x)
-                if ((x + y) % 3 == 0 && x % 6 != 5) rows[static_cast<size_t>(y * bytesPerRow + x / 8)] |= static_cast<uint8_t>(0x80 >> (x % 8));
-        record = PegFontRecord{1, 7, 0, 8, static_cast<uint16_t>(bytesPerRow), first, last, offsets.data(), nullptr, rows.data()};
+                if ((x + y) % 3 == 0 && x % 6 != 5)
+                    rows[static_cast<size_t>(y * bytesPerRow + x / 8)] |= static_cast<uint8_t>(0x80 >> (x % 8));
+        record = PegFontRecord{
+            1, 7, 0, 8, static_cast<uint16_t>(bytesPerRow), first, last, offsets.data(), nullptr, rows.data()};
     }
 };
 
@@ -37,7 +39,8 @@ struct Kit {
     BenchFont font;
     PegWinScreen screen{nullptr, PegRectangle(0, 0, 239, 319)};
     PegEventQueue queue;
-    std::unique_ptr<PegPresentationManager> manager = std::make_unique<PegPresentationManager>(PegRectangle(0, 0, 239, 319));
+    std::unique_ptr<PegPresentationManager> manager =
+        std::make_unique<PegPresentationManager>(PegRectangle(0, 0, 239, 319));
     PegWindow* window = nullptr;
 
     Kit() {
@@ -49,8 +52,10 @@ struct Kit {
         for (int i = 0; i < 20; ++i) {
             int y = 4 + (i % 10) * 31;
             int x = i < 10 ? 4 : 122;
-            window->AddChildLast(new PegTextThing(PegRectangle(x, y, x + 113, y + 9), u"PARAMETER 12.5", 0, FF_NONE | TJ_LEFT));
-            window->AddChildLast(new PegTextButton(PegRectangle(x, y + 12, x + 113, y + 27), u"BUTTON TEXT", static_cast<uint16_t>(i + 1)));
+            window->AddChildLast(
+                new PegTextThing(PegRectangle(x, y, x + 113, y + 9), u"PARAMETER 12.5", 0, FF_NONE | TJ_LEFT));
+            window->AddChildLast(new PegTextButton(PegRectangle(x, y + 12, x + 113, y + 27), u"BUTTON TEXT",
+                                                   static_cast<uint16_t>(i + 1)));
         }
         manager->AddChild(window);
     }

@@ -10,10 +10,10 @@
 
 // The list entry of one stored result: the head of its SampleResult and its values.
 struct ArchiveEntry {
-  DateStamp Date;
-  char16_t Operator[11];
-  std::uint16_t Seq;
-  SampleIdentity Identity;
-  ParamValue Values[PARAM_SLOT_COUNT];
+    DateStamp Date;
+    char16_t Operator[11];
+    std::uint16_t Seq;
+    SampleIdentity Identity;
+    ParamValue Values[PARAM_SLOT_COUNT];
 };
 KORVEX_PLAIN_RECORD(ArchiveEntry);

@@ -4,10 +4,10 @@
 
 // The reagent use, in millilitres, of one named hydraulic cycle.
 struct CycleConsumption {
-  const char* Name;
-  float Diluent;
-  float Lyse;
-  float Cleaner;
+    const char* Name;
+    float Diluent;
+    float Lyse;
+    float Cleaner;
 };
 
 inline constexpr std::size_t CYCLE_NAME_COMPARE_LENGTH = 16;

@@ -12,10 +12,10 @@ enum ErrorCode : unsigned { KORVEX_ERROR_ROWS(KORVEX_ERROR_ENUM) };
 
 // One row of the catalogue; the message is a message id, its text lives in the language tables.
 struct ErrorCatalogueEntry {
-  std::uint8_t Shown;  // 0 for the silent codes.
-  std::uint16_t Code;  // Equal to the row number.
-  std::uint16_t MessageId;
-  const char* Name;
+    std::uint8_t Shown;  // 0 for the silent codes.
+    std::uint16_t Code;  // Equal to the row number.
+    std::uint16_t MessageId;
+    const char* Name;
 };
 
 extern const ErrorCatalogueEntry ErrorCatalogue[ERROR_CODE_COUNT];

@@ -5,11 +5,11 @@ ErrorMessageHook InstalledHook = nullptr;
 }
 
 ErrorMessageHook SetErrorMessageHook(ErrorMessageHook hook) {
-  ErrorMessageHook previous = InstalledHook;
-  InstalledHook = hook;
-  return previous;
+    ErrorMessageHook previous = InstalledHook;
+    InstalledHook = hook;
+    return previous;
 }
 
 void RaiseErrorMessage(std::uint8_t code, std::uint8_t layout) {
-  if (InstalledHook != nullptr) InstalledHook(code, layout);
+    if (InstalledHook != nullptr) InstalledHook(code, layout);
 }

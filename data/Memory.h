@@ -13,6 +13,6 @@ void FreeBlock(void* block);
 // so a second call does nothing.
 template <class T>
 void FreeAndClear(T*& block) {
-  FreeBlock(const_cast<void*>(static_cast<const void*>(block)));
-  block = nullptr;
+    FreeBlock(const_cast<void*>(static_cast<const void*>(block)));
+    block = nullptr;
 }

@@ -1,9 +1,9 @@
 #include "data/ParameterTables.h"
 
 const char* const ParameterNameTable[PARAM_SLOT_COUNT] = {
-    "WBC",  "RBC",  "HGB", "HCT", "PLT",  "LYM", "MON",  "GRA",  "LYM%", "MON%", "GRA%",
-    "MCV",  "MCH",  "MCHC", "RDW", "MPV", "PCT", "PDW",  "EOS",  "BAS",  "EOS%", "BAS%",
-    "ALY",  "LIC",  "ALYP", "LICP", "WDI", "RDI", "PDI", "RES1", "RES2", "RES3", "RES4"};
+    "WBC", "RBC", "HGB",  "HCT",  "PLT", "LYM", "MON", "GRA",  "LYM%", "MON%", "GRA%",
+    "MCV", "MCH", "MCHC", "RDW",  "MPV", "PCT", "PDW", "EOS",  "BAS",  "EOS%", "BAS%",
+    "ALY", "LIC", "ALYP", "LICP", "WDI", "RDI", "PDI", "RES1", "RES2", "RES3", "RES4"};
 
 const ParamFormat CoefficientFormat = {5, 3};
 
@@ -45,14 +45,13 @@ const ParamFormat ParameterFormatTable[PARAM_SLOT_COUNT][UNIT_SYSTEM_COUNT] = {
 };
 
 const InputRange InputRangeTable[INPUT_RANGE_COUNT] = {
-    {0, 500}, {0, 20},  {0, 30},  {0, 100}, {0, 9999}, {0, 500},  {0, 500},  {0, 500},
-    {0, 100}, {0, 100}, {0, 100}, {0, 500}, {0, 50},   {0, 50},   {0, 100},  {0, 50},
-    {0, 9.99f}, {0, 100}, {0, 500}, {0, 500}, {0, 100}, {0, 100}};
+    {0, 500}, {0, 20}, {0, 30}, {0, 100}, {0, 9999}, {0, 500},   {0, 500}, {0, 500}, {0, 100}, {0, 100}, {0, 100},
+    {0, 500}, {0, 50}, {0, 50}, {0, 100}, {0, 50},   {0, 9.99f}, {0, 100}, {0, 500}, {0, 500}, {0, 100}, {0, 100}};
 
 const char* ParameterName(unsigned parameter) {
-  return parameter < PARAM_SLOT_COUNT ? ParameterNameTable[parameter] : nullptr;
+    return parameter < PARAM_SLOT_COUNT ? ParameterNameTable[parameter] : nullptr;
 }
 
 const InputRange* FindInputRange(unsigned parameter) {
-  return parameter < INPUT_RANGE_COUNT ? &InputRangeTable[parameter] : nullptr;
+    return parameter < INPUT_RANGE_COUNT ? &InputRangeTable[parameter] : nullptr;
 }

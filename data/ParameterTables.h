@@ -6,8 +6,8 @@
 
 // Field width (decimal point included) and decimals of a value.
 struct ParamFormat {
-  std::uint8_t Width;
-  std::uint8_t Decimals;
+    std::uint8_t Width;
+    std::uint8_t Decimals;
 };
 
 inline constexpr std::size_t UNIT_SYSTEM_COUNT = 4;
@@ -19,8 +19,8 @@ extern const ParamFormat CoefficientFormat;
 extern const ParamFormat ParameterFormatTable[PARAM_SLOT_COUNT][UNIT_SYSTEM_COUNT];
 
 struct InputRange {
-  float Min;
-  float Max;
+    float Min;
+    float Max;
 };
 extern const InputRange InputRangeTable[INPUT_RANGE_COUNT];
 

@@ -8,13 +8,13 @@
 
 // One quality-control lot as kept in a lot slot.
 struct QcTarget {
-  DateStamp Date;
-  DateStamp Expiry;  // Only day, month and year are used.
-  char16_t Operator[11];
-  char16_t Lot[9];
-  std::uint8_t Level;  // 'L', 'N' or 'H'; 0 when not chosen.
-  float Target[PARAM_SLOT_COUNT];
-  float Limit[PARAM_SLOT_COUNT];
+    DateStamp Date;
+    DateStamp Expiry;  // Only day, month and year are used.
+    char16_t Operator[11];
+    char16_t Lot[9];
+    std::uint8_t Level;  // 'L', 'N' or 'H'; 0 when not chosen.
+    float Target[PARAM_SLOT_COUNT];
+    float Limit[PARAM_SLOT_COUNT];
 };
 KORVEX_PLAIN_RECORD(QcTarget);
 
@@ -23,10 +23,10 @@ enum QcBand : unsigned { QC_BAND_PLUS_2L = 0, QC_BAND_PLUS_L = 1, QC_BAND_MINUS_
 
 // The working file of one lot: the lot and its runs.
 struct QcFile {
-  std::uint8_t Count;  // QcItem in use, 0 to 100.
-  QcTarget Target;
-  QcTarget SpareTarget;  // Carried for the layout of the lot file; never filled or read.
-  float Bands[4][PARAM_SLOT_COUNT];
-  QcItem Items[QC_ITEM_CAPACITY];
+    std::uint8_t Count;  // QcItem in use, 0 to 100.
+    QcTarget Target;
+    QcTarget SpareTarget;  // Carried for the layout of the lot file; never filled or read.
+    float Bands[4][PARAM_SLOT_COUNT];
+    QcItem Items[QC_ITEM_CAPACITY];
 };
 KORVEX_PLAIN_RECORD(QcFile);

@@ -7,8 +7,8 @@ std::uint32_t State = RANDOM_START_SEED;
 // The classic linear congruential step with 15 bits of output, computed in unsigned
 // 32-bit arithmetic so the sequence is the same on every platform.
 std::int32_t NextRandom() {
-  State = State * 1103515245u + 12345u;
-  return static_cast<std::int32_t>((State >> 16) & 0x7FFFu);
+    State = State * 1103515245u + 12345u;
+    return static_cast<std::int32_t>((State >> 16) & 0x7FFFu);
 }
 
 void SeedRandom(std::uint32_t seed) { State = seed; }

@@ -25,9 +25,9 @@ inline constexpr std::uint32_t ALARM_R_CL = 1u << 20;
 
 // One meaningful alarm bit with the name the alarm line shows and the keyword the export writes.
 struct AlarmBitName {
-  std::uint32_t Bit;
-  const char* ScreenName;
-  const char* ExportKeyword;
+    std::uint32_t Bit;
+    const char* ScreenName;
+    const char* ExportKeyword;
 };
 inline constexpr unsigned ALARM_BIT_NAME_COUNT = 19;
 extern const AlarmBitName AlarmBitNames[ALARM_BIT_NAME_COUNT];
@@ -76,5 +76,5 @@ inline constexpr std::uint16_t PLT_NO_INTERPRETATION = 0x80;
 
 // A grade field is cleared whole before its new grade goes in, so no stale grade bit survives.
 inline std::uint16_t SetGradeField(std::uint16_t bits, std::uint16_t field, std::uint16_t grade) {
-  return static_cast<std::uint16_t>((bits & ~field) | (grade & field));
+    return static_cast<std::uint16_t>((bits & ~field) | (grade & field));
 }

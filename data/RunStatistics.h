@@ -8,10 +8,10 @@
 
 // MEAN, STDV and CV% per parameter over the included runs, and the number of included runs.
 struct RunStatistics {
-  std::uint32_t Included;
-  float Mean[PARAM_SLOT_COUNT];
-  float Stdv[PARAM_SLOT_COUNT];
-  float Cv[PARAM_SLOT_COUNT];
+    std::uint32_t Included;
+    float Mean[PARAM_SLOT_COUNT];
+    float Stdv[PARAM_SLOT_COUNT];
+    float Cv[PARAM_SLOT_COUNT];
 };
 
 // The one statistics rule of calibration, quality control and repeatability: over the runs

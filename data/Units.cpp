@@ -11,26 +11,26 @@ namespace {
 bool IsKnownUnit(std::int8_t unit) { return unit >= 0 && static_cast<std::size_t>(unit) < UNIT_SYSTEM_COUNT; }
 
 const ParamFormat* FindFormat(unsigned parameter, std::int8_t unit) {
-  if (parameter >= PARAM_SLOT_COUNT || !IsKnownUnit(unit)) return nullptr;
-  return &ParameterFormatTable[parameter][unit];
+    if (parameter >= PARAM_SLOT_COUNT || !IsKnownUnit(unit)) return nullptr;
+    return &ParameterFormatTable[parameter][unit];
 }
 
 // A double narrowed to float, saturating to infinity where a plain conversion is undefined.
 float ToFloat(double x) {
-  if (std::fabs(x) > FLT_MAX && std::isfinite(x)) return static_cast<float>(std::copysign(HUGE_VAL, x));
-  return static_cast<float>(x);
+    if (std::fabs(x) > FLT_MAX && std::isfinite(x)) return static_cast<float>(std::copysign(HUGE_VAL, x));
+    return static_cast<float>(x);
 }
 
 // 10 to the power of the exponent, 1 when the exponent is 0 or below.
 double PowerOfTen(int exponent) {
-  double result = 1.0;
-  for (int i = 0; i < exponent; ++i) result *= 10.0;
-  return result;
+    double result = 1.0;
+    for (int i = 0; i < exponent; ++i) result *= 10.0;
+    return result;
 }
 
 float WidthThreshold(int width, int decimals) {
-  const double m = PowerOfTen(width - decimals - 1);
-  return ToFloat(m - 0.5 / m);
+    const double m = PowerOfTen(width - decimals - 1);
+    return ToFloat(m - 0.5 / m);
 }
 
 // How one parameter family moves between STANDARD and another unit system. The factors
@@ -38,8 +38,8 @@ float WidthThreshold(int width, int decimals) {
 enum class Step { None, TimesTen, TimesHundred, ByTen, ByHundred, Hgb, Mch };
 
 struct Family {
-  unsigned FormatParameter;
-  Step Steps[UNIT_SYSTEM_COUNT];
+    unsigned FormatParameter;
+    Step Steps[UNIT_SYSTEM_COUNT];
 };
 
 constexpr Family CountFamily = {PARAM_WBC, {Step::None, Step::None, Step::None, Step::TimesTen}};
@@ -51,59 +51,75 @@ constexpr Family MchFamily = {PARAM_MCH, {Step::None, Step::None, Step::Mch, Ste
 constexpr Family MchcFamily = {PARAM_MCHC, {Step::None, Step::TimesTen, Step::Hgb, Step::None}};
 
 float ApplyStep(float v, Step step, bool forward) {
-  switch (step) {
-    case Step::None: return v;
-    case Step::TimesTen: return forward ? v * 10.0f : v / 10.0f;
-    case Step::TimesHundred: return forward ? v * 100.0f : v / 100.0f;
-    case Step::ByTen: return forward ? v / 10.0f : v * 10.0f;
-    case Step::ByHundred: return forward ? v / 100.0f : v * 100.0f;
-    case Step::Hgb: return ToFloat(forward ? v * 0.621 : v / 0.621);
-    case Step::Mch: return ToFloat(forward ? v * 0.0621 : v / 0.0621);
-  }
-  return v;
+    switch (step) {
+    case Step::None:
+        return v;
+    case Step::TimesTen:
+        return forward ? v * 10.0f : v / 10.0f;
+    case Step::TimesHundred:
+        return forward ? v * 100.0f : v / 100.0f;
+    case Step::ByTen:
+        return forward ? v / 10.0f : v * 10.0f;
+    case Step::ByHundred:
+        return forward ? v / 100.0f : v * 100.0f;
+    case Step::Hgb:
+        return ToFloat(forward ? v * 0.621 : v / 0.621);
+    case Step::Mch:
+        return ToFloat(forward ? v * 0.0621 : v / 0.0621);
+    }
+    return v;
 }
 
-Step StepOf(const Family& family, std::int8_t unit) {
-  return IsKnownUnit(unit) ? family.Steps[unit] : Step::None;
-}
+Step StepOf(const Family& family, std::int8_t unit) { return IsKnownUnit(unit) ? family.Steps[unit] : Step::None; }
 
 float ConvertFamily(const Family& family, float v, std::int8_t from, std::int8_t to) {
-  if (from != to) {
-    v = ApplyStep(v, StepOf(family, from), false);
-    v = ApplyStep(v, StepOf(family, to), true);
-  }
-  const unsigned p = family.FormatParameter;
-  return RoundForDisplay(v, ParamWidth(p, to), ParamDecimals(p, to));
+    if (from != to) {
+        v = ApplyStep(v, StepOf(family, from), false);
+        v = ApplyStep(v, StepOf(family, to), true);
+    }
+    const unsigned p = family.FormatParameter;
+    return RoundForDisplay(v, ParamWidth(p, to), ParamDecimals(p, to));
 }
 
 using Converter = float (*)(float, std::int8_t, std::int8_t);
 
 Converter ConverterOf(unsigned parameter) {
-  switch (parameter) {
-    case PARAM_WBC: case PARAM_LYM: case PARAM_MON: case PARAM_GRA: return ConvertCountUnit;
-    case PARAM_RBC: return ConvertRbcUnit;
-    case PARAM_HGB: return ConvertHgbUnit;
-    case PARAM_HCT: return ConvertHctUnit;
-    case PARAM_PLT: return ConvertPltUnit;
-    case PARAM_MCH: return ConvertMchUnit;
-    case PARAM_MCHC: return ConvertMchcUnit;
-    default: return nullptr;
-  }
+    switch (parameter) {
+    case PARAM_WBC:
+    case PARAM_LYM:
+    case PARAM_MON:
+    case PARAM_GRA:
+        return ConvertCountUnit;
+    case PARAM_RBC:
+        return ConvertRbcUnit;
+    case PARAM_HGB:
+        return ConvertHgbUnit;
+    case PARAM_HCT:
+        return ConvertHctUnit;
+    case PARAM_PLT:
+        return ConvertPltUnit;
+    case PARAM_MCH:
+        return ConvertMchUnit;
+    case PARAM_MCHC:
+        return ConvertMchcUnit;
+    default:
+        return nullptr;
+    }
 }
 
 // The parameters that a whole result converts, in the order they are converted.
 constexpr unsigned ResultConversionOrder[] = {PARAM_HGB, PARAM_HCT, PARAM_MCH, PARAM_MCHC, PARAM_WBC,
-                                              PARAM_RBC, PARAM_PLT, PARAM_LYM, PARAM_MON, PARAM_GRA};
+                                              PARAM_RBC, PARAM_PLT, PARAM_LYM, PARAM_MON,  PARAM_GRA};
 
 void ConvertLimitArray(float* values, std::int8_t from, std::int8_t to) {
-  for (unsigned p : ResultConversionOrder) values[p] = ConverterOf(p)(values[p], from, to);
+    for (unsigned p : ResultConversionOrder) values[p] = ConverterOf(p)(values[p], from, to);
 }
 
 struct LatexChannel {
-  unsigned Channel;
-  unsigned LatexIndex;
-  double Reference;
-  double Factor;
+    unsigned Channel;
+    unsigned LatexIndex;
+    double Reference;
+    double Factor;
 };
 
 constexpr LatexChannel LatexChannels[] = {{0, 0, 7.028, 71.8}, {1, 1, 5.01, 42.5}, {4, 2, 3.063, 55.0}};
@@ -111,35 +127,35 @@ constexpr LatexChannel LatexChannels[] = {{0, 0, 7.028, 71.8}, {1, 1, 5.01, 42.5
 }  // namespace
 
 std::uint8_t ParamWidth(unsigned parameter, std::int8_t unit) {
-  const ParamFormat* format = FindFormat(parameter, unit);
-  return format ? format->Width : 0;
+    const ParamFormat* format = FindFormat(parameter, unit);
+    return format ? format->Width : 0;
 }
 
 std::uint8_t ParamDecimals(unsigned parameter, std::int8_t unit) {
-  const ParamFormat* format = FindFormat(parameter, unit);
-  return format ? format->Decimals : 0;
+    const ParamFormat* format = FindFormat(parameter, unit);
+    return format ? format->Decimals : 0;
 }
 
 float RoundForDisplay(float value, std::uint8_t width, std::uint8_t decimals) {
-  if (!std::isfinite(value)) return value;
-  int w = width;
-  int d = decimals;
-  if (w <= d + 1) w = d + 2;
-  // Only the value itself is tested, so a negative value keeps its decimals.
-  while (d > 0 && value >= WidthThreshold(w, d)) --d;
+    if (!std::isfinite(value)) return value;
+    int w = width;
+    int d = decimals;
+    if (w <= d + 1) w = d + 2;
+    // Only the value itself is tested, so a negative value keeps its decimals.
+    while (d > 0 && value >= WidthThreshold(w, d)) --d;
 
-  const float p = ToFloat(PowerOfTen(d));
-  const float s = value * p;
-  const float s10 = s * 10.0f;
-  // Beyond this a float holds no fraction to round, and the integer conversion would overflow.
-  constexpr float largest = 9.0e18f;
-  if (!std::isfinite(s10) || std::fabs(s10) >= largest) return value;
-  std::int64_t i = static_cast<std::int64_t>(s);
-  const std::int64_t j = static_cast<std::int64_t>(s10);
-  const std::int64_t r = j - 10 * i;
-  if (r >= 5) ++i;
-  if (r <= -5) --i;
-  return static_cast<float>(i) / p;
+    const float p = ToFloat(PowerOfTen(d));
+    const float s = value * p;
+    const float s10 = s * 10.0f;
+    // Beyond this a float holds no fraction to round, and the integer conversion would overflow.
+    constexpr float largest = 9.0e18f;
+    if (!std::isfinite(s10) || std::fabs(s10) >= largest) return value;
+    std::int64_t i = static_cast<std::int64_t>(s);
+    const std::int64_t j = static_cast<std::int64_t>(s10);
+    const std::int64_t r = j - 10 * i;
+    if (r >= 5) ++i;
+    if (r <= -5) --i;
+    return static_cast<float>(i) / p;
 }
 
 float ConvertCountUnit(float v, std::int8_t from, std::int8_t to) { return ConvertFamily(CountFamily, v, from, to); }
@@ -151,27 +167,27 @@ float ConvertMchUnit(float v, std::int8_t from, std::int8_t to) { return Convert
 float ConvertMchcUnit(float v, std::int8_t from, std::int8_t to) { return ConvertFamily(MchcFamily, v, from, to); }
 
 float ConvertUnit(unsigned parameter, float value, std::int8_t from, std::int8_t to) {
-  if (parameter >= PARAM_SLOT_COUNT) return value;
-  if (Converter converter = ConverterOf(parameter)) return converter(value, from, to);
-  return RoundForDisplay(value, ParamWidth(parameter, to), ParamDecimals(parameter, to));
+    if (parameter >= PARAM_SLOT_COUNT) return value;
+    if (Converter converter = ConverterOf(parameter)) return converter(value, from, to);
+    return RoundForDisplay(value, ParamWidth(parameter, to), ParamDecimals(parameter, to));
 }
 
 void ConvertResultUnits(SampleResult& result, std::int8_t from, std::int8_t to) {
-  for (unsigned p : ResultConversionOrder) {
-    result.Values[p].Value = ConverterOf(p)(result.Values[p].Value, from, to);
-  }
-  ConvertLimitArray(result.H, from, to);
-  ConvertLimitArray(result.h, from, to);
-  ConvertLimitArray(result.l, from, to);
-  ConvertLimitArray(result.L, from, to);
+    for (unsigned p : ResultConversionOrder) {
+        result.Values[p].Value = ConverterOf(p)(result.Values[p].Value, from, to);
+    }
+    ConvertLimitArray(result.H, from, to);
+    ConvertLimitArray(result.h, from, to);
+    ConvertLimitArray(result.l, from, to);
+    ConvertLimitArray(result.L, from, to);
 }
 
 float ThresholdVolume(unsigned channel) {
-  for (const LatexChannel& latex : LatexChannels) {
-    if (latex.Channel != channel) continue;
-    const float quotient = ToFloat(SetupData.LatexValues[latex.LatexIndex] / latex.Reference);
-    const double volume = static_cast<double>(quotient * quotient * quotient) * latex.Factor;
-    return RoundForDisplay(ToFloat(volume), 3, 0);
-  }
-  return 0.0f;
+    for (const LatexChannel& latex : LatexChannels) {
+        if (latex.Channel != channel) continue;
+        const float quotient = ToFloat(SetupData.LatexValues[latex.LatexIndex] / latex.Reference);
+        const double volume = static_cast<double>(quotient * quotient * quotient) * latex.Factor;
+        return RoundForDisplay(ToFloat(volume), 3, 0);
+    }
+    return 0.0f;
 }

@@ -10,7 +10,11 @@ void CopyWide(char16_t* field, std::size_t capacity, const char* text);
 void CopyNarrow(char* field, std::size_t capacity, const char* text);
 
 template <std::size_t N>
-void CopyWide(char16_t (&field)[N], const char* text) { CopyWide(field, N, text); }
+void CopyWide(char16_t (&field)[N], const char* text) {
+    CopyWide(field, N, text);
+}
 
 template <std::size_t N>
-void CopyNarrow(char (&field)[N], const char* text) { CopyNarrow(field, N, text); }
+void CopyNarrow(char (&field)[N], const char* text) {
+    CopyNarrow(field, N, text);
+}

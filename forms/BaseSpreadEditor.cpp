@@ -180,7 +180,8 @@ void BaseSpreadEditor::BuildByRow(int skip) {
         ReserveTitleWidth();
         for (int d = skip; d < descriptorCount_; ++d) {
             EditField field(&descriptors_[d]);
-            if (field.FieldLength() > 0) sheet_->SetColumnWidth(d - skip, (field.FieldLength() + 1) * field.CharWidth());
+            if (field.FieldLength() > 0)
+                sheet_->SetColumnWidth(d - skip, (field.FieldLength() + 1) * field.CharWidth());
         }
     }
     for (int r = 0; r < sheetRows_; ++r) {
@@ -195,7 +196,8 @@ void BaseSpreadEditor::BuildByRow(int skip) {
 void BaseSpreadEditor::BuildTransposed(int skip) {
     if (!(optionBits_ & TABLE_NO_ROW_TITLES)) {
         for (int d = skip; d < descriptorCount_; ++d)
-            if (descriptors_[d].labelText != NO_TEXT) sheet_->SetRowTitle(d - skip, TextByIdOrBase(descriptors_[d].labelText));
+            if (descriptors_[d].labelText != NO_TEXT)
+                sheet_->SetRowTitle(d - skip, TextByIdOrBase(descriptors_[d].labelText));
     }
     if (sheetColumns_ == 0) ReserveTitleWidth();
     for (int c = 0; c < sheetColumns_; ++c) {
@@ -237,7 +239,8 @@ void BaseSpreadEditor::ReserveTitleWidth() {
 void BaseSpreadEditor::CreateSelButton() {
     if (sheet_ == nullptr) return;
     KitDefaultFonts[KIT_FONT_TEXT_BUTTON] = FontTable[3].font;
-    selButton_ = new PegTextButton(sheet_->CornerCellRect(), u"SEL", TABLE_SEL_ID, AF_ENABLED | FF_RAISED | TJ_CENTER | TT_COPY);
+    selButton_ =
+        new PegTextButton(sheet_->CornerCellRect(), u"SEL", TABLE_SEL_ID, AF_ENABLED | FF_RAISED | TJ_CENTER | TT_COPY);
     selButton_->SetFont(FontTable[3].font);
     selButton_->SetStatusBits(PSF_ALWAYS_ON_TOP);
     selButton_->ClearStatusBits(PSF_ACCEPTS_FOCUS);

@@ -270,8 +270,9 @@ void BaseSpreadEditor::SyncHorzScroll() {
 void BaseSpreadEditor::OnSheetSelection() {
     const int32_t row = SelectedRow(0);
     if (selectionColumn_ && row >= 0) {
-        int32_t* word = IncludedWord(paged_ ? page_ * rowsPerPage_ + row : static_cast<int32_t>(
-                                                  (PageRecord(row) - recordsBase_) / std::max<uint32_t>(recordSize_, 1)));
+        int32_t* word = IncludedWord(
+            paged_ ? page_ * rowsPerPage_ + row
+                   : static_cast<int32_t>((PageRecord(row) - recordsBase_) / std::max<uint32_t>(recordSize_, 1)));
         if (word != nullptr) {
             *word = *word == 0 ? 1 : 0;
             EditField field(&descriptors_[0], 0, word);
@@ -282,7 +283,8 @@ void BaseSpreadEditor::OnSheetSelection() {
                     sheet_->SetRowFlags(row, static_cast<uint16_t>(sheet_->RowFlags(row) | ROW_SELECTABLE));
                 } else {
                     sheet_->SetHeaderText(1, row, field.Text());
-                    sheet_->SetColumnFlags(row, static_cast<uint16_t>(sheet_->ColumnFlags(row) | COL_SELECTABLE | COL_CELL_CLICK));
+                    sheet_->SetColumnFlags(
+                        row, static_cast<uint16_t>(sheet_->ColumnFlags(row) | COL_SELECTABLE | COL_CELL_CLICK));
                 }
             }
             Refresh(0, 1);
@@ -325,7 +327,8 @@ int32_t BaseSpreadEditor::HandleMessage(const PegMessageRecord& message) {
         }
         return PegWindow::HandleMessage(message);
     }
-    if (type == SignalType(TABLE_SHEET_ID, SHEET_COLUMN_SELECTED) || type == SignalType(TABLE_SHEET_ID, SHEET_ROW_SELECTED)) {
+    if (type == SignalType(TABLE_SHEET_ID, SHEET_COLUMN_SELECTED) ||
+        type == SignalType(TABLE_SHEET_ID, SHEET_ROW_SELECTED)) {
         OnSheetSelection();
         return 0;
     }

@@ -26,8 +26,8 @@ const char16_t kSpace[] = u" ";
 
 }  // namespace
 
-C2PegSpreadSheet::C2PegSpreadSheet(const PegRectangle& rect, int rowCount, int columnCount, uint16_t id,
-                                   uint32_t style, PegThing* owner)
+C2PegSpreadSheet::C2PegSpreadSheet(const PegRectangle& rect, int rowCount, int columnCount, uint16_t id, uint32_t style,
+                                   PegThing* owner)
     : PegWindow(rect, style) {
     headerFont_ = KitDefaultFont(KIT_FONT_16);
     headerLineHeight_ = TextHeightOf(headerFont_);
@@ -56,7 +56,8 @@ void C2PegSpreadSheet::SetSize(int rowCount, int columnCount) {
     widths_.assign(static_cast<size_t>(columnCount), 0);
     rowCount_ = rowCount;
     columnCount_ = columnCount;
-    for (int c = 0; c < columnCount; ++c) widths_[static_cast<size_t>(c)] = TextWidthOf(kSpace, fonts_[static_cast<size_t>(c)]) + 8;
+    for (int c = 0; c < columnCount; ++c)
+        widths_[static_cast<size_t>(c)] = TextWidthOf(kSpace, fonts_[static_cast<size_t>(c)]) + 8;
     for (int r = 0; r < rowCount; ++r) rows_.push_back(std::make_unique<SpreadRow>(columnCount));
     // Header and footer lines must keep one cell per column.
     for (auto& line : headerLines_) line = std::make_unique<SpreadRow>(columnCount);
@@ -100,7 +101,8 @@ void C2PegSpreadSheet::SetColumnWidth(int column, int pixels) {
 }
 
 void C2PegSpreadSheet::EnsureColumnWidth(int column, int pixels) {
-    if (ValidColumn(column) && widths_[static_cast<size_t>(column)] < pixels) widths_[static_cast<size_t>(column)] = pixels;
+    if (ValidColumn(column) && widths_[static_cast<size_t>(column)] < pixels)
+        widths_[static_cast<size_t>(column)] = pixels;
 }
 
 void C2PegSpreadSheet::FitColumnToText(int column, const char16_t* text, const PegFontRecord* font) {
@@ -108,11 +110,13 @@ void C2PegSpreadSheet::FitColumnToText(int column, const char16_t* text, const P
 }
 
 void C2PegSpreadSheet::EnsureHeaderLines(int count) {
-    while (static_cast<int>(headerLines_.size()) < count) headerLines_.push_back(std::make_unique<SpreadRow>(columnCount_));
+    while (static_cast<int>(headerLines_.size()) < count)
+        headerLines_.push_back(std::make_unique<SpreadRow>(columnCount_));
 }
 
 void C2PegSpreadSheet::EnsureFooterLines(int count) {
-    while (static_cast<int>(footerLines_.size()) < count) footerLines_.push_back(std::make_unique<SpreadRow>(columnCount_));
+    while (static_cast<int>(footerLines_.size()) < count)
+        footerLines_.push_back(std::make_unique<SpreadRow>(columnCount_));
 }
 
 void C2PegSpreadSheet::SetHeaderText(int line, int column, const char16_t* text) {
@@ -154,7 +158,9 @@ void C2PegSpreadSheet::SetCellText(int row, int column, const char16_t* text, in
     }
 }
 
-uint16_t C2PegSpreadSheet::RowFlags(int row) const { return ValidRow(row) ? rows_[static_cast<size_t>(row)]->Flags() : 0; }
+uint16_t C2PegSpreadSheet::RowFlags(int row) const {
+    return ValidRow(row) ? rows_[static_cast<size_t>(row)]->Flags() : 0;
+}
 
 void C2PegSpreadSheet::SetRowFlags(int row, uint16_t flags) {
     if (ValidRow(row)) rows_[static_cast<size_t>(row)]->SetFlags(flags);
@@ -221,13 +227,17 @@ const char16_t* C2PegSpreadSheet::HeaderText(int column) const {
     return headerLines_.front()->CellText(column);
 }
 
-const SpreadRow* C2PegSpreadSheet::Row(int row) const { return ValidRow(row) ? rows_[static_cast<size_t>(row)].get() : nullptr; }
+const SpreadRow* C2PegSpreadSheet::Row(int row) const {
+    return ValidRow(row) ? rows_[static_cast<size_t>(row)].get() : nullptr;
+}
 
 const SpreadRow* C2PegSpreadSheet::HeaderLine(int line) const {
     return line >= 1 && line <= HeaderLineCount() ? headerLines_[static_cast<size_t>(line - 1)].get() : nullptr;
 }
 
-uint16_t C2PegSpreadSheet::ColumnFlags(int column) const { return ValidColumn(column) ? flags_[static_cast<size_t>(column)] : 0; }
+uint16_t C2PegSpreadSheet::ColumnFlags(int column) const {
+    return ValidColumn(column) ? flags_[static_cast<size_t>(column)] : 0;
+}
 
 int C2PegSpreadSheet::ColumnWidth(int column) const { return Width(column); }
 

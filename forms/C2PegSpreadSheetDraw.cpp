@@ -41,7 +41,8 @@ void C2PegSpreadSheet::ClipToGrid() {
     PegRectangle inner(std::min(c.left + kMargin, midX), std::min(c.top + kMargin, midY),
                        std::max(c.right - kMargin, midX), std::max(c.bottom - kMargin, midY));
     PegRectangle clip = savedClip_.IsEmpty() ? inner : savedClip_.Intersect(inner);
-    if (vertBar_ != nullptr && clip.right >= vertBar_->Rect().left) clip.right = static_cast<int16_t>(vertBar_->Rect().left - 3);
+    if (vertBar_ != nullptr && clip.right >= vertBar_->Rect().left)
+        clip.right = static_cast<int16_t>(vertBar_->Rect().left - 3);
     clip_ = clip;
     clipEmpty_ = clip.IsEmpty();
     // An empty paint area would lift every limit, so an empty clip draws nothing instead.
@@ -142,8 +143,8 @@ void C2PegSpreadSheet::DrawFooterLines() {
         const int top = bandTop + n * headerLineHeight_;
         const int bottom = top + headerLineHeight_;
         auto drawOne = [&](int column, int& x) {
-            DrawCellText(PegRectangle(x, top, x + Width(column), bottom), line.CellText(column), COL_CENTER, headerFont_,
-                         RoleColor(SHEET_HEADER_TEXT));
+            DrawCellText(PegRectangle(x, top, x + Width(column), bottom), line.CellText(column), COL_CENTER,
+                         headerFont_, RoleColor(SHEET_HEADER_TEXT));
             x += Width(column);
         };
         int x = X0();
@@ -158,7 +159,8 @@ void C2PegSpreadSheet::DrawRowTitles() {
         const char16_t* title = rows_[static_cast<size_t>(r)]->Title();
         if (title == nullptr) continue;
         const int top = client_.top + HeaderHeight() + (r - firstRow_) * rowHeight_;
-        const PegRectangle cell(client_.left + kMargin, top, client_.left + kMargin + titleWidth_ - 2, top + rowHeight_ - 2);
+        const PegRectangle cell(client_.left + kMargin, top, client_.left + kMargin + titleWidth_ - 2,
+                                top + rowHeight_ - 2);
         FillFlat(cell, RoleColor(SHEET_TITLE_FILL));
         DrawCellText(cell, title, COL_RIGHT, headerFont_, RoleColor(SHEET_TITLE_TEXT));
     }

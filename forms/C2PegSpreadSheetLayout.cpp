@@ -25,8 +25,8 @@ int C2PegSpreadSheet::ComputeVisibleRows(int forceVertBar, int allowHorzBar) {
         for (int column = 0; column < columnCount_ && x < c.right; ++column) x += Width(column);
         if (x > c.right - kMargin) horzOverflow_ = 1;
         if (!allowHorzBar) horzOverflow_ = 0;
-        const int room = c.Height() - HeaderHeight() - kMargin - FooterLineCount() * headerLineHeight_ -
-                         (horzOverflow_ ? kBar : 0);
+        const int room =
+            c.Height() - HeaderHeight() - kMargin - FooterLineCount() * headerLineHeight_ - (horzOverflow_ ? kBar : 0);
         // A sheet lower than one row shows none rather than a negative count.
         const int n = std::max(room / SafeRowHeight(), 0);
         if (n < rowCount_) {

@@ -37,10 +37,14 @@ void* FieldVariable(const FieldDescriptor& row, void* record) {
 
 uint8_t CurveThresholdCount(uint8_t dataType) {
     switch (dataType) {
-    case VALUE_CURVE_ALT: return 3;  // WBC
-    case VALUE_CURVE: return 2;      // RBC
-    case VALUE_CURVE_128: return 1;  // PLT
-    default: return 0;
+    case VALUE_CURVE_ALT:
+        return 3;  // WBC
+    case VALUE_CURVE:
+        return 2;  // RBC
+    case VALUE_CURVE_128:
+        return 1;  // PLT
+    default:
+        return 0;
     }
 }
 
@@ -127,13 +131,16 @@ int EditField::FieldLength() const {
     int n = row.length > 0 ? row.length : FormatLength(row.format);
     bool twelveHour = SetupData.AmPmMode == 1;
     switch (row.dataType) {
-    case VALUE_TIME: return twelveHour ? 7 : 5;
-    case VALUE_TIME_SECONDS: return twelveHour ? 10 : 8;
+    case VALUE_TIME:
+        return twelveHour ? 7 : 5;
+    case VALUE_TIME_SECONDS:
+        return twelveHour ? 10 : 8;
     case VALUE_RESULT:
     case VALUE_PARAM:
         if (row.length == 0 && row.command < PARAMETER_LIMIT) return ParamWidth(row.command, SetupData.Ident.Units);
         return n;
-    default: return n;
+    default:
+        return n;
     }
 }
 

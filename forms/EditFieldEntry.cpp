@@ -24,7 +24,9 @@ bool IsShownOnlyType(uint8_t type) {
     return (type >= VALUE_DAY_MONTH && type <= VALUE_MONTH_DAY) || type == VALUE_UINT16_SHOW;
 }
 
-std::u16string EntryString(const char16_t* entry) { return entry == nullptr ? std::u16string() : std::u16string(entry); }
+std::u16string EntryString(const char16_t* entry) {
+    return entry == nullptr ? std::u16string() : std::u16string(entry);
+}
 
 // The first line of the range message ("INPUT PARAMETER %ls IS WRONG.") in the current language.
 std::u16string WrongParameterLine() {

@@ -65,9 +65,7 @@ PegPoint EditField::CellOrigin() const {
     return PegPoint(row.x * w - w, row.y * 8 - 8);
 }
 
-bool EditField::LabelShown() const {
-    return descriptor_->labelText != NO_TEXT && !descriptor_->HasFlag(FLAG_NO_LABEL);
-}
+bool EditField::LabelShown() const { return descriptor_->labelText != NO_TEXT && !descriptor_->HasFlag(FLAG_NO_LABEL); }
 
 int EditField::ValueLeft() const {
     PegPoint at = CellOrigin();
@@ -96,8 +94,8 @@ void EditField::FitLabel(PegPoint* offset, uint8_t keep, const char16_t* text) c
 PegThing* EditField::CreateLabel() {
     if (descriptor_ == nullptr || font_ == nullptr) return nullptr;
     const FieldDescriptor& row = *descriptor_;
-    bool labelled = row.kind == FIELD_TEXT || row.kind == FIELD_EDIT || row.kind == FIELD_PASSWORD ||
-                    row.kind == FIELD_COMBO;
+    bool labelled =
+        row.kind == FIELD_TEXT || row.kind == FIELD_EDIT || row.kind == FIELD_PASSWORD || row.kind == FIELD_COMBO;
     const PegFontRecord* labelFont = LabelFont();
     if (!labelled || row.HasFlag(FLAG_NO_LABEL) || labelFont == nullptr) return nullptr;
     const char16_t* text = nullptr;
@@ -163,8 +161,8 @@ PegThing* EditField::BuildCombo(PegPoint at) {
             if (row.list.messageIds == nullptr || row.list.messageIds[i] == LIST_END) break;
             text = TextById(row.list.messageIds[i]);
         }
-        auto* entry = new PegPrompt(0, 0, text != nullptr ? text : u"", static_cast<uint16_t>(COMBO_ENTRY_ID + i),
-                                    0xa041, font_);
+        auto* entry =
+            new PegPrompt(0, 0, text != nullptr ? text : u"", static_cast<uint16_t>(COMBO_ENTRY_ID + i), 0xa041, font_);
         combo->AddChildLast(entry, false);
     }
     combo->SetListScrollMode(1);
@@ -204,9 +202,8 @@ PegThing* EditField::BuildWidget() {
         int left = LabelShown() ? at.x + (LabelWidth() + 1) * w : at.x;
         PegRectangle rect(left, at.y - 3, left + (n + 1) * w, at.y - 3 + 13);
         UseFont(KIT_FONT_EDIT, font_);
-        PegEditField* entry = row.kind == FIELD_EDIT
-                                  ? new PegEditField(rect, nullptr, id_, vs | STYLE_ENTRY, n)
-                                  : new PWString(rect, nullptr, id_, vs | STYLE_ENTRY, n, u'*');
+        PegEditField* entry = row.kind == FIELD_EDIT ? new PegEditField(rect, nullptr, id_, vs | STYLE_ENTRY, n)
+                                                     : new PWString(rect, nullptr, id_, vs | STYLE_ENTRY, n, u'*');
         entry->SetSignals(ENTRY_SIGNALS);
         return entry;
     }
@@ -245,7 +242,8 @@ PegThing* EditField::BuildWidget() {
         }
         bool named = row.valueAddress != nullptr || row.recordOffset != NO_RECORD_OFFSET;
         UseFont(KIT_FONT_TEXT_BOX, font_);
-        auto* box = new PegEditBox(SizedRect(at.x, at.y), named ? id_ : 0, ls | STYLE_COPY_TEXT | 0x0400, nullptr, 1000);
+        auto* box =
+            new PegEditBox(SizedRect(at.x, at.y), named ? id_ : 0, ls | STYLE_COPY_TEXT | 0x0400, nullptr, 1000);
         CurrentTextBox = box;
         return box;
     }

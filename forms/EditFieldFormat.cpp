@@ -80,11 +80,19 @@ void EditField::FormatValue() {
     auto readDate = [this] { return ReadBound<DateStamp>(value_); };
     uint8_t dateFormat = SetupData.Autom.DateFormat;
     switch (row.dataType) {
-    case VALUE_INT32: work = Through(format, static_cast<long long>(ReadBound<int32_t>(value_))); break;
-    case VALUE_FLOAT: work = Through(format, static_cast<double>(ReadBound<float>(value_))); break;
+    case VALUE_INT32:
+        work = Through(format, static_cast<long long>(ReadBound<int32_t>(value_)));
+        break;
+    case VALUE_FLOAT:
+        work = Through(format, static_cast<double>(ReadBound<float>(value_)));
+        break;
     case VALUE_UINT16:
-    case VALUE_UINT16_SHOW: work = Through(format, static_cast<long long>(ReadBound<uint16_t>(value_))); break;
-    case VALUE_UINT8: work = Through(format, static_cast<long long>(ReadBound<uint8_t>(value_))); break;
+    case VALUE_UINT16_SHOW:
+        work = Through(format, static_cast<long long>(ReadBound<uint16_t>(value_)));
+        break;
+    case VALUE_UINT8:
+        work = Through(format, static_cast<long long>(ReadBound<uint8_t>(value_)));
+        break;
     case VALUE_STRING: {
         std::size_t limit = static_cast<std::size_t>(n) < MAX_SHOWN ? static_cast<std::size_t>(n) : MAX_SHOWN;
         if (row.bindSize > 0 && row.bindSize < limit) limit = row.bindSize;
@@ -120,18 +128,31 @@ void EditField::FormatValue() {
         if (SetupData.AmPmMode == 1) work.push_back(pm != 0 ? 'P' : 'A');
         break;
     }
-    case VALUE_YEAR: work = Through(" %04d ", 2000 + readDate().Year); break;
-    case VALUE_MONTH: work = Through(" %02d ", static_cast<int>(readDate().Month)); break;
-    case VALUE_DAY: work = Through(" %02d ", static_cast<int>(readDate().Day)); break;
-    case VALUE_MONTH_DAY: work = Date2(readDate().Month, readDate().Day); break;
-    case VALUE_RESULT: FormatResult(work); break;
+    case VALUE_YEAR:
+        work = Through(" %04d ", 2000 + readDate().Year);
+        break;
+    case VALUE_MONTH:
+        work = Through(" %02d ", static_cast<int>(readDate().Month));
+        break;
+    case VALUE_DAY:
+        work = Through(" %02d ", static_cast<int>(readDate().Day));
+        break;
+    case VALUE_MONTH_DAY:
+        work = Date2(readDate().Month, readDate().Day);
+        break;
+    case VALUE_RESULT:
+        FormatResult(work);
+        break;
     case VALUE_PARAM: {
         float shown = ReadBound<float>(value_);
         if (!row.HasFlag(FLAG_RAW_UNIT)) shown = ConvertUnit(row.command, shown, UNIT_STANDARD, SetupData.Ident.Units);
         if (!format.empty()) work = Through(format, static_cast<double>(shown));
         break;
     }
-    case VALUE_RESULT_FLAGS: isWide = true; wide = FlagLettersText(ReadBound<ParamValue>(value_)); break;
+    case VALUE_RESULT_FLAGS:
+        isWide = true;
+        wide = FlagLettersText(ReadBound<ParamValue>(value_));
+        break;
     case VALUE_TEXT: {
         isWide = true;
         std::size_t limit = MAX_SHOWN;
@@ -143,11 +164,26 @@ void EditField::FormatValue() {
         }
         break;
     }
-    case VALUE_ALARM_FLAGS: isWide = true; AlarmFlagsText(ReadBound<uint32_t>(value_), wide); break;
-    case VALUE_STATE_MESSAGES: isWide = true; StateMessagesText(ReadBound<uint32_t>(value_), wide); break;
-    case VALUE_WBC_MESSAGES: isWide = true; WbcMessagesText(ReadBound<uint16_t>(value_), wide); break;
-    case VALUE_RBC_MESSAGES: isWide = true; RbcMessagesText(ReadBound<uint16_t>(value_), wide); break;
-    case VALUE_PLT_MESSAGES: isWide = true; PltMessagesText(ReadBound<uint16_t>(value_), wide); break;
+    case VALUE_ALARM_FLAGS:
+        isWide = true;
+        AlarmFlagsText(ReadBound<uint32_t>(value_), wide);
+        break;
+    case VALUE_STATE_MESSAGES:
+        isWide = true;
+        StateMessagesText(ReadBound<uint32_t>(value_), wide);
+        break;
+    case VALUE_WBC_MESSAGES:
+        isWide = true;
+        WbcMessagesText(ReadBound<uint16_t>(value_), wide);
+        break;
+    case VALUE_RBC_MESSAGES:
+        isWide = true;
+        RbcMessagesText(ReadBound<uint16_t>(value_), wide);
+        break;
+    case VALUE_PLT_MESSAGES:
+        isWide = true;
+        PltMessagesText(ReadBound<uint16_t>(value_), wide);
+        break;
     case VALUE_ON_OFF:
         isWide = true;
         wide = ReadBound<uint32_t>(value_) == 1 ? std::u16string(u"   \u0010") : std::u16string(u"    ");
@@ -156,7 +192,9 @@ void EditField::FormatValue() {
         isWide = true;
         wide = ReadBound<uint32_t>(value_) == 1 ? u" X " : u"   ";
         break;
-    default: isWide = true; break;
+    default:
+        isWide = true;
+        break;
     }
     if (isWide) {
         SetText(wide.substr(0, MAX_SHOWN));

@@ -350,7 +350,8 @@ std::unique_ptr<FieldDescriptor[]> Editor::BuildKeyboardFields(int32_t* count) {
         } else {
             continue;
         }
-        if (focused && (copy.valueStyle & STYLE_FOCUSABLE)) copy.flags = static_cast<uint8_t>(copy.flags | FLAG_INITIAL_FOCUS);
+        if (focused && (copy.valueStyle & STYLE_FOCUSABLE))
+            copy.flags = static_cast<uint8_t>(copy.flags | FLAG_INITIAL_FOCUS);
         copies[static_cast<size_t>(kept++)] = copy;
     }
     FieldDescriptor& end = copies[static_cast<size_t>(kept)];

@@ -35,11 +35,15 @@ bool FormatFitsDataType(const char* format, uint8_t dataType) {
     char letter = *p;
     if (letter == 0 || p[1] != 0) return false;
     switch (dataType) {
-    case VALUE_INT32: case VALUE_UINT16: case VALUE_UINT16_SHOW: case VALUE_UINT8:
+    case VALUE_INT32:
+    case VALUE_UINT16:
+    case VALUE_UINT16_SHOW:
+    case VALUE_UINT8:
         return letter == 'd' || letter == 'i' || letter == 'u';
     case VALUE_FLOAT:
         return letter == 'f';
-    case VALUE_STRING: case VALUE_TEXT:
+    case VALUE_STRING:
+    case VALUE_TEXT:
         return letter == 's';
     default:
         return true;
@@ -48,31 +52,64 @@ bool FormatFitsDataType(const char* format, uint8_t dataType) {
 
 std::size_t FieldVariableSize(const FieldDescriptor& row) {
     switch (row.kind) {
-    case FIELD_RADIO: case FIELD_CHECK: return 4;
-    case FIELD_COMBO: return 1;
+    case FIELD_RADIO:
+    case FIELD_CHECK:
+        return 4;
+    case FIELD_COMBO:
+        return 1;
     case FIELD_CONDITION:
         return row.dataType == VALUE_IF_SET ? 4 : (row.dataType == VALUE_IF_EQUAL ? 1 : 0);
-    case FIELD_LJ_GRAPH: return sizeof(QcFile);
-    case FIELD_CURVE: case FIELD_CURVE_ALT: return 128 + CurveThresholdCount(row.dataType);
-    case FIELD_TEXT_BOX: case FIELD_BOX_TEXT: return row.valueAddress != nullptr ? 2 : 0;
-    case FIELD_NONE: case FIELD_TEXT: case FIELD_EDIT: case FIELD_PASSWORD: break;
-    default: return 0;
+    case FIELD_LJ_GRAPH:
+        return sizeof(QcFile);
+    case FIELD_CURVE:
+    case FIELD_CURVE_ALT:
+        return 128 + CurveThresholdCount(row.dataType);
+    case FIELD_TEXT_BOX:
+    case FIELD_BOX_TEXT:
+        return row.valueAddress != nullptr ? 2 : 0;
+    case FIELD_NONE:
+    case FIELD_TEXT:
+    case FIELD_EDIT:
+    case FIELD_PASSWORD:
+        break;
+    default:
+        return 0;
     }
     switch (row.dataType) {
-    case VALUE_INT32: case VALUE_FLOAT: case VALUE_PARAM: case VALUE_ALARM_FLAGS: case VALUE_STATE_MESSAGES:
-    case VALUE_ON_OFF: case VALUE_ON_OFF_2:
+    case VALUE_INT32:
+    case VALUE_FLOAT:
+    case VALUE_PARAM:
+    case VALUE_ALARM_FLAGS:
+    case VALUE_STATE_MESSAGES:
+    case VALUE_ON_OFF:
+    case VALUE_ON_OFF_2:
         return 4;
-    case VALUE_UINT16: case VALUE_UINT16_SHOW: case VALUE_WBC_MESSAGES: case VALUE_RBC_MESSAGES:
+    case VALUE_UINT16:
+    case VALUE_UINT16_SHOW:
+    case VALUE_WBC_MESSAGES:
+    case VALUE_RBC_MESSAGES:
     case VALUE_PLT_MESSAGES:
         return 2;
-    case VALUE_UINT8: return 1;
-    case VALUE_STRING: return TextLength(row) + (IsEntryKind(row.kind) ? 1 : 0);
-    case VALUE_TEXT: return 2 * (TextLength(row) + (IsEntryKind(row.kind) ? 1 : 0));
-    case VALUE_DAY_MONTH: case VALUE_DATE: case VALUE_TIME: case VALUE_TIME_SECONDS: case VALUE_YEAR:
-    case VALUE_MONTH: case VALUE_DAY: case VALUE_MONTH_DAY:
+    case VALUE_UINT8:
+        return 1;
+    case VALUE_STRING:
+        return TextLength(row) + (IsEntryKind(row.kind) ? 1 : 0);
+    case VALUE_TEXT:
+        return 2 * (TextLength(row) + (IsEntryKind(row.kind) ? 1 : 0));
+    case VALUE_DAY_MONTH:
+    case VALUE_DATE:
+    case VALUE_TIME:
+    case VALUE_TIME_SECONDS:
+    case VALUE_YEAR:
+    case VALUE_MONTH:
+    case VALUE_DAY:
+    case VALUE_MONTH_DAY:
         return sizeof(DateStamp);
-    case VALUE_RESULT: case VALUE_RESULT_FLAGS: return sizeof(ParamValue);
-    default: return 0;
+    case VALUE_RESULT:
+    case VALUE_RESULT_FLAGS:
+        return sizeof(ParamValue);
+    default:
+        return 0;
     }
 }
 
@@ -101,22 +138,23 @@ std::vector<FieldTableProblem> CheckFieldTable(const FieldDescriptor* table, std
             std::size_t offset = static_cast<std::size_t>(row.recordOffset);
             std::size_t needed = size > 0 ? size : 1;
             if (offset + needed > recordSize) refuse(at, "the variable does not fit the record");
-            if (row.bindSize > 0 && offset + row.bindSize > recordSize) refuse(at, "the member does not fit the record");
+            if (row.bindSize > 0 && offset + row.bindSize > recordSize)
+                refuse(at, "the member does not fit the record");
         }
         // The curve view takes its threshold bytes after the member, so only a curve may need more.
         bool curve = row.kind == FIELD_CURVE || row.kind == FIELD_CURVE_ALT;
         if (row.bindSize > 0 && size > row.bindSize && !curve) refuse(at, "the variable is larger than its member");
         bool hasVariable = row.valueAddress != nullptr || row.recordOffset >= 0;
-        if (hasVariable && IsPrintedThroughFormat(row.dataType) && row.kind != FIELD_COMBO &&
-            row.kind != FIELD_RADIO && row.kind != FIELD_CHECK && row.kind != FIELD_CONDITION) {
+        if (hasVariable && IsPrintedThroughFormat(row.dataType) && row.kind != FIELD_COMBO && row.kind != FIELD_RADIO &&
+            row.kind != FIELD_CHECK && row.kind != FIELD_CONDITION) {
             if (!FormatFitsDataType(row.format, row.dataType)) refuse(at, "the format does not fit the data type");
         }
         if (IsEntryKind(row.kind) && (row.dataType == VALUE_STRING || row.dataType == VALUE_TEXT)) {
             if (!FormatFitsDataType(row.format, row.dataType) || FieldFormatLength(row.format) == 0)
                 refuse(at, "an edited text needs a format with its length");
         }
-        if (IsEntryKind(row.kind) && ((row.dataType >= VALUE_DAY_MONTH && row.dataType <= VALUE_MONTH_DAY) ||
-                                      row.dataType == VALUE_UINT16_SHOW))
+        if (IsEntryKind(row.kind) &&
+            ((row.dataType >= VALUE_DAY_MONTH && row.dataType <= VALUE_MONTH_DAY) || row.dataType == VALUE_UINT16_SHOW))
             refuse(at, "a date, time or shown-only value cannot be edited");
         uint8_t type = row.dataType;
         if ((type == VALUE_RESULT || type == VALUE_PARAM || type == VALUE_UNIT_NAME) && row.kind != FIELD_LJ_GRAPH &&

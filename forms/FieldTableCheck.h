@@ -12,7 +12,7 @@
 #include "forms/FieldDescriptor.h"
 
 struct FieldTableProblem {
-    int row = -1;            // position of the row from 0; -1 for the table as a whole
+    int row = -1;  // position of the row from 0; -1 for the table as a whole
     std::string reason;
 };
 

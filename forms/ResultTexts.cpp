@@ -59,9 +59,8 @@ constexpr BitMessage RbcMessages[] = {
 };
 
 constexpr BitMessage PltMessages[] = {
-    {PLT_THR_LOW, PLT_THR_LOW, 439, true}, {PLT_THR_HIGH, PLT_THR_HIGH, 438, true},
-    {PLT_MACROP, PLT_MACROP, 429, true},   {PLT_PLTAGGR, PLT_PLTAGGR, 436, true},
-    {PLT_MICROC, PLT_MICROC, 432, true},   {PLT_SCHIZ, PLT_SCHIZ, 437, true},
+    {PLT_THR_LOW, PLT_THR_LOW, 439, true}, {PLT_THR_HIGH, PLT_THR_HIGH, 438, true}, {PLT_MACROP, PLT_MACROP, 429, true},
+    {PLT_PLTAGGR, PLT_PLTAGGR, 436, true}, {PLT_MICROC, PLT_MICROC, 432, true},     {PLT_SCHIZ, PLT_SCHIZ, 437, true},
     {PLT_CELLD, PLT_CELLD, 415, false},
 };
 
@@ -74,9 +73,12 @@ uint16_t ResultSeverity(const ParamValue& value) {
     uint16_t severity = 0;
     if ((status & PARAM_DOUBTFUL) != 0 && BoldSwitch(BOLD_REJECT)) severity |= SEVERITY_REJECTED | SEVERITY_BOLD;
     // Only the first letter that is set counts, in this order.
-    struct { uint16_t bit; unsigned bold; } const order[] = {
-        {PARAM_FLAG_D, BOLD_DIL},       {PARAM_PANIC_HIGH, BOLD_PANIC_HIGH}, {PARAM_HIGH, BOLD_LIMIT_HIGH},
-        {PARAM_LOW, BOLD_LIMIT_LOW},    {PARAM_PANIC_LOW, BOLD_PANIC_LOW},
+    struct {
+        uint16_t bit;
+        unsigned bold;
+    } const order[] = {
+        {PARAM_FLAG_D, BOLD_DIL},    {PARAM_PANIC_HIGH, BOLD_PANIC_HIGH}, {PARAM_HIGH, BOLD_LIMIT_HIGH},
+        {PARAM_LOW, BOLD_LIMIT_LOW}, {PARAM_PANIC_LOW, BOLD_PANIC_LOW},
     };
     for (const auto& entry : order) {
         if ((status & entry.bit) != 0) {
@@ -99,7 +101,10 @@ std::u16string FlagLettersText(const ParamValue& value) {
         return out;
     }
     out.push_back((status & PARAM_DOUBTFUL) != 0 ? FirstCharacter(332) : FirstCharacter(743));
-    struct { uint16_t bit; int16_t message; } const letters[] = {
+    struct {
+        uint16_t bit;
+        int16_t message;
+    } const letters[] = {
         {PARAM_FLAG_D, 327}, {PARAM_PANIC_HIGH, 329}, {PARAM_HIGH, 328}, {PARAM_PANIC_LOW, 331}, {PARAM_LOW, 330},
     };
     for (const auto& letter : letters) {
@@ -114,7 +119,12 @@ std::u16string FlagLettersText(const ParamValue& value) {
 void AlarmFlagsText(uint32_t alarms, std::u16string& out) {
     const char16_t* head = TextByIdOrBase(508);
     if (head != nullptr) out += head;
-    struct Group { unsigned first; unsigned count; int16_t message; bool blank; };
+    struct Group {
+        unsigned first;
+        unsigned count;
+        int16_t message;
+        bool blank;
+    };
     const Group groups[] = {{0, 5, 11, true}, {5, 2, 21, true}, {7, 3, 16, false}};
     for (const Group& group : groups) {
         bool any = false;
@@ -133,7 +143,10 @@ void StateMessagesText(uint32_t alarms, std::u16string& out) {
     else if ((alarms & ALARM_STARTUP_FAILED) != 0) AppendMessage(out, 27, false);
     if ((alarms & ALARM_QC_NOT_DONE) != 0) AppendMessage(out, 28, false);
     else if ((alarms & ALARM_QC_FAILED) != 0) AppendMessage(out, 30, false);
-    struct { uint32_t bit; int16_t message; } const states[] = {
+    struct {
+        uint32_t bit;
+        int16_t message;
+    } const states[] = {
         {ALARM_INS_T, 19}, {ALARM_INS_P, 20}, {ALARM_W_CL, 24}, {ALARM_R_CL, 25}, {ALARM_INS_H, 23},
     };
     for (const auto& state : states)
@@ -163,7 +176,8 @@ constexpr int16_t VOLUME_UNITS[4] = {869, 870, 870, 870};
 constexpr int16_t MCH_UNITS[4] = {871, 871, 872, 871};
 constexpr int16_t PCT_UNITS[4] = {867, 873, 873, 867};
 constexpr int16_t SPARE_UNITS[4] = {861, 861, 861, 861};
-#define UNITS_ROW(row) {row[0], row[1], row[2], row[3]}
+#define UNITS_ROW(row) \
+    { row[0], row[1], row[2], row[3] }
 }  // namespace
 
 const int16_t UnitNameTable[PARAM_SLOT_COUNT][UNIT_SYSTEM_COUNT] = {

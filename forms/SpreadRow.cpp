@@ -4,7 +4,9 @@
 
 SpreadRow::SpreadRow(int cellCount) : cells_(static_cast<size_t>(std::max(cellCount, 0))) {}
 
-const char16_t* SpreadRow::CellText(int column) const { return Has(column) ? cells_[static_cast<size_t>(column)].Text() : nullptr; }
+const char16_t* SpreadRow::CellText(int column) const {
+    return Has(column) ? cells_[static_cast<size_t>(column)].Text() : nullptr;
+}
 
 void SpreadRow::SetCellText(int column, const char16_t* text) {
     if (Has(column)) cells_[static_cast<size_t>(column)].SetText(text);
@@ -19,7 +21,9 @@ void SpreadRow::SetCellSelected(int column, bool on) {
     if (Has(column)) cells_[static_cast<size_t>(column)].selected = on ? 1 : 0;
 }
 
-bool SpreadRow::IsCellSelected(int column) const { return Has(column) && cells_[static_cast<size_t>(column)].selected != 0; }
+bool SpreadRow::IsCellSelected(int column) const {
+    return Has(column) && cells_[static_cast<size_t>(column)].selected != 0;
+}
 
 void SpreadRow::SetTitle(const char16_t* text) {
     if (text == nullptr) {
@@ -32,9 +36,13 @@ void SpreadRow::SetTitle(const char16_t* text) {
     title_[static_cast<size_t>(length)] = 0;
 }
 
-const PegFontRecord* SpreadRow::CellFont(int column) const { return Has(column) ? cells_[static_cast<size_t>(column)].font : nullptr; }
+const PegFontRecord* SpreadRow::CellFont(int column) const {
+    return Has(column) ? cells_[static_cast<size_t>(column)].font : nullptr;
+}
 
-uint16_t SpreadRow::CellAttributes(int column) const { return Has(column) ? cells_[static_cast<size_t>(column)].attributes : 0; }
+uint16_t SpreadRow::CellAttributes(int column) const {
+    return Has(column) ? cells_[static_cast<size_t>(column)].attributes : 0;
+}
 
 void SpreadRow::SetCellStyle(int column, const PegFontRecord* font, uint16_t attributes) {
     if (!Has(column)) return;
@@ -42,7 +50,9 @@ void SpreadRow::SetCellStyle(int column, const PegFontRecord* font, uint16_t att
     cells_[static_cast<size_t>(column)].attributes = attributes;
 }
 
-int32_t SpreadRow::CellCapacity(int column) const { return Has(column) ? cells_[static_cast<size_t>(column)].capacity : 0; }
+int32_t SpreadRow::CellCapacity(int column) const {
+    return Has(column) ? cells_[static_cast<size_t>(column)].capacity : 0;
+}
 
 void SpreadRow::InsertCell(int column, const char16_t* text) {
     if (cells_.empty() || column < 0 || column > CellCount()) return;

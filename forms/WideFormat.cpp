@@ -46,8 +46,8 @@ std::u16string FormatInteger(const FormatSpec& conv, long long value, bool asUns
         r = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned long long>(value) & 0xFFFFFFFFull);
     } else {
         negative = value < 0;
-        unsigned long long magnitude = negative ? 0ull - static_cast<unsigned long long>(value)
-                                                : static_cast<unsigned long long>(value);
+        unsigned long long magnitude =
+            negative ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
         r = std::to_chars(digits, digits + sizeof digits, magnitude);
     }
     std::u16string body = Widen(digits, static_cast<std::size_t>(r.ptr - digits));
@@ -71,16 +71,16 @@ std::u16string FormatReal(const FormatSpec& conv, double value) {
     }
     char digits[400];
     bool negative = std::signbit(value);
-    std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, std::fabs(value),
-                                           std::chars_format::fixed, precision);
+    std::to_chars_result r =
+        std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::fixed, precision);
     if (r.ec != std::errc()) return u"";
     return Pad(conv, SignPrefix(conv, negative) + Widen(digits, static_cast<std::size_t>(r.ptr - digits)), true);
 }
 
 std::u16string FormatText(const FormatSpec& conv, const FormatArg& arg) {
     std::u16string body;
-    std::size_t limit = conv.precision < 0 ? std::numeric_limits<std::size_t>::max()
-                                           : static_cast<std::size_t>(conv.precision);
+    std::size_t limit =
+        conv.precision < 0 ? std::numeric_limits<std::size_t>::max() : static_cast<std::size_t>(conv.precision);
     if (arg.kind == FormatArg::WIDE_TEXT && arg.wide != nullptr) {
         for (const char16_t* p = arg.wide; *p != 0 && body.size() < limit; ++p) body.push_back(*p);
     } else if (arg.kind == FormatArg::NARROW_TEXT && arg.narrow != nullptr) {
@@ -157,7 +157,13 @@ FormatSpec ParseFormatSpec(const char* conversion, int* used) {
     }
     while (*p == 'l' || *p == 'h') ++p;
     switch (*p) {
-    case 'd': case 'i': case 'u': case 'f': case 'F': case 's': case 'c':
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'f':
+    case 'F':
+    case 's':
+    case 'c':
         conv.conversion = *p == 'i' ? 'd' : (*p == 'F' ? 'f' : *p);
         ++p;
         break;
@@ -182,20 +188,24 @@ std::u16string FormatOne(const FormatSpec& conv, const FormatArg& arg) {
         return 0;
     };
     switch (conv.conversion) {
-    case 'd': return FormatInteger(conv, asInteger(), false);
-    case 'u': return FormatInteger(conv, asInteger(), true);
+    case 'd':
+        return FormatInteger(conv, asInteger(), false);
+    case 'u':
+        return FormatInteger(conv, asInteger(), true);
     case 'f': {
         double v = arg.kind == FormatArg::REAL ? arg.real : static_cast<double>(asInteger());
         return FormatReal(conv, v);
     }
-    case 's': return FormatText(conv, arg);
+    case 's':
+        return FormatText(conv, arg);
     case 'c': {
         std::u16string body;
         if (arg.kind == FormatArg::CHARACTER || arg.kind == FormatArg::INTEGER)
             body.push_back(static_cast<char16_t>(arg.integer));
         return Pad(conv, body, false);
     }
-    default: return u"";
+    default:
+        return u"";
     }
 }
 

@@ -40,8 +40,8 @@ struct FormatSpec {
     bool plusSign = false;
     bool spaceSign = false;
     int width = 0;
-    int precision = -1;  // -1: none given
-    char conversion = 0; // 0: not a valid conversion
+    int precision = -1;   // -1: none given
+    char conversion = 0;  // 0: not a valid conversion
 };
 
 // Parses a conversion starting after its '%' ("-5.1f", "02d", "ls"); the count of characters

@@ -253,7 +253,8 @@ int32_t keyboard::HandleMessage(const PegMessageRecord& message) {
     if (message.source && IsSignal(type)) {
         const int32_t sender = message.param;
         if (sender >= firstId_ && sender <= lastId_) {
-            if (type == SignalType(static_cast<uint16_t>(sender), PS_FOCUS)) focusedCopy_ = static_cast<uint16_t>(sender - 1);
+            if (type == SignalType(static_cast<uint16_t>(sender), PS_FOCUS))
+                focusedCopy_ = static_cast<uint16_t>(sender - 1);
         } else {
             focusedCopy_ = 0;
         }

@@ -26,20 +26,32 @@ namespace {
 constexpr uint16_t NAVIGATION_BAR_ID = 205;
 
 struct KeyName {
-    int32_t code;         // kit key code, 0 for a key that types a character
-    char16_t character;   // the character it types
-    uint32_t modifier;    // the modifier it holds
+    int32_t code;        // kit key code, 0 for a key that types a character
+    char16_t character;  // the character it types
+    uint32_t modifier;   // the modifier it holds
 };
 
 const std::map<std::string, KeyName>& KeyNames() {
     static const std::map<std::string, KeyName> names = [] {
         std::map<std::string, KeyName> m = {
-            {"ENTER", {0, 13, 0}},         {"ESC", {0, 27, 0}},          {"TAB", {0, 9, 0}},
-            {"BACKSPACE", {0, 8, 0}},      {"DELETE", {PK_DELETE, 0, 0}}, {"INSERT", {PK_INSERT, 0, 0}},
-            {"HOME", {PK_HOME, 0, 0}},     {"END", {PK_END, 0, 0}},       {"PAGEUP", {PK_PGUP, 0, 0}},
-            {"PAGEDOWN", {PK_PGDN, 0, 0}}, {"UP", {PK_UP, 0, 0}},         {"DOWN", {PK_DOWN, 0, 0}},
-            {"LEFT", {PK_LEFT, 0, 0}},     {"RIGHT", {PK_RIGHT, 0, 0}},   {"PRINTSCREEN", {-1, 0, 0}},
-            {"SHIFT", {PK_SHIFT, 0, KF_SHIFT}}, {"CONTROL", {PK_CTRL, 0, KF_CTRL}}, {"ALT", {PK_ALT, 0, KF_ALT}},
+            {"ENTER", {0, 13, 0}},
+            {"ESC", {0, 27, 0}},
+            {"TAB", {0, 9, 0}},
+            {"BACKSPACE", {0, 8, 0}},
+            {"DELETE", {PK_DELETE, 0, 0}},
+            {"INSERT", {PK_INSERT, 0, 0}},
+            {"HOME", {PK_HOME, 0, 0}},
+            {"END", {PK_END, 0, 0}},
+            {"PAGEUP", {PK_PGUP, 0, 0}},
+            {"PAGEDOWN", {PK_PGDN, 0, 0}},
+            {"UP", {PK_UP, 0, 0}},
+            {"DOWN", {PK_DOWN, 0, 0}},
+            {"LEFT", {PK_LEFT, 0, 0}},
+            {"RIGHT", {PK_RIGHT, 0, 0}},
+            {"PRINTSCREEN", {-1, 0, 0}},
+            {"SHIFT", {PK_SHIFT, 0, KF_SHIFT}},
+            {"CONTROL", {PK_CTRL, 0, KF_CTRL}},
+            {"ALT", {PK_ALT, 0, KF_ALT}},
         };
         for (int i = 1; i <= 12; ++i) m["F" + std::to_string(i)] = {PK_F1 + i - 1, 0, 0};
         return m;
@@ -66,8 +78,8 @@ bool ParseClock(const std::string& date, const std::string& time, PegLocalTime& 
     static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
     if (d > days[mo - 1] || (mo == 2 && d == 29 && !leap)) return false;
-    out = PegLocalTime{static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d), static_cast<int>(h),
-                       static_cast<int>(mi), 0};
+    out = PegLocalTime{static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d),
+                       static_cast<int>(h), static_cast<int>(mi), 0};
     return true;
 }
 
@@ -128,8 +140,8 @@ void ScriptRunner::ScriptError(int line, const std::string& message) {
 
 void ScriptRunner::Fail(const Command& command, const std::string& message) {
     if (status_ == OK) {
-        err_ << name_ << ":" << command.line << ": expectation failed: " << command.name << " " << command.rest
-             << ": " << message << "\n";
+        err_ << name_ << ":" << command.line << ": expectation failed: " << command.name << " " << command.rest << ": "
+             << message << "\n";
         status_ = FAILED;
     }
     Finish();
@@ -137,10 +149,14 @@ void ScriptRunner::Fail(const Command& command, const std::string& message) {
 
 bool ScriptRunner::CheckSyntax(const Command& c, std::string& message) const {
     static const std::map<std::string, int> argCounts = {
-        {"tick", -1}, {"down", 2}, {"up", 2}, {"move", 2}, {"tap", 2}, {"rdown", 2}, {"rup", 2},
-        {"key", 1}, {"keydown", 1}, {"keyup", 1}, {"type", -2}, {"set", -3}, {"close", 0}, {"dump", 0},
-        {"expect-top", 1}, {"expect-screen", 1}, {"expect-text", -2}, {"expect-no-text", -2},
-        {"expect-file", 1}, {"capture", 1}, {"echo", -4}, {"clock", 2},
+        {"tick", -1},         {"down", 2},         {"up", 2},
+        {"move", 2},          {"tap", 2},          {"rdown", 2},
+        {"rup", 2},           {"key", 1},          {"keydown", 1},
+        {"keyup", 1},         {"type", -2},        {"set", -3},
+        {"close", 0},         {"dump", 0},         {"expect-top", 1},
+        {"expect-screen", 1}, {"expect-text", -2}, {"expect-no-text", -2},
+        {"expect-file", 1},   {"capture", 1},      {"echo", -4},
+        {"clock", 2},
     };
     auto it = argCounts.find(c.name);
     if (it == argCounts.end()) {
@@ -198,7 +214,8 @@ bool ScriptRunner::Load(const std::string& text, const std::string& name) {
         std::string words = c.rest;
         if (!takesText) {
             if (size_t hash = words.find('#'); hash != std::string::npos) words.erase(hash);
-            c.rest = words.substr(0, words.find_last_not_of(" \t") == std::string::npos ? 0 : words.find_last_not_of(" \t") + 1);
+            c.rest = words.substr(
+                0, words.find_last_not_of(" \t") == std::string::npos ? 0 : words.find_last_not_of(" \t") + 1);
         }
         std::istringstream split(takesText ? c.rest : words);
         for (std::string w; split >> w;) c.args.push_back(w);

@@ -22,23 +22,43 @@ constexpr uint8_t BACKDROP = 0x40;  // the grey around a picture smaller than th
 // The kit key code of a host key; 0 for a key that types a character or has no code.
 int32_t KitKeyCode(SDL_Keycode key) {
     switch (key) {
-    case SDLK_DELETE: return PK_DELETE;
-    case SDLK_INSERT: return PK_INSERT;
-    case SDLK_HOME: return PK_HOME;
-    case SDLK_END: return PK_END;
-    case SDLK_PAGEUP: return PK_PGUP;
-    case SDLK_PAGEDOWN: return PK_PGDN;
-    case SDLK_UP: return PK_UP;
-    case SDLK_DOWN: return PK_DOWN;
-    case SDLK_LEFT: return PK_LEFT;
-    case SDLK_RIGHT: return PK_RIGHT;
-    case SDLK_LALT: case SDLK_RALT: return PK_ALT;
-    case SDLK_LCTRL: case SDLK_RCTRL: return PK_CTRL;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return PK_SHIFT;
-    case SDLK_CAPSLOCK: return PK_CAPS;
-    case SDLK_NUMLOCKCLEAR: return PK_NUMLOCK;
-    case SDLK_SCROLLLOCK: return PK_SCROLLLOCK;
-    default: break;
+    case SDLK_DELETE:
+        return PK_DELETE;
+    case SDLK_INSERT:
+        return PK_INSERT;
+    case SDLK_HOME:
+        return PK_HOME;
+    case SDLK_END:
+        return PK_END;
+    case SDLK_PAGEUP:
+        return PK_PGUP;
+    case SDLK_PAGEDOWN:
+        return PK_PGDN;
+    case SDLK_UP:
+        return PK_UP;
+    case SDLK_DOWN:
+        return PK_DOWN;
+    case SDLK_LEFT:
+        return PK_LEFT;
+    case SDLK_RIGHT:
+        return PK_RIGHT;
+    case SDLK_LALT:
+    case SDLK_RALT:
+        return PK_ALT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+        return PK_CTRL;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+        return PK_SHIFT;
+    case SDLK_CAPSLOCK:
+        return PK_CAPS;
+    case SDLK_NUMLOCKCLEAR:
+        return PK_NUMLOCK;
+    case SDLK_SCROLLLOCK:
+        return PK_SCROLLLOCK;
+    default:
+        break;
     }
     if (key >= SDLK_F1 && key <= SDLK_F12) return PK_F1 + static_cast<int32_t>(key - SDLK_F1);
     return 0;
@@ -47,11 +67,18 @@ int32_t KitKeyCode(SDL_Keycode key) {
 // The keys whose character SDL does not send as typed text.
 char16_t ControlCharacter(SDL_Keycode key) {
     switch (key) {
-    case SDLK_TAB: return PK_TAB;
-    case SDLK_BACKSPACE: return PK_BACKSPACE;
-    case SDLK_RETURN: case SDLK_RETURN2: case SDLK_KP_ENTER: return PK_CR;
-    case SDLK_ESCAPE: return PK_ESC;
-    default: return 0;
+    case SDLK_TAB:
+        return PK_TAB;
+    case SDLK_BACKSPACE:
+        return PK_BACKSPACE;
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+    case SDLK_KP_ENTER:
+        return PK_CR;
+    case SDLK_ESCAPE:
+        return PK_ESC;
+    default:
+        return 0;
     }
 }
 
@@ -280,8 +307,8 @@ PegLocalTime SdlHost::LocalTime() const {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return PegLocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                        local.tm_sec};
+    return PegLocalTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                        local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 PegWriteResult SdlHost::WriteFile(const std::string& path, const uint8_t* bytes, size_t size) {

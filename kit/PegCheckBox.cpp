@@ -60,8 +60,10 @@ void PegCheckBox::Draw() {
     screen->DrawRectangle(this, square, PegColorRecord(ink, held_ ? ink : fill, CF_FILL), 1);
     if (checked_) {
         const uint8_t mark = held_ ? fill : ink;
-        screen->DrawLine(this, square.left + 2, square.top + 2, square.right - 2, square.bottom - 2, PegColorRecord(mark, fill));
-        screen->DrawLine(this, square.left + 2, square.bottom - 2, square.right - 2, square.top + 2, PegColorRecord(mark, fill));
+        screen->DrawLine(this, square.left + 2, square.top + 2, square.right - 2, square.bottom - 2,
+                         PegColorRecord(mark, fill));
+        screen->DrawLine(this, square.left + 2, square.bottom - 2, square.right - 2, square.top + 2,
+                         PegColorRecord(mark, fill));
     }
     if (hasText_ && font_ != nullptr) {
         const int y = rect_.top + (rect_.Height() - screen->TextHeight(font_)) / 2;

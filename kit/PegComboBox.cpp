@@ -100,7 +100,8 @@ int32_t PegComboBox::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
     case PM_LEFT_DOWN:
         if (FieldRect().Contains(message.point)) {
-            if (Presentation() != nullptr && !HasFocus() && (Status() & PSF_ACCEPTS_FOCUS)) Presentation()->FocusThing(this);
+            if (Presentation() != nullptr && !HasFocus() && (Status() & PSF_ACCEPTS_FOCUS))
+                Presentation()->FocusThing(this);
             if (open_) Close();
             else Open();
             return 0;

@@ -41,7 +41,8 @@ bool PegEditBox::InsertChar(char16_t character) {
 int32_t PegEditBox::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
     case PM_LEFT_DOWN:
-        if (!HasFocus() && Presentation() != nullptr && (Status() & PSF_ACCEPTS_FOCUS)) Presentation()->FocusThing(this);
+        if (!HasFocus() && Presentation() != nullptr && (Status() & PSF_ACCEPTS_FOCUS))
+            Presentation()->FocusThing(this);
         return 0;
     case PM_LOSE_FOCUS: {
         const int32_t result = PegTextBox::HandleMessage(message);

@@ -10,16 +10,16 @@
 // (so offsets has last - first + 2 entries); a width of 0 means no glyph.
 // A chain of pages is searched front to back: the first page covering a character wins.
 struct PegFontRecord {
-    uint8_t type;          // 1 for a glyph page
+    uint8_t type;  // 1 for a glyph page
     uint8_t ascent;
-    uint8_t descent;       // 0 for every font of the system
+    uint8_t descent;  // 0 for every font of the system
     uint8_t height;
     uint16_t bytesPerRow;
-    uint16_t first;        // first character (UTF-16 code unit) of the page
-    uint16_t last;         // last character of the page, inclusive
+    uint16_t first;  // first character (UTF-16 code unit) of the page
+    uint16_t last;   // last character of the page, inclusive
     const uint16_t* offsets;
     const PegFontRecord* next;
-    const uint8_t* rows;   // height rows of bytesPerRow bytes
+    const uint8_t* rows;  // height rows of bytesPerRow bytes
 };
 
 // A bitmap: 1 bit per pixel (bit 1 white, bit 0 black, rows of whole bytes,
@@ -30,6 +30,6 @@ struct PegBitmapRecord {
     uint8_t transparent;   // 8-bit bitmaps: 255 where pixels with index 255 are not drawn, else 0
     uint16_t width;
     uint16_t height;
-    const uint8_t* pixels; // 1-bit: height rows of (width + 7) / 8 bytes; 8-bit: height rows of width bytes
-    uint8_t* writable = nullptr; // the same rows, for the off-screen bitmaps PegScreen::CreateBitmap owns
+    const uint8_t* pixels;        // 1-bit: height rows of (width + 7) / 8 bytes; 8-bit: height rows of width bytes
+    uint8_t* writable = nullptr;  // the same rows, for the off-screen bitmaps PegScreen::CreateBitmap owns
 };

@@ -12,8 +12,8 @@ class PegScreen;
 
 // The host's local time.
 struct PegLocalTime {
-    int year = 2000;   // full year
-    int month = 1;     // 1 to 12
+    int year = 2000;  // full year
+    int month = 1;    // 1 to 12
     int day = 1;
     int hour = 0;
     int minute = 0;

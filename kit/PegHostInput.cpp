@@ -18,9 +18,15 @@ void PostRepeated(const PegMessageRecord& message, int repeat) {
 bool IsClipboardCharacter(char16_t c, uint32_t modifiers) {
     if (!(modifiers & KF_CTRL)) return false;
     switch (c) {
-    case u'c': case u'C': case 0x03:
-    case u'v': case u'V': case 0x16:
-    case u'x': case u'X': case 0x18:
+    case u'c':
+    case u'C':
+    case 0x03:
+    case u'v':
+    case u'V':
+    case 0x16:
+    case u'x':
+    case u'X':
+    case 0x18:
         return true;
     default:
         return false;

@@ -28,7 +28,16 @@ enum : int32_t {
     PK_NUMLOCK = 614,
     PK_SCROLLLOCK = 615,
     PK_F1 = 650,
-    PK_F2, PK_F3, PK_F4, PK_F5, PK_F6, PK_F7, PK_F8, PK_F9, PK_F10, PK_F11,
+    PK_F2,
+    PK_F3,
+    PK_F4,
+    PK_F5,
+    PK_F6,
+    PK_F7,
+    PK_F8,
+    PK_F9,
+    PK_F10,
+    PK_F11,
     PK_F12 = 661,
     PK_TOUCH_CALIBRATION = 662,  // one above F12; no host key produces it
 };

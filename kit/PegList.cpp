@@ -193,7 +193,8 @@ void PegList::Draw() {
     PegScreen* screen = Screen();
     if (screen == nullptr) return;
     screen->BeginDraw(this);
-    screen->DrawRectangle(this, rect_, PegColorRecord(RoleColor(PCI_NTEXT), RoleColor(PCI_NORMAL), CF_FILL), FrameWidth());
+    screen->DrawRectangle(this, rect_, PegColorRecord(RoleColor(PCI_NTEXT), RoleColor(PCI_NORMAL), CF_FILL),
+                          FrameWidth());
     DrawChildren();
     screen->EndDraw();
 }

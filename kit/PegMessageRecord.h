@@ -28,17 +28,17 @@ enum : uint32_t {
     PM_TIMER = 31,
     PM_KEY = 32,
     PM_KEY_RELEASE = 33,
-    PM_SIGNAL = 0x80,        // signals: PM_SIGNAL + id x 16 + signal
-    PM_USER_BASE = 0x4000,   // program messages
+    PM_SIGNAL = 0x80,       // signals: PM_SIGNAL + id x 16 + signal
+    PM_USER_BASE = 0x4000,  // program messages
 };
 
 // Signals a control reports to its parent.
 enum : uint16_t {
-    PS_FOCUS = 1,            // the control got the input focus
-    PS_CLICKED = 4,          // on release
+    PS_FOCUS = 1,    // the control got the input focus
+    PS_CLICKED = 4,  // on release
     PS_SCROLLED = 8,
     PS_SLIDER_CHANGE = 9,
-    PS_TEXT_EDIT = 10,       // an edit field's text was changed and its editing ended
+    PS_TEXT_EDIT = 10,  // an edit field's text was changed and its editing ended
     PS_LIST_SELECT = 11,
     PS_COMBO_SELECT = 12,
 };
@@ -65,6 +65,8 @@ struct PegMessageRecord {
     explicit PegMessageRecord(uint32_t t, PegThing* to = nullptr, int32_t p = 0) : type(t), param(p), target(to) {}
 
     template <class T>
-    T* DataPointer(int word = 0) const { return reinterpret_cast<T*>(data[word]); }
+    T* DataPointer(int word = 0) const {
+        return reinterpret_cast<T*>(data[word]);
+    }
     void SetDataPointer(int word, const void* pointer) { data[word] = reinterpret_cast<intptr_t>(pointer); }
 };

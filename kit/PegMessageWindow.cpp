@@ -23,7 +23,9 @@ const char16_t* OkText() { return u"OK"; }
 PegMessageWindow::PegMessageWindow(const char16_t* title, const char16_t* text, uint32_t style, PegThing* owner,
                                    const PegBitmapRecord* icon)
     : PegWindow(PegRectangle(0, 0, 179, 99), style & FF_MASK ? style & FF_MASK : FF_THICK),
-      title_(title ? title : u""), message_(text ? text : u""), icon_(icon) {
+      title_(title ? title : u""),
+      message_(text ? text : u""),
+      icon_(icon) {
     SetType(TYPE_MESSAGE_WINDOW);
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
     const PegFontRecord* titleFont = FirstFont(KIT_FONT_MESSAGE, KIT_FONT_16);
@@ -60,7 +62,8 @@ PegMessageWindow::PegMessageWindow(const char16_t* title, const char16_t* text, 
     AddChild(titleThing, false);
     if (style & MW_OK) {
         int buttonWidth = 48;
-        PegRectangle r(width / 2 - buttonWidth / 2, top + 2, width / 2 + buttonWidth / 2 - 1, top + 2 + buttonHeight - 1);
+        PegRectangle r(width / 2 - buttonWidth / 2, top + 2, width / 2 + buttonWidth / 2 - 1,
+                       top + 2 + buttonHeight - 1);
         auto* ok = new PegTextButton(r, OkText(), 1000, AF_ENABLED | FF_RAISED | TJ_CENTER);
         ok->SetFont(KitDefaultFont(KIT_FONT_13));
         AddChild(ok, false);

@@ -7,7 +7,12 @@
 
 PegMultiLineChart::PegMultiLineChart(const PegRectangle& rect, int32_t minX, int32_t maxX, int32_t minY, int32_t maxY,
                                      int32_t xSetting, int32_t ySetting, uint16_t id, uint32_t style)
-    : PegThing(rect, id, style), minX_(minX), maxX_(maxX), minY_(minY), maxY_(maxY), xSetting_(xSetting),
+    : PegThing(rect, id, style),
+      minX_(minX),
+      maxX_(maxX),
+      minY_(minY),
+      maxY_(maxY),
+      xSetting_(xSetting),
       ySetting_(ySetting) {
     SetType(TYPE_MULTI_LINE_CHART);
     RecalcLayout();
@@ -133,9 +138,11 @@ void PegMultiLineChart::Draw() {
     for (const Line& line : lines_) {
         const PegColorRecord color(line.color, fill);
         if (line.points.size() == 1) DrawSegment(line.points[0], line.points[0], color, CHART_LINE_SOLID);
-        for (size_t i = 1; i < line.points.size(); ++i) DrawSegment(line.points[i - 1], line.points[i], color, line.style);
+        for (size_t i = 1; i < line.points.size(); ++i)
+            DrawSegment(line.points[i - 1], line.points[i], color, line.style);
     }
-    if (hasCursor_) DrawSegment(Point{cursor_, minY_}, Point{cursor_, maxY_}, PegColorRecord(ink, fill), CHART_LINE_SOLID);
+    if (hasCursor_)
+        DrawSegment(Point{cursor_, minY_}, Point{cursor_, maxY_}, PegColorRecord(ink, fill), CHART_LINE_SOLID);
     DrawChildren();
     screen->EndDraw();
 }

@@ -55,7 +55,10 @@ public:
     // Takes the flags and the ranges into the plot area.
     void RecalcLayout();
     const PegRectangle& PlotArea() const { return plot_; }
-    void SetFont(const PegFontRecord* font) { font_ = font; Invalidate(); }
+    void SetFont(const PegFontRecord* font) {
+        font_ = font;
+        Invalidate();
+    }
     const PegFontRecord* Font() const { return font_; }
 
     // The pixel of a value pair (not clipped).

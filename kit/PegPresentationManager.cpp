@@ -48,7 +48,8 @@ PegPresentationManager::~PegPresentationManager() {
 int32_t PegPresentationManager::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
     case PM_DRAW:
-        if (PegScreen* screen = Screen()) screen->Invalidate(PegRectangle(0, 0, screen->Width() - 1, screen->Height() - 1));
+        if (PegScreen* screen = Screen())
+            screen->Invalidate(PegRectangle(0, 0, screen->Width() - 1, screen->Height() - 1));
         return 0;
     case PM_EXIT:
         // Handed directly by the host when its window closes: every run ends.
@@ -120,8 +121,8 @@ int32_t PegPresentationManager::RunLoop(ModalRun& run) {
                 break;
             }
             PegThing* receiver = Route(message);
-            bool inside = receiver && run.window != this &&
-                          (receiver == run.window || run.window->IsAncestorOf(receiver));
+            bool inside =
+                receiver && run.window != this && (receiver == run.window || run.window->IsAncestorOf(receiver));
             int32_t result = receiver ? Dispatch(message) : 0;
             if (!run.ended && inside && result != 0) {
                 run.ended = true;

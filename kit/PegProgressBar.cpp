@@ -6,8 +6,11 @@
 #include "kit/PegControlTypes.h"
 #include "kit/PegScreen.h"
 
-PegProgressBar::PegProgressBar(const PegRectangle& rect, uint32_t style, int32_t minimum, int32_t maximum, int32_t value)
-    : PegThing(rect, 0, style), minimum_(std::min(minimum, maximum)), maximum_(std::max(minimum, maximum)),
+PegProgressBar::PegProgressBar(const PegRectangle& rect, uint32_t style, int32_t minimum, int32_t maximum,
+                               int32_t value)
+    : PegThing(rect, 0, style),
+      minimum_(std::min(minimum, maximum)),
+      maximum_(std::max(minimum, maximum)),
       value_(std::clamp(value, std::min(minimum, maximum), std::max(minimum, maximum))),
       font_(KitDefaultFont(KIT_FONT_MESSAGE)) {
     SetType(TYPE_PROGRESS_BAR);

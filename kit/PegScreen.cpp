@@ -173,7 +173,8 @@ void PegScreen::DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecor
     if (!bitmap || !bitmap->pixels || bitmap->width == 0 || bitmap->height == 0) return;
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels) return;
-    PegRectangle area = PegRectangle(where.x, where.y, where.x + bitmap->width - 1, where.y + bitmap->height - 1).Intersect(clip);
+    PegRectangle area =
+        PegRectangle(where.x, where.y, where.x + bitmap->width - 1, where.y + bitmap->height - 1).Intersect(clip);
     if (area.IsEmpty()) return;
     for (int y = area.top; y <= area.bottom; ++y) {
         int by = y - where.y;
@@ -293,7 +294,8 @@ void PegScreen::DrawText(PegThing* thing, PegPoint where, const char16_t* text, 
     if (!surface_.pixels || clip.IsEmpty()) return;
     DrawGlyphs(clip, where.x, where.y, text, count, color, font);
     int width = TextWidth(text, font, count);
-    drawn_ = drawn_.Union(PegRectangle(where.x, where.y, where.x + width - 1, where.y + font->height - 1).Intersect(clip));
+    drawn_ =
+        drawn_.Union(PegRectangle(where.x, where.y, where.x + width - 1, where.y + font->height - 1).Intersect(clip));
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 

@@ -81,7 +81,8 @@ PegScrollBar::Parts PegScrollBar::Layout() const {
     thumbLength = std::clamp(thumbLength, std::min(6, trackLength), trackLength);
     const int64_t positions = static_cast<int64_t>(MaxCurrent()) - info_.minimum;
     const int offset = positions <= 0 ? 0
-        : static_cast<int>((static_cast<int64_t>(info_.current) - info_.minimum) * (trackLength - thumbLength) / positions);
+                                      : static_cast<int>((static_cast<int64_t>(info_.current) - info_.minimum) *
+                                                         (trackLength - thumbLength) / positions);
     if (vertical_) {
         const int top = parts.track.top + offset;
         parts.thumb.Set(r.left, top, r.right, top + thumbLength - 1);
@@ -96,7 +97,8 @@ int32_t PegScrollBar::ValueAtThumb(int along) const {
     const Parts parts = Layout();
     if (parts.thumb.IsEmpty()) return info_.current;
     const int trackStart = vertical_ ? parts.track.top : parts.track.left;
-    const int free = (vertical_ ? parts.track.Height() - parts.thumb.Height() : parts.track.Width() - parts.thumb.Width());
+    const int free =
+        (vertical_ ? parts.track.Height() - parts.thumb.Height() : parts.track.Width() - parts.thumb.Width());
     const int64_t positions = static_cast<int64_t>(MaxCurrent()) - info_.minimum;
     if (free <= 0 || positions <= 0) return info_.minimum;
     const int64_t offset = std::clamp(along - trackStart, 0, free);

@@ -43,7 +43,9 @@ private:
     Parts Layout() const;
     int32_t ValueAtThumb(int along) const;
     void MoveTo(int32_t current);
-    static int32_t Clamp(int32_t value, int32_t low, int32_t high) { return value < low ? low : (value > high ? high : value); }
+    static int32_t Clamp(int32_t value, int32_t low, int32_t high) {
+        return value < low ? low : (value > high ? high : value);
+    }
 
     PegScrollInfo info_;
     bool vertical_;

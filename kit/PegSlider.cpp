@@ -21,8 +21,11 @@ int PegSlider::DrawnTicks(int start, int end) const {
 
 PegSlider::PegSlider(const PegRectangle& rect, int32_t minimum, int32_t maximum, uint16_t id, uint32_t style,
                      int32_t tickInterval)
-    : PegThing(rect, id, style), minimum_(std::min(minimum, maximum)), maximum_(std::max(minimum, maximum)),
-      value_(std::min(minimum, maximum)), tick_(tickInterval > 0 ? tickInterval : 0) {
+    : PegThing(rect, id, style),
+      minimum_(std::min(minimum, maximum)),
+      maximum_(std::max(minimum, maximum)),
+      value_(std::min(minimum, maximum)),
+      tick_(tickInterval > 0 ? tickInterval : 0) {
     SetType(TYPE_SLIDER);
     SetSignals(Signals() | (1u << PS_SLIDER_CHANGE));
     SetStatusBits(PSF_SELECTABLE | PSF_ACCEPTS_FOCUS | PSF_TAB_STOP);
@@ -160,8 +163,9 @@ void PegSlider::Draw() {
             const int y = PositionOf(static_cast<int32_t>(minimum_ + static_cast<int64_t>(i) * tick_));
             screen->DrawLine(this, client.left + 1, y, client.left + 3, y, line);
         }
-        screen->DrawRectangle(this, PegRectangle(client.left + 4, thumb - kThumbHalf + 1, client.right - 4, thumb + kThumbHalf - 1),
-                              PegColorRecord(ink, ink, CF_FILL), 1);
+        screen->DrawRectangle(
+            this, PegRectangle(client.left + 4, thumb - kThumbHalf + 1, client.right - 4, thumb + kThumbHalf - 1),
+            PegColorRecord(ink, ink, CF_FILL), 1);
     } else {
         const int mid = (client.top + client.bottom) / 2;
         screen->DrawRectangle(this, PegRectangle(start, mid - 1, end, mid + 1), line, 1);
@@ -169,8 +173,9 @@ void PegSlider::Draw() {
             const int x = PositionOf(static_cast<int32_t>(minimum_ + static_cast<int64_t>(i) * tick_));
             screen->DrawLine(this, x, client.bottom - 3, x, client.bottom - 1, line);
         }
-        screen->DrawRectangle(this, PegRectangle(thumb - kThumbHalf + 1, client.top + 2, thumb + kThumbHalf - 1, client.bottom - 5),
-                              PegColorRecord(ink, ink, CF_FILL), 1);
+        screen->DrawRectangle(
+            this, PegRectangle(thumb - kThumbHalf + 1, client.top + 2, thumb + kThumbHalf - 1, client.bottom - 5),
+            PegColorRecord(ink, ink, CF_FILL), 1);
     }
     DrawChildren();
     screen->EndDraw();

@@ -9,8 +9,7 @@
 class PegTextThing : public PegThing {
 public:
     // The font is taken from KitDefaultFonts[fontSlot] when none is given.
-    PegTextThing(const PegRectangle& rect, const char16_t* text, uint16_t id = 0, uint32_t style = 0,
-                 int fontSlot = 6);
+    PegTextThing(const PegRectangle& rect, const char16_t* text, uint16_t id = 0, uint32_t style = 0, int fontSlot = 6);
     // Replaces the text (the thing keeps its own copy) and marks the thing for repainting.
     // Null gives no text.
     virtual void SetText(const char16_t* text);

@@ -26,16 +26,18 @@ void SetVisibleTree(PegThing* thing, bool visible) {
     for (PegThing* child : thing->Children()) SetVisibleTree(child, visible);
 }
 
-bool IsTabStop(const PegThing* thing) {
-    return (thing->Status() & PSF_TAB_STOP) || (thing->StyleBits() & AF_TAB_STOP);
-}
+bool IsTabStop(const PegThing* thing) { return (thing->Status() & PSF_TAB_STOP) || (thing->StyleBits() & AF_TAB_STOP); }
 }  // namespace
 
 PegThing::PegThing(uint16_t id, uint32_t style) : PegThing(PegRectangle(), id, style) {}
 
 PegThing::PegThing(const PegRectangle& rect, uint16_t id, uint32_t style)
-    : rect_(rect), style_(style), colors_{WHITE, BLACK, BLACK, WHITE, WHITE, BLACK, BLACK, WHITE, WHITE, BLACK},
-      signals_(1u << PS_CLICKED), id_(id), status_(PSF_ACCEPTS_FOCUS) {
+    : rect_(rect),
+      style_(style),
+      colors_{WHITE, BLACK, BLACK, WHITE, WHITE, BLACK, BLACK, WHITE, WHITE, BLACK},
+      signals_(1u << PS_CLICKED),
+      id_(id),
+      status_(PSF_ACCEPTS_FOCUS) {
     int frame = FrameWidth();
     client_ = rect_.IsEmpty() ? rect_ : rect_.Inflated(-frame);
 }
@@ -178,7 +180,8 @@ PegThing* PegThing::RemoveChild(PegThing* child) {
     // The hide handler may have moved or destroyed the child already.
     if (child->parent_ == this) Detach(child);
     if (manager) {
-        if (manager->PointerOwner() && (manager->PointerOwner() == child || child->IsAncestorOf(manager->PointerOwner())))
+        if (manager->PointerOwner() &&
+            (manager->PointerOwner() == child || child->IsAncestorOf(manager->PointerOwner())))
             manager->ReleasePointer(manager->PointerOwner());
         if (hadFocus) {
             for (PegThing* p = child; p; p = p->parent_) p->ClearStatusBits(PSF_CURRENT);
@@ -212,7 +215,9 @@ void PegThing::SetRoleColor(uint8_t role, uint8_t color) {
     }
 }
 
-uint8_t PegThing::RoleColor(uint8_t role) const { return role < PEG_COLOR_ROLES ? colors_[role] : static_cast<uint8_t>(BLACK); }
+uint8_t PegThing::RoleColor(uint8_t role) const {
+    return role < PEG_COLOR_ROLES ? colors_[role] : static_cast<uint8_t>(BLACK);
+}
 
 void PegThing::CenterChild(PegThing* child) {
     if (!child) return;
@@ -350,11 +355,24 @@ PegThing* PegThing::NearestTabStop(PegThing* from, int32_t key) const {
         long along = 0;
         long across = 0;
         switch (key) {
-        case PK_UP: along = c.y - p.y; across = std::abs(p.x - c.x); break;
-        case PK_DOWN: along = p.y - c.y; across = std::abs(p.x - c.x); break;
-        case PK_LEFT: along = c.x - p.x; across = std::abs(p.y - c.y); break;
-        case PK_RIGHT: along = p.x - c.x; across = std::abs(p.y - c.y); break;
-        default: return nullptr;
+        case PK_UP:
+            along = c.y - p.y;
+            across = std::abs(p.x - c.x);
+            break;
+        case PK_DOWN:
+            along = p.y - c.y;
+            across = std::abs(p.x - c.x);
+            break;
+        case PK_LEFT:
+            along = c.x - p.x;
+            across = std::abs(p.y - c.y);
+            break;
+        case PK_RIGHT:
+            along = p.x - c.x;
+            across = std::abs(p.y - c.y);
+            break;
+        default:
+            return nullptr;
         }
         if (along <= 0) continue;
         long score = along * 4 + across;

@@ -22,48 +22,43 @@ struct PegRectangle {
 
     constexpr PegRectangle() = default;
     constexpr PegRectangle(int l, int t, int r, int b)
-        : left(static_cast<int16_t>(l)), top(static_cast<int16_t>(t)),
-          right(static_cast<int16_t>(r)), bottom(static_cast<int16_t>(b)) {}
+        : left(static_cast<int16_t>(l)),
+          top(static_cast<int16_t>(t)),
+          right(static_cast<int16_t>(r)),
+          bottom(static_cast<int16_t>(b)) {}
     constexpr bool operator==(const PegRectangle&) const = default;
 
     constexpr void Set(int l, int t, int r, int b) { *this = PegRectangle(l, t, r, b); }
     constexpr int Width() const { return right - left + 1; }
     constexpr int Height() const { return bottom - top + 1; }
     constexpr bool IsEmpty() const { return right < left || bottom < top; }
-    constexpr bool Contains(PegPoint p) const {
-        return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
-    }
+    constexpr bool Contains(PegPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
     constexpr bool Contains(const PegRectangle& r) const {
         return r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom;
     }
     constexpr bool Overlaps(const PegRectangle& r) const {
-        return !IsEmpty() && !r.IsEmpty() && r.left <= right && r.right >= left &&
-               r.top <= bottom && r.bottom >= top;
+        return !IsEmpty() && !r.IsEmpty() && r.left <= right && r.right >= left && r.top <= bottom && r.bottom >= top;
     }
     // The common part; empty when they do not meet.
     constexpr PegRectangle Intersect(const PegRectangle& r) const {
-        PegRectangle out(std::max(left, r.left), std::max(top, r.top),
-                         std::min(right, r.right), std::min(bottom, r.bottom));
+        PegRectangle out(std::max(left, r.left), std::max(top, r.top), std::min(right, r.right),
+                         std::min(bottom, r.bottom));
         return out.IsEmpty() ? PegRectangle() : out;
     }
     // The smallest rectangle holding both; an empty side is ignored.
     constexpr PegRectangle Union(const PegRectangle& r) const {
         if (IsEmpty()) return r;
         if (r.IsEmpty()) return *this;
-        return PegRectangle(std::min(left, r.left), std::min(top, r.top),
-                            std::max(right, r.right), std::max(bottom, r.bottom));
+        return PegRectangle(std::min(left, r.left), std::min(top, r.top), std::max(right, r.right),
+                            std::max(bottom, r.bottom));
     }
-    constexpr void Shift(int dx, int dy) {
-        *this = PegRectangle(left + dx, top + dy, right + dx, bottom + dy);
-    }
+    constexpr void Shift(int dx, int dy) { *this = PegRectangle(left + dx, top + dy, right + dx, bottom + dy); }
     constexpr PegRectangle Shifted(int dx, int dy) const {
         PegRectangle r = *this;
         r.Shift(dx, dy);
         return r;
     }
-    constexpr PegRectangle Inflated(int d) const {
-        return PegRectangle(left - d, top - d, right + d, bottom + d);
-    }
+    constexpr PegRectangle Inflated(int d) const { return PegRectangle(left - d, top - d, right + d, bottom + d); }
 };
 
 // Palette indices of the screen: 0 black, 1 white.

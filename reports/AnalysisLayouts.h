@@ -14,10 +14,10 @@
 // own rule).
 enum SpotUnit : uint8_t { SPOT_NONE = 0, SPOT_PIXELS = 1, SPOT_CELLS = 2 };
 struct LayoutSpot {
-  uint16_t x = 0;
-  uint16_t y = 0;
-  uint8_t unit = SPOT_NONE;
-  uint8_t length = 0;
+    uint16_t x = 0;
+    uint16_t y = 0;
+    uint8_t unit = SPOT_NONE;
+    uint8_t length = 0;
 };
 constexpr LayoutSpot Px(uint16_t x, uint16_t y, uint8_t length = 0) { return {x, y, SPOT_PIXELS, length}; }
 constexpr LayoutSpot Cell(uint16_t x, uint16_t y, uint8_t length = 0) { return {x, y, SPOT_CELLS, length}; }
@@ -31,43 +31,43 @@ extern const int16_t LongParameterLabels[PRINTED_PARAMETER_COUNT];
 
 // The x of each part of a parameter line, all in pixels, and the widths the line gives them.
 struct ParameterColumns {
-  uint16_t label = 0;
-  uint16_t value = 0;
-  uint16_t flags = 0;
-  uint16_t unit = 0;
-  uint16_t lowLimit = 0;
-  uint16_t slash = 0;  // "/" and the high limit after it.
-  uint8_t labelLength = 4;
-  uint8_t flagsLength = 4;
-  bool longLabels = false;
+    uint16_t label = 0;
+    uint16_t value = 0;
+    uint16_t flags = 0;
+    uint16_t unit = 0;
+    uint16_t lowLimit = 0;
+    uint16_t slash = 0;  // "/" and the high limit after it.
+    uint8_t labelLength = 4;
+    uint8_t flagsLength = 4;
+    bool longLabels = false;
 };
 
 // One block of a layout. The full page's identity stands outside the language blocks; every
 // other layout places the identity inside each block.
 struct AnalysisBlockLayout {
-  LayoutSpot header1, header2;         // Under HEADER.
-  LayoutSpot frame;                    // Group box around name, comments, PID, SID and type.
-  uint16_t frameWidth = 0, frameHeight = 0;
-  LayoutSpot name, id, comments;
-  LayoutSpot pid, pidValue, sid, sidValue, type, typeValue;
-  LayoutSpot operatorLabel, operatorValue, dateLabel, date, time, seqLabel, seq;
-  LayoutSpot resultHeading, flagsHeading, unitHeading, limitsHeading;
-  ParameterColumns columns;
-  uint16_t lineY[PRINTED_PARAMETER_COUNT] = {};  // 0: the block has no parameter lines.
-  LayoutSpot alarms, states;                     // Under FLAGS.
-  LayoutSpot wbcMessages, rbcMessages, pltMessages;  // Under PATHOLOGIES.
-  LayoutSpot research;                           // Under RESEARCH.
-  LayoutSpot commentsBox;                        // Under COMMENTS; 78 x 9 cells.
-  LayoutSpot wbcCurve, rbcCurve, pltCurve;       // Under CURVES; 16 x 6 cells.
+    LayoutSpot header1, header2;  // Under HEADER.
+    LayoutSpot frame;             // Group box around name, comments, PID, SID and type.
+    uint16_t frameWidth = 0, frameHeight = 0;
+    LayoutSpot name, id, comments;
+    LayoutSpot pid, pidValue, sid, sidValue, type, typeValue;
+    LayoutSpot operatorLabel, operatorValue, dateLabel, date, time, seqLabel, seq;
+    LayoutSpot resultHeading, flagsHeading, unitHeading, limitsHeading;
+    ParameterColumns columns;
+    uint16_t lineY[PRINTED_PARAMETER_COUNT] = {};      // 0: the block has no parameter lines.
+    LayoutSpot alarms, states;                         // Under FLAGS.
+    LayoutSpot wbcMessages, rbcMessages, pltMessages;  // Under PATHOLOGIES.
+    LayoutSpot research;                               // Under RESEARCH.
+    LayoutSpot commentsBox;                            // Under COMMENTS; 78 x 9 cells.
+    LayoutSpot wbcCurve, rbcCurve, pltCurve;           // Under CURVES; 16 x 6 cells.
 };
 
 struct AnalysisLayoutPositions {
-  const char* name;
-  uint16_t pageWidth;    // Pixels; no message line is given room past it.
-  uint8_t headerLength;  // Characters of each header line.
-  AnalysisBlockLayout always;
-  AnalysisBlockLayout latin;
-  AnalysisBlockLayout chinese;
+    const char* name;
+    uint16_t pageWidth;    // Pixels; no message line is given room past it.
+    uint8_t headerLength;  // Characters of each header line.
+    AnalysisBlockLayout always;
+    AnalysisBlockLayout latin;
+    AnalysisBlockLayout chinese;
 };
 
 extern const AnalysisLayoutPositions FullAnalysisPositions;

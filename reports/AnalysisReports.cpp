@@ -10,6 +10,6 @@ PrintReport* MakeRecordReport(const ReportRequest& request) { return new PrintRe
 }  // namespace
 
 void RegisterAnalysisReports() {
-  RegisterReportFactory(REPORT_ANALYSIS, MakeAnalyseReport);
-  RegisterReportFactory(REPORT_RECORD, MakeRecordReport);
+    RegisterReportFactory(REPORT_ANALYSIS, MakeAnalyseReport);
+    RegisterReportFactory(REPORT_RECORD, MakeRecordReport);
 }

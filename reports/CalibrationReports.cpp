@@ -10,6 +10,6 @@ PrintReport* MakeRepetReport(const ReportRequest& request) { return new PrintRep
 }  // namespace
 
 void RegisterCalibrationReports() {
-  RegisterReportFactory(REPORT_CALIBRATION, MakeCaliReport);
-  RegisterReportFactory(REPORT_REPEATABILITY, MakeRepetReport);
+    RegisterReportFactory(REPORT_CALIBRATION, MakeCaliReport);
+    RegisterReportFactory(REPORT_REPEATABILITY, MakeRepetReport);
 }

@@ -11,7 +11,7 @@ PrintReport* MakeErrorLogReport(const ReportRequest& request) { return new Print
 }  // namespace
 
 void RegisterHistoryAndLogReports() {
-  RegisterReportFactory(REPORT_HISTORY, MakeHistoryReport);
-  RegisterReportFactory(REPORT_LOG, MakeLogReport);
-  RegisterReportFactory(REPORT_ERROR_LOG, MakeErrorLogReport);
+    RegisterReportFactory(REPORT_HISTORY, MakeHistoryReport);
+    RegisterReportFactory(REPORT_LOG, MakeLogReport);
+    RegisterReportFactory(REPORT_ERROR_LOG, MakeErrorLogReport);
 }

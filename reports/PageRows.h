@@ -29,6 +29,9 @@ inline FieldDescriptor PageColumn(FieldDescriptor row, int16_t heading, const ch
 
 // The terminator of a table whose rows are numbered.
 inline FieldDescriptor NumberedRowsEnd() {
-    return {.kind = FIELD_NONE, .dataType = VALUE_NUMBERED_ROWS, .recordOffset = TERMINATOR_OFFSET,
-            .labelColors = COLORS_NORMAL, .valueColors = COLORS_NORMAL};
+    return {.kind = FIELD_NONE,
+            .dataType = VALUE_NUMBERED_ROWS,
+            .recordOffset = TERMINATOR_OFFSET,
+            .labelColors = COLORS_NORMAL,
+            .valueColors = COLORS_NORMAL};
 }

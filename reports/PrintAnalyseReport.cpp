@@ -5,10 +5,10 @@
 #include "results/AnalysisResults.h"
 
 PegWindow* CreatePrintPage(const PegRectangle& pageRect) {
-  auto* page = new PegWindow(pageRect, FF_NONE);
-  page->ComputeClientRect();
-  page->ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
-  return page;
+    auto* page = new PegWindow(pageRect, FF_NONE);
+    page->ComputeClientRect();
+    page->ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
+    return page;
 }
 
 PrintAnalyseReport::PrintAnalyseReport(const ReportRequest& source) : PrintReport(source) {}
@@ -18,10 +18,10 @@ PrintAnalyseReport::~PrintAnalyseReport() = default;
 std::uint32_t PrintAnalyseReport::GetPageCount() { return 1; }
 
 PegWindow* PrintAnalyseReport::BuildPage(std::uint32_t) {
-  PegWindow* page = CreatePrintPage(pageRect);
-  pageWindow = page;
-  UpdateAnalysisLayoutFlags();
-  form = new Editor(&pageRect, ChooseAnalysisLayout(request.halfPage), &PrintCopyResult, 0);
-  page->AddChild(form, false);
-  return page;
+    PegWindow* page = CreatePrintPage(pageRect);
+    pageWindow = page;
+    UpdateAnalysisLayoutFlags();
+    form = new Editor(&pageRect, ChooseAnalysisLayout(request.halfPage), &PrintCopyResult, 0);
+    page->AddChild(form, false);
+    return page;
 }

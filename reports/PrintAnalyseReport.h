@@ -10,19 +10,19 @@ class Editor;
 
 class PrintAnalyseReport : public PrintReport {
 public:
-  explicit PrintAnalyseReport(const ReportRequest& request);
-  ~PrintAnalyseReport() override;
+    explicit PrintAnalyseReport(const ReportRequest& request);
+    ~PrintAnalyseReport() override;
 
-  // Always 1, whatever the request's range.
-  std::uint32_t GetPageCount() override;
-  // The page of the print copy; the page number is not used.
-  PegWindow* BuildPage(std::uint32_t page) override;
+    // Always 1, whatever the request's range.
+    std::uint32_t GetPageCount() override;
+    // The page of the print copy; the page number is not used.
+    PegWindow* BuildPage(std::uint32_t page) override;
 
-  // The form of the page built last; it belongs to that page.
-  const Editor* Form() const { return form; }
+    // The form of the page built last; it belongs to that page.
+    const Editor* Form() const { return form; }
 
 private:
-  Editor* form = nullptr;
+    Editor* form = nullptr;
 };
 
 // Creates the page window of a printout over its page rectangle.

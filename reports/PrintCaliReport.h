@@ -13,13 +13,13 @@ class BaseSpreadEditor;
 class Editor;
 
 struct CaliStatRow {
-  char16_t Name[8];  // At most 6 characters.
-  float Value[CALIBRATION_PARAM_COUNT];
+    char16_t Name[8];  // At most 6 characters.
+    float Value[CALIBRATION_PARAM_COUNT];
 };
 
 struct CaliLotRow {
-  char16_t Name[12];  // At most 10 characters.
-  float Value[CALIBRATION_PARAM_COUNT];
+    char16_t Name[12];  // At most 10 characters.
+    float Value[CALIBRATION_PARAM_COUNT];
 };
 
 // Rows of the statistics table, in order.
@@ -39,30 +39,30 @@ std::size_t CaliReportHeaderRows();
 
 class PrintCaliReport : public PrintReport {
 public:
-  explicit PrintCaliReport(const ReportRequest& request);
-  ~PrintCaliReport() override;
+    explicit PrintCaliReport(const ReportRequest& request);
+    ~PrintCaliReport() override;
 
-  // Always 1.
-  std::uint32_t GetPageCount() override;
-  // The one page; the page number is not used.
-  PegWindow* BuildPage(std::uint32_t page) override;
+    // Always 1.
+    std::uint32_t GetPageCount() override;
+    // The one page; the page number is not used.
+    PegWindow* BuildPage(std::uint32_t page) override;
 
-  // Fills the statistics rows from the record and refreshes the statistics table.
-  void ComputeCalibrationStats();
+    // Fills the statistics rows from the record and refreshes the statistics table.
+    void ComputeCalibrationStats();
 
-  // The blocks of the page built last; they belong to that page.
-  const Editor* Header() const { return header; }
-  const BaseSpreadEditor* LotTable() const { return lotTable; }
-  const BaseSpreadEditor* RunTable() const { return runTable; }
-  const BaseSpreadEditor* StatTable() const { return statTable; }
-  const CaliStatRow* StatRows() const { return statRows; }
+    // The blocks of the page built last; they belong to that page.
+    const Editor* Header() const { return header; }
+    const BaseSpreadEditor* LotTable() const { return lotTable; }
+    const BaseSpreadEditor* RunTable() const { return runTable; }
+    const BaseSpreadEditor* StatTable() const { return statTable; }
+    const CaliStatRow* StatRows() const { return statRows; }
 
 private:
-  BaseSpreadEditor* runTable = nullptr;
-  BaseSpreadEditor* statTable = nullptr;
-  BaseSpreadEditor* lotTable = nullptr;
-  Editor* header = nullptr;
-  CalibrationRecord* record = nullptr;
-  CaliStatRow* statRows = nullptr;
-  CaliLotRow* lotRows = nullptr;
+    BaseSpreadEditor* runTable = nullptr;
+    BaseSpreadEditor* statTable = nullptr;
+    BaseSpreadEditor* lotTable = nullptr;
+    Editor* header = nullptr;
+    CalibrationRecord* record = nullptr;
+    CaliStatRow* statRows = nullptr;
+    CaliLotRow* lotRows = nullptr;
 };

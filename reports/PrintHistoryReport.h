@@ -16,39 +16,39 @@ inline constexpr std::uint32_t DEMO_HISTORY_LINE_COUNT = 530;
 
 // One day of the archive's day lists.
 struct DayEntry {
-  DateStamp Date;
-  std::uint16_t Results;
+    DateStamp Date;
+    std::uint16_t Results;
 };
 
 class PrintHistoryReport : public PrintReport {
 public:
-  explicit PrintHistoryReport(const ReportRequest& request);
-  ~PrintHistoryReport() override;
+    explicit PrintHistoryReport(const ReportRequest& request);
+    ~PrintHistoryReport() override;
 
-  std::uint32_t GetPageCount() override;
-  // Pages are built in order from 1; the lines run on from page to page.
-  PegWindow* BuildPage(std::uint32_t page) override;
+    std::uint32_t GetPageCount() override;
+    // Pages are built in order from 1; the lines run on from page to page.
+    PegWindow* BuildPage(std::uint32_t page) override;
 
-  std::uint32_t DayCount() const { return dayCount; }
-  const DayEntry* Days() const { return days; }
-  const BaseSpreadEditor* IdentityTable() const { return identityTable; }
-  const BaseSpreadEditor* ResultTable() const { return resultTable; }
+    std::uint32_t DayCount() const { return dayCount; }
+    const DayEntry* Days() const { return days; }
+    const BaseSpreadEditor* IdentityTable() const { return identityTable; }
+    const BaseSpreadEditor* ResultTable() const { return resultTable; }
 
 private:
-  // Makes the line list at the first page of each day and counts the page of the day.
-  bool BuildDemoHistoryLines();
+    // Makes the line list at the first page of each day and counts the page of the day.
+    bool BuildDemoHistoryLines();
 
-  std::uint32_t pageCount = 0;
-  std::uint32_t pagesOfDay = 0;
-  std::uint32_t pageOfDay = 0;
-  BaseSpreadEditor* identityTable = nullptr;
-  BaseSpreadEditor* resultTable = nullptr;
-  DayEntry* days = nullptr;
-  DayEntry* currentDay = nullptr;
-  std::uint32_t dayCount = 0;
-  Editor* header = nullptr;
-  ArchiveEntry* lines = nullptr;
-  std::uint32_t lineCount = 0;
+    std::uint32_t pageCount = 0;
+    std::uint32_t pagesOfDay = 0;
+    std::uint32_t pageOfDay = 0;
+    BaseSpreadEditor* identityTable = nullptr;
+    BaseSpreadEditor* resultTable = nullptr;
+    DayEntry* days = nullptr;
+    DayEntry* currentDay = nullptr;
+    std::uint32_t dayCount = 0;
+    Editor* header = nullptr;
+    ArchiveEntry* lines = nullptr;
+    std::uint32_t lineCount = 0;
 };
 
 // The tables of the page, exposed for the table check.

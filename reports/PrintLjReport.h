@@ -9,19 +9,19 @@
 
 class PrintLjReport : public PrintReport {
 public:
-  explicit PrintLjReport(const ReportRequest& request);
-  ~PrintLjReport() override;
+    explicit PrintLjReport(const ReportRequest& request);
+    ~PrintLjReport() override;
 
-  uint32_t GetPageCount() override;
-  PegWindow* BuildPage(uint32_t page) override;
+    uint32_t GetPageCount() override;
+    PegWindow* BuildPage(uint32_t page) override;
 
-  // The graph forms of a page (from 0) first, then its value forms, so that the values print the
-  // bands the charts have just written.
-  void BuildLjGraphBlocks(int pageIndex);
+    // The graph forms of a page (from 0) first, then its value forms, so that the values print the
+    // bands the charts have just written.
+    void BuildLjGraphBlocks(int pageIndex);
 
-  const QcFile* Lot() const { return lot; }
+    const QcFile* Lot() const { return lot; }
 
 private:
-  QcFile* lot = nullptr;
-  uint32_t pageCount = 0;
+    QcFile* lot = nullptr;
+    uint32_t pageCount = 0;
 };

@@ -19,33 +19,44 @@ namespace {
 constexpr uint32_t LOG_TABLE_OPTIONS = TABLE_WHITE_TITLES | TABLE_WHITE_HEADERS | TABLE_NO_SEL_BUTTON;
 
 FieldDescriptor Label(uint16_t x, uint16_t y, int16_t text, uint8_t length, bool pixels = true) {
-  return {.kind = FIELD_LABEL, .x = x, .y = y, .labelText = text, .length = length,
-          .flags = static_cast<uint8_t>(pixels ? FLAG_PIXELS : 0)};
+    return {.kind = FIELD_LABEL,
+            .x = x,
+            .y = y,
+            .labelText = text,
+            .length = length,
+            .flags = static_cast<uint8_t>(pixels ? FLAG_PIXELS : 0)};
 }
 
-#define LOG_REPORT_HEADER                                                                                  \
-  {                                                                                                        \
-    {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_BEGIN, .x = 6, .y = 1, .labelText = NO_TEXT,           \
-     .flags = FLAG_PIXELS, .font = 3, .min = 462, .max = 51},                                             \
-        {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END}, Label(4, 2, 762, 10, false),                   \
-        Label(18, 40, 690, 12), PageValue({FIELD_AT(FIELD_TEXT, VALUE_DATE, ClockCopy)}, 108, 40, nullptr, 0), \
-        PageValue({FIELD_AT(FIELD_TEXT, VALUE_TIME_SECONDS, ClockCopy)}, 174, 40, nullptr, 0),                 \
-        Label(264, 40, 536, 2), PageValue({FIELD_AT(FIELD_TEXT, VALUE_TEXT, Instrument.Operator)}, 294, 40,    \
-                                      "10s", 10),                                                           \
-        Label(264, 12, 458, 16),                                                                           \
-        PageValue({FIELD_AT(FIELD_TEXT, VALUE_TEXT, SetupData.InstrumentSerial)}, 372, 12, "13s", 13),         \
-        Label(264, 26, 777, 16), PageValue({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftVersion)}, 372, 26, "-10s", 8), \
-        PageValue({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftRelease)}, 408, 26, "-4s", 4),                       \
-        FIELD_TERMINATOR(1, 1, 40, 7, COLORS_NORMAL),                                                      \
-  }
+#define LOG_REPORT_HEADER                                                                                              \
+    {                                                                                                                  \
+        {.kind = FIELD_GROUP,                                                                                          \
+         .dataType = VALUE_GROUP_BEGIN,                                                                                \
+         .x = 6,                                                                                                       \
+         .y = 1,                                                                                                       \
+         .labelText = NO_TEXT,                                                                                         \
+         .flags = FLAG_PIXELS,                                                                                         \
+         .font = 3,                                                                                                    \
+         .min = 462,                                                                                                   \
+         .max = 51},                                                                                                   \
+            {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END}, Label(4, 2, 762, 10, false), Label(18, 40, 690, 12),   \
+            PageValue({FIELD_AT(FIELD_TEXT, VALUE_DATE, ClockCopy)}, 108, 40, nullptr, 0),                             \
+            PageValue({FIELD_AT(FIELD_TEXT, VALUE_TIME_SECONDS, ClockCopy)}, 174, 40, nullptr, 0),                     \
+            Label(264, 40, 536, 2),                                                                                    \
+            PageValue({FIELD_AT(FIELD_TEXT, VALUE_TEXT, Instrument.Operator)}, 294, 40, "10s", 10),                    \
+            Label(264, 12, 458, 16),                                                                                   \
+            PageValue({FIELD_AT(FIELD_TEXT, VALUE_TEXT, SetupData.InstrumentSerial)}, 372, 12, "13s", 13),             \
+            Label(264, 26, 777, 16), PageValue({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftVersion)}, 372, 26, "-10s", 8), \
+            PageValue({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftRelease)}, 408, 26, "-4s", 4),                           \
+            FIELD_TERMINATOR(1, 1, 40, 7, COLORS_NORMAL),                                                              \
+    }
 
 void CopyNarrow(char* out, std::size_t size, const char* text, std::size_t max) {
-  std::memset(out, 0, size);
-  if (text == nullptr) return;
-  std::size_t n = std::strlen(text);
-  if (n > max) n = max;
-  if (n + 1 > size) n = size - 1;
-  std::memcpy(out, text, n);
+    std::memset(out, 0, size);
+    if (text == nullptr) return;
+    std::size_t n = std::strlen(text);
+    if (n > max) n = max;
+    if (n + 1 > size) n = size - 1;
+    std::memcpy(out, text, n);
 }
 
 }  // namespace
@@ -64,84 +75,94 @@ FieldDescriptor ErrorLogColumns[] = {
 };
 
 #define DAY_COUNTER(member, heading) \
-  PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF_2, DailyLogRecord, member)}, heading, "3d", 3)
+    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF_2, DailyLogRecord, member)}, heading, "3d", 3)
 
 FieldDescriptor DailyLogColumns[] = {
     PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, DailyLogRecord, Date)}, 188, "5s", 5),
-    DAY_COUNTER(Bio, 336), DAY_COUNTER(Tec, 352), DAY_COUNTER(Stc, 350), DAY_COUNTER(Int, 343),
-    DAY_COUNTER(Sup, 351), DAY_COUNTER(Suf, 349), DAY_COUNTER(Sdn, 348), DAY_COUNTER(Dil, 342),
-    DAY_COUNTER(Lys, 344), DAY_COUNTER(Cln, 339), DAY_COUNTER(Acn, 345), DAY_COUNTER(Blh, 340),
-    DAY_COUNTER(Cal, 337), DAY_COUNTER(Qc, 346), DAY_COUNTER(Del, 341),
+    DAY_COUNTER(Bio, 336),
+    DAY_COUNTER(Tec, 352),
+    DAY_COUNTER(Stc, 350),
+    DAY_COUNTER(Int, 343),
+    DAY_COUNTER(Sup, 351),
+    DAY_COUNTER(Suf, 349),
+    DAY_COUNTER(Sdn, 348),
+    DAY_COUNTER(Dil, 342),
+    DAY_COUNTER(Lys, 344),
+    DAY_COUNTER(Cln, 339),
+    DAY_COUNTER(Acn, 345),
+    DAY_COUNTER(Blh, 340),
+    DAY_COUNTER(Cal, 337),
+    DAY_COUNTER(Qc, 346),
+    DAY_COUNTER(Del, 341),
     PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, DailyLogRecord, Num)}, 742, "4d", 4),
     NumberedRowsEnd(),
 };
 
 void MakeErrorLogEntry(ErrorLogRecord& entry, std::uint32_t index) {
-  entry = BuiltinErrorLog[index % 10];
-  entry.Code = static_cast<std::uint16_t>((index + 1) % 168);
-  if (entry.Code == 1) entry.SystemCode = ERROR_LOG_SYSTEM_CODE;
-  entry.Origin = static_cast<std::uint16_t>((index + 1) % 3);
-  entry.Task = static_cast<std::uint16_t>((index + 1) % 10);
+    entry = BuiltinErrorLog[index % 10];
+    entry.Code = static_cast<std::uint16_t>((index + 1) % 168);
+    if (entry.Code == 1) entry.SystemCode = ERROR_LOG_SYSTEM_CODE;
+    entry.Origin = static_cast<std::uint16_t>((index + 1) % 3);
+    entry.Task = static_cast<std::uint16_t>((index + 1) % 10);
 }
 
 void FillErrorLogTexts(ErrorLogRecord& entry) {
-  std::memset(entry.Message, 0, sizeof entry.Message);
-  constexpr std::size_t shown = 38;
-  if (entry.Code == 1) {
-    char text[40];
-    std::snprintf(text, sizeof text, "SYSTEM: 0x%x", static_cast<unsigned>(entry.SystemCode));
-    for (std::size_t i = 0; i < shown && text[i] != 0; ++i) entry.Message[i] = static_cast<unsigned char>(text[i]);
-  } else {
-    const char16_t* text = TextByIdOrBase(static_cast<int16_t>(ErrorEntryOrOk(entry.Code).MessageId));
-    for (std::size_t i = 0; text != nullptr && i < shown && text[i] != 0; ++i) entry.Message[i] = text[i];
-  }
-  CopyNarrow(entry.TaskName, sizeof entry.TaskName, TaskName(entry.Task), 10);
-  CopyNarrow(entry.OriginName, sizeof entry.OriginName, UserLevelName(entry.Origin), sizeof entry.OriginName);
+    std::memset(entry.Message, 0, sizeof entry.Message);
+    constexpr std::size_t shown = 38;
+    if (entry.Code == 1) {
+        char text[40];
+        std::snprintf(text, sizeof text, "SYSTEM: 0x%x", static_cast<unsigned>(entry.SystemCode));
+        for (std::size_t i = 0; i < shown && text[i] != 0; ++i) entry.Message[i] = static_cast<unsigned char>(text[i]);
+    } else {
+        const char16_t* text = TextByIdOrBase(static_cast<int16_t>(ErrorEntryOrOk(entry.Code).MessageId));
+        for (std::size_t i = 0; text != nullptr && i < shown && text[i] != 0; ++i) entry.Message[i] = text[i];
+    }
+    CopyNarrow(entry.TaskName, sizeof entry.TaskName, TaskName(entry.Task), 10);
+    CopyNarrow(entry.OriginName, sizeof entry.OriginName, UserLevelName(entry.Origin), sizeof entry.OriginName);
 }
 
 PrintLogPages::PrintLogPages(const ReportRequest& source, std::uint32_t listSize) : PrintReport(source) {
-  // The screens keep their ranges inside their lists; a range that is not (reversed, or past
-  // the list) prints nothing rather than rows read beyond the list.
-  const auto first = static_cast<std::int64_t>(request.firstIndex);
-  const auto last = static_cast<std::int64_t>(request.lastIndex);
-  rangeFits = first <= last && last < static_cast<std::int64_t>(listSize);
-  count = rangeFits ? static_cast<std::uint32_t>(last - first + 1) : 0;
-  pageCount = (count + LOG_LINES_PER_PAGE - 1) / LOG_LINES_PER_PAGE;
+    // The screens keep their ranges inside their lists; a range that is not (reversed, or past
+    // the list) prints nothing rather than rows read beyond the list.
+    const auto first = static_cast<std::int64_t>(request.firstIndex);
+    const auto last = static_cast<std::int64_t>(request.lastIndex);
+    rangeFits = first <= last && last < static_cast<std::int64_t>(listSize);
+    count = rangeFits ? static_cast<std::uint32_t>(last - first + 1) : 0;
+    pageCount = (count + LOG_LINES_PER_PAGE - 1) / LOG_LINES_PER_PAGE;
 }
 
 PegWindow* PrintLogPages::BuildPage(std::uint32_t page) {
-  table = nullptr;
-  header = nullptr;
-  if (page < 1 || page > pageCount) return nullptr;
-  PegWindow* pageWin = CreatePrintPage(pageRect);
-  pageWindow = pageWin;
-  const int width = pageRect.right - pageRect.left + 1;
-  const std::uint32_t firstIndex = request.firstIndex + (page - 1) * LOG_LINES_PER_PAGE;
+    table = nullptr;
+    header = nullptr;
+    if (page < 1 || page > pageCount) return nullptr;
+    PegWindow* pageWin = CreatePrintPage(pageRect);
+    pageWindow = pageWin;
+    const int width = pageRect.right - pageRect.left + 1;
+    const std::uint32_t firstIndex = request.firstIndex + (page - 1) * LOG_LINES_PER_PAGE;
 
-  header = new Editor(nullptr, Header(), Entry(request.firstIndex), 0);
-  pageWin->AddChild(header, true);
-  const int bottom = header->ClientRect().bottom;
+    header = new Editor(nullptr, Header(), Entry(request.firstIndex), 0);
+    pageWin->AddChild(header, true);
+    const int bottom = header->ClientRect().bottom;
 
-  std::uint32_t rows = LOG_LINES_PER_PAGE;
-  if (page == pageCount && count % LOG_LINES_PER_PAGE != 0) rows = count % LOG_LINES_PER_PAGE;
-  table = new BaseSpreadEditor(
-      PegRectangle(4, bottom, width, bottom + 30 + 12 * (static_cast<int>(count) + 1)), Columns(), EntrySize(),
-      static_cast<int32_t>(rows), Entry(firstIndex), 1, 0, 0, LOG_TABLE_OPTIONS);
-  table->HideBackground();
-  pageWin->AddChild(table, true);
-  table->SetFirstRowNumber(static_cast<int32_t>(request.firstLineNumber + (page - 1) * LOG_LINES_PER_PAGE));
-  table->Refresh(1, 1);
+    std::uint32_t rows = LOG_LINES_PER_PAGE;
+    if (page == pageCount && count % LOG_LINES_PER_PAGE != 0) rows = count % LOG_LINES_PER_PAGE;
+    table = new BaseSpreadEditor(PegRectangle(4, bottom, width, bottom + 30 + 12 * (static_cast<int>(count) + 1)),
+                                 Columns(), EntrySize(), static_cast<int32_t>(rows), Entry(firstIndex), 1, 0, 0,
+                                 LOG_TABLE_OPTIONS);
+    table->HideBackground();
+    pageWin->AddChild(table, true);
+    table->SetFirstRowNumber(static_cast<int32_t>(request.firstLineNumber + (page - 1) * LOG_LINES_PER_PAGE));
+    table->Refresh(1, 1);
 
-  FormatPageFooter(page, pageCount);
-  pageWin->AddChild(new Editor(&pageRect, PortraitFooterTable, nullptr, 0), true);
-  return pageWin;
+    FormatPageFooter(page, pageCount);
+    pageWin->AddChild(new Editor(&pageRect, PortraitFooterTable, nullptr, 0), true);
+    return pageWin;
 }
 
-PrintLogErrReport::PrintLogErrReport(const ReportRequest& source)
-    : PrintLogPages(source, ERROR_LOG_PRINT_ENTRIES) {
-  entries = static_cast<ErrorLogRecord*>(AllocateBlock(sizeof(ErrorLogRecord) * ERROR_LOG_PRINT_ENTRIES));
-  for (std::uint32_t i = 0; i < ERROR_LOG_PRINT_ENTRIES; ++i) MakeErrorLogEntry(entries[i], i);
-  for (std::uint32_t i = 0; i < count; ++i) FillErrorLogTexts(entries[request.firstIndex + i]);
+PrintLogErrReport::PrintLogErrReport(const ReportRequest& source) : PrintLogPages(source, ERROR_LOG_PRINT_ENTRIES) {
+    entries = static_cast<ErrorLogRecord*>(AllocateBlock(sizeof(ErrorLogRecord) * ERROR_LOG_PRINT_ENTRIES));
+    for (std::uint32_t i = 0; i < ERROR_LOG_PRINT_ENTRIES; ++i) MakeErrorLogEntry(entries[i], i);
+    for (std::uint32_t i = 0; i < count; ++i) FillErrorLogTexts(entries[request.firstIndex + i]);
 }
 
 PrintLogErrReport::~PrintLogErrReport() { FreeAndClear(entries); }
@@ -150,8 +171,8 @@ FieldDescriptor* PrintLogErrReport::Header() const { return ErrorLogReportHeader
 FieldDescriptor* PrintLogErrReport::Columns() const { return ErrorLogColumns; }
 
 PrintLogReport::PrintLogReport(const ReportRequest& source) : PrintLogPages(source, DAILY_LOG_PRINT_ENTRIES) {
-  entries = static_cast<DailyLogRecord*>(AllocateBlock(sizeof(DailyLogRecord) * DAILY_LOG_PRINT_ENTRIES));
-  for (std::uint32_t i = 0; i < DAILY_LOG_PRINT_ENTRIES; ++i) entries[i] = BuiltinDailyLog[i % 10];
+    entries = static_cast<DailyLogRecord*>(AllocateBlock(sizeof(DailyLogRecord) * DAILY_LOG_PRINT_ENTRIES));
+    for (std::uint32_t i = 0; i < DAILY_LOG_PRINT_ENTRIES; ++i) entries[i] = BuiltinDailyLog[i % 10];
 }
 
 PrintLogReport::~PrintLogReport() { FreeAndClear(entries); }

@@ -26,59 +26,59 @@ void FillErrorLogTexts(ErrorLogRecord& entry);
 // The part both printouts share: the range, the pages and the page layout.
 class PrintLogPages : public PrintReport {
 public:
-  std::uint32_t GetPageCount() override { return pageCount; }
-  // Page 1 to the page count; null outside them.
-  PegWindow* BuildPage(std::uint32_t page) override;
+    std::uint32_t GetPageCount() override { return pageCount; }
+    // Page 1 to the page count; null outside them.
+    PegWindow* BuildPage(std::uint32_t page) override;
 
-  std::uint32_t Count() const { return count; }
-  const BaseSpreadEditor* Table() const { return table; }
+    std::uint32_t Count() const { return count; }
+    const BaseSpreadEditor* Table() const { return table; }
 
 protected:
-  PrintLogPages(const ReportRequest& request, std::uint32_t listSize);
-  // The range within the list, or false (nothing printed) when the request's range leaves it.
-  bool RangeFits() const { return rangeFits; }
-  virtual unsigned char* Entry(std::uint32_t index) = 0;
-  virtual std::uint32_t EntrySize() const = 0;
-  virtual FieldDescriptor* Header() const = 0;
-  virtual FieldDescriptor* Columns() const = 0;
+    PrintLogPages(const ReportRequest& request, std::uint32_t listSize);
+    // The range within the list, or false (nothing printed) when the request's range leaves it.
+    bool RangeFits() const { return rangeFits; }
+    virtual unsigned char* Entry(std::uint32_t index) = 0;
+    virtual std::uint32_t EntrySize() const = 0;
+    virtual FieldDescriptor* Header() const = 0;
+    virtual FieldDescriptor* Columns() const = 0;
 
-  std::uint32_t pageCount = 0;
-  BaseSpreadEditor* table = nullptr;
-  Editor* header = nullptr;
-  std::uint32_t count = 0;
+    std::uint32_t pageCount = 0;
+    BaseSpreadEditor* table = nullptr;
+    Editor* header = nullptr;
+    std::uint32_t count = 0;
 
 private:
-  bool rangeFits = false;
+    bool rangeFits = false;
 };
 
 class PrintLogErrReport : public PrintLogPages {
 public:
-  explicit PrintLogErrReport(const ReportRequest& request);
-  ~PrintLogErrReport() override;
-  const ErrorLogRecord* Entries() const { return entries; }
+    explicit PrintLogErrReport(const ReportRequest& request);
+    ~PrintLogErrReport() override;
+    const ErrorLogRecord* Entries() const { return entries; }
 
 private:
-  unsigned char* Entry(std::uint32_t index) override { return reinterpret_cast<unsigned char*>(entries + index); }
-  std::uint32_t EntrySize() const override { return sizeof(ErrorLogRecord); }
-  FieldDescriptor* Header() const override;
-  FieldDescriptor* Columns() const override;
+    unsigned char* Entry(std::uint32_t index) override { return reinterpret_cast<unsigned char*>(entries + index); }
+    std::uint32_t EntrySize() const override { return sizeof(ErrorLogRecord); }
+    FieldDescriptor* Header() const override;
+    FieldDescriptor* Columns() const override;
 
-  ErrorLogRecord* entries = nullptr;
+    ErrorLogRecord* entries = nullptr;
 };
 
 class PrintLogReport : public PrintLogPages {
 public:
-  explicit PrintLogReport(const ReportRequest& request);
-  ~PrintLogReport() override;
-  const DailyLogRecord* Entries() const { return entries; }
+    explicit PrintLogReport(const ReportRequest& request);
+    ~PrintLogReport() override;
+    const DailyLogRecord* Entries() const { return entries; }
 
 private:
-  unsigned char* Entry(std::uint32_t index) override { return reinterpret_cast<unsigned char*>(entries + index); }
-  std::uint32_t EntrySize() const override { return sizeof(DailyLogRecord); }
-  FieldDescriptor* Header() const override;
-  FieldDescriptor* Columns() const override;
+    unsigned char* Entry(std::uint32_t index) override { return reinterpret_cast<unsigned char*>(entries + index); }
+    std::uint32_t EntrySize() const override { return sizeof(DailyLogRecord); }
+    FieldDescriptor* Header() const override;
+    FieldDescriptor* Columns() const override;
 
-  DailyLogRecord* entries = nullptr;
+    DailyLogRecord* entries = nullptr;
 };
 
 extern FieldDescriptor ErrorLogReportHeader[];

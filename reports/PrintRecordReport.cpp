@@ -9,20 +9,20 @@
 #include "reports/PrintAnalyseReport.h"
 
 void FillArchiveEntry(SampleResult& entry, std::uint32_t index) {
-  entry = BuiltinResults[index % BUILTIN_RESULT_COUNT];
-  entry.Seq = static_cast<std::uint16_t>(index + 1);
-  // A stored record keeps no interpretive messages, so its pathology lines print empty.
-  entry.WbcInterp = 0;
-  entry.RbcInterp = 0;
-  entry.PltInterp = 0;
+    entry = BuiltinResults[index % BUILTIN_RESULT_COUNT];
+    entry.Seq = static_cast<std::uint16_t>(index + 1);
+    // A stored record keeps no interpretive messages, so its pathology lines print empty.
+    entry.WbcInterp = 0;
+    entry.RbcInterp = 0;
+    entry.PltInterp = 0;
 }
 
 PrintRecordReport::PrintRecordReport(const ReportRequest& source) : PrintReport(source) {
-  // The last index is signed and the first is not: a range ending before it starts has no
-  // page rather than a count wrapped to billions.
-  auto first = static_cast<std::int64_t>(request.firstIndex);
-  auto last = static_cast<std::int64_t>(request.lastIndex);
-  pageCount = last < first ? 0u : static_cast<std::uint32_t>(last - first + 1);
+    // The last index is signed and the first is not: a range ending before it starts has no
+    // page rather than a count wrapped to billions.
+    auto first = static_cast<std::int64_t>(request.firstIndex);
+    auto last = static_cast<std::int64_t>(request.lastIndex);
+    pageCount = last < first ? 0u : static_cast<std::uint32_t>(last - first + 1);
 }
 
 PrintRecordReport::~PrintRecordReport() = default;
@@ -30,16 +30,16 @@ PrintRecordReport::~PrintRecordReport() = default;
 std::uint32_t PrintRecordReport::GetPageCount() { return pageCount; }
 
 PegWindow* PrintRecordReport::BuildPage(std::uint32_t page) {
-  record.reset();
-  form = nullptr;
-  if (page < 1 || page > pageCount) return nullptr;
-  record.reset(new (std::nothrow) SampleResult{});
-  if (!record) return nullptr;
-  FillArchiveEntry(*record, request.firstIndex + page - 1);
-  UpdateAnalysisLayoutFlags();
-  PegWindow* pageWin = CreatePrintPage(pageRect);
-  pageWindow = pageWin;
-  form = new Editor(&pageRect, ChooseAnalysisLayout(request.halfPage), record.get(), 0);
-  pageWin->AddChild(form, false);
-  return pageWin;
+    record.reset();
+    form = nullptr;
+    if (page < 1 || page > pageCount) return nullptr;
+    record.reset(new (std::nothrow) SampleResult{});
+    if (!record) return nullptr;
+    FillArchiveEntry(*record, request.firstIndex + page - 1);
+    UpdateAnalysisLayoutFlags();
+    PegWindow* pageWin = CreatePrintPage(pageRect);
+    pageWindow = pageWin;
+    form = new Editor(&pageRect, ChooseAnalysisLayout(request.halfPage), record.get(), 0);
+    pageWin->AddChild(form, false);
+    return pageWin;
 }

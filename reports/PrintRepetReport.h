@@ -27,27 +27,27 @@ std::size_t RepetStatColumnRows();
 
 class PrintRepetReport : public PrintReport {
 public:
-  explicit PrintRepetReport(const ReportRequest& request);
-  ~PrintRepetReport() override;
+    explicit PrintRepetReport(const ReportRequest& request);
+    ~PrintRepetReport() override;
 
-  // Always 1.
-  std::uint32_t GetPageCount() override;
-  // The one page; the page number is not used.
-  PegWindow* BuildPage(std::uint32_t page) override;
+    // Always 1.
+    std::uint32_t GetPageCount() override;
+    // The one page; the page number is not used.
+    PegWindow* BuildPage(std::uint32_t page) override;
 
-  // Fills the statistics rows from the store and refreshes the statistics table.
-  void ComputeRepetReportStats();
+    // Fills the statistics rows from the store and refreshes the statistics table.
+    void ComputeRepetReportStats();
 
-  // The blocks of the page built last; they belong to that page.
-  const Editor* Header() const { return header; }
-  const BaseSpreadEditor* ResultTable() const { return resultTable; }
-  const BaseSpreadEditor* StatTable() const { return statTable; }
-  const ParamStatRow* StatRows() const { return statRows; }
+    // The blocks of the page built last; they belong to that page.
+    const Editor* Header() const { return header; }
+    const BaseSpreadEditor* ResultTable() const { return resultTable; }
+    const BaseSpreadEditor* StatTable() const { return statTable; }
+    const ParamStatRow* StatRows() const { return statRows; }
 
 private:
-  BaseSpreadEditor* resultTable = nullptr;
-  BaseSpreadEditor* statTable = nullptr;
-  Editor* header = nullptr;
-  RepeatabilityStore* store = nullptr;
-  ParamStatRow* statRows = nullptr;
+    BaseSpreadEditor* resultTable = nullptr;
+    BaseSpreadEditor* statTable = nullptr;
+    Editor* header = nullptr;
+    RepeatabilityStore* store = nullptr;
+    ParamStatRow* statRows = nullptr;
 };

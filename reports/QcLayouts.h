@@ -10,12 +10,12 @@
 
 // The rows of the statistics and lot tables, in memory only.
 struct ParamStatRow {
-  char16_t Name[8];  // At most 6 characters.
-  float Value[PARAM_SLOT_COUNT];
+    char16_t Name[8];  // At most 6 characters.
+    float Value[PARAM_SLOT_COUNT];
 };
 struct ParamLotRow {
-  char16_t Name[12];  // At most 11 characters.
-  float Value[PARAM_SLOT_COUNT];
+    char16_t Name[12];  // At most 11 characters.
+    float Value[PARAM_SLOT_COUNT];
 };
 
 // The printed columns of the QC tables, left to right; the last two only under RUO.

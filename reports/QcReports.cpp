@@ -11,7 +11,7 @@ PrintReport* MakeLjReport(const ReportRequest& request) { return new PrintLjRepo
 }  // namespace
 
 void RegisterQcReports() {
-  RegisterReportFactory(REPORT_QC_RESULTS, MakeQcResultsReport);
-  RegisterReportFactory(REPORT_QC_TARGETS, MakeQcTargetsReport);
-  RegisterReportFactory(REPORT_LJ, MakeLjReport);
+    RegisterReportFactory(REPORT_QC_RESULTS, MakeQcResultsReport);
+    RegisterReportFactory(REPORT_QC_TARGETS, MakeQcTargetsReport);
+    RegisterReportFactory(REPORT_LJ, MakeLjReport);
 }

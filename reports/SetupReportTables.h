@@ -9,19 +9,19 @@
 
 // The texts the header and the versions form show, filled when the report is made.
 struct SetupVersionTexts {
-  char softVersion[10];
-  char fpgaVersion[7];
-  char loaderVersion[7];
-  char setupVersion[10];
-  char release[11];
-  char16_t operatorName[11];
+    char softVersion[10];
+    char fpgaVersion[7];
+    char loaderVersion[7];
+    char setupVersion[10];
+    char release[11];
+    char16_t operatorName[11];
 };
 
 // The technician values of the printed blood type, scaled from its counting parameters.
 struct SetupCountingBlock {
-  std::int32_t wbcGain, wbcThreshold, wbcLowWidth, wbcHighWidth;
-  std::int32_t rbcGain, rbcThreshold, rbcLowWidth, rbcHighWidth;
-  std::int32_t pltGain, pltLowThreshold, pltHighThreshold, pltLowWidth, pltHighWidth;
+    std::int32_t wbcGain, wbcThreshold, wbcLowWidth, wbcHighWidth;
+    std::int32_t rbcGain, rbcThreshold, rbcLowWidth, rbcHighWidth;
+    std::int32_t pltGain, pltLowThreshold, pltHighThreshold, pltLowWidth, pltHighWidth;
 };
 
 inline constexpr std::size_t SETUP_PRINT_TEXT_COUNT = 6;
@@ -56,9 +56,9 @@ extern FieldDescriptor* const CycleCountersTable;
 
 // Every table above with the size of the record its form is given, for the table check.
 struct SetupReportTableEntry {
-  const char* name;
-  FieldDescriptor* table;
-  std::size_t recordSize;
+    const char* name;
+    FieldDescriptor* table;
+    std::size_t recordSize;
 };
 extern const SetupReportTableEntry SetupReportTableList[];
 extern const std::size_t SetupReportTableCount;

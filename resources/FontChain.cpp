@@ -1,7 +1,6 @@
 #include "resources/Fonts.h"
 
-const PegFontRecord* FindGlyphPage(const PegFontRecord* chain, char16_t ch)
-{
+const PegFontRecord* FindGlyphPage(const PegFontRecord* chain, char16_t ch) {
     for (const PegFontRecord* page = chain; page != nullptr; page = page->next) {
         if (ch >= page->first && ch <= page->last) {
             return page;
@@ -10,8 +9,7 @@ const PegFontRecord* FindGlyphPage(const PegFontRecord* chain, char16_t ch)
     return nullptr;
 }
 
-int GlyphWidth(const PegFontRecord* chain, char16_t ch)
-{
+int GlyphWidth(const PegFontRecord* chain, char16_t ch) {
     const PegFontRecord* page = FindGlyphPage(chain, ch);
     if (page == nullptr) {
         return 0;

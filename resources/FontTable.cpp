@@ -11,8 +11,7 @@ FontTableEntry FontTable[FontTableSize] = {
 
 std::vector<std::unique_ptr<PegFontRecord>> FontPageCopies;
 
-PegFontRecord* CopyFontPagesOfHeight(const PegFontRecord* chain, uint8_t height)
-{
+PegFontRecord* CopyFontPagesOfHeight(const PegFontRecord* chain, uint8_t height) {
     PegFontRecord* first = nullptr;
     PegFontRecord* last = nullptr;
     for (const PegFontRecord* page = chain; page != nullptr; page = page->next) {
@@ -33,8 +32,7 @@ PegFontRecord* CopyFontPagesOfHeight(const PegFontRecord* chain, uint8_t height)
     return first;
 }
 
-void FreeFontPageCopies()
-{
+void FreeFontPageCopies() {
     // A table entry left pointing at a freed copy would be read by the next form drawn.
     for (FontTableEntry& entry : FontTable) {
         for (const auto& copy : FontPageCopies) {

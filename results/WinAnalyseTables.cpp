@@ -43,8 +43,13 @@ constexpr float CURVE_HEIGHT = 6;
 
 // A stand-alone text of four characters.
 FieldDescriptor Label(uint16_t x, uint16_t y, int16_t text, uint8_t font) {
-    return FieldDescriptor{.kind = FIELD_LABEL, .x = x, .y = y, .labelText = text,
-                           .labelStyle = uint32_t{font} << 24, .format = "-4s", .font = font};
+    return FieldDescriptor{.kind = FIELD_LABEL,
+                           .x = x,
+                           .y = y,
+                           .labelText = text,
+                           .labelStyle = uint32_t{font} << 24,
+                           .format = "-4s",
+                           .font = font};
 }
 
 // An identity text after its four-character label.
@@ -74,11 +79,11 @@ FieldDescriptor ParameterValue(FieldDescriptor row, unsigned parameter, uint16_t
     return row;
 }
 
-#define PARAMETER_LINE(parameter, label, y)                                                                    \
-    Label(LABEL_COLUMN, (y), (label), LINE_FONT),                                                              \
-        ParameterValue(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_RESULT, SampleResult, Values[0])},         \
-                       (parameter), VALUE_COLUMN, (y), 5, nullptr),                                           \
-        ParameterValue(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_RESULT_FLAGS, SampleResult, Values[0])},   \
+#define PARAMETER_LINE(parameter, label, y)                                                                         \
+    Label(LABEL_COLUMN, (y), (label), LINE_FONT),                                                                   \
+        ParameterValue(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_RESULT, SampleResult, Values[0])}, (parameter), \
+                       VALUE_COLUMN, (y), 5, nullptr),                                                              \
+        ParameterValue(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_RESULT_FLAGS, SampleResult, Values[0])},        \
                        (parameter), FLAGS_COLUMN, (y), 0, "-4s")
 
 FieldDescriptor IfSet(uint32_t& variable, bool invert) {
@@ -120,8 +125,14 @@ FieldDescriptor IdentityEdit(FieldDescriptor row, uint16_t y, int16_t label, con
 }
 
 FieldDescriptor ToolsButton(int16_t text, uint16_t command, uint16_t y, float width) {
-    return FieldDescriptor{.kind = FIELD_BUTTON, .dataType = VALUE_COMMAND, .x = 5, .y = y, .labelText = text,
-                           .min = width, .max = 2, .command = command};
+    return FieldDescriptor{.kind = FIELD_BUTTON,
+                           .dataType = VALUE_COMMAND,
+                           .x = 5,
+                           .y = y,
+                           .labelText = text,
+                           .min = width,
+                           .max = 2,
+                           .command = command};
 }
 
 }  // namespace
@@ -163,8 +174,8 @@ FieldDescriptor ResultFormTable[] = {
     PARAMETER_LINE(PARAM_PCT, 441, 25),
     PARAMETER_LINE(PARAM_PDW, 442, 26),
     EndIf(),
-    FieldDescriptor{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_BEGIN, .x = 2, .y = 28, .font = MESSAGE_FONT,
-                    .min = 38, .max = 4},
+    FieldDescriptor{
+        .kind = FIELD_GROUP, .dataType = VALUE_GROUP_BEGIN, .x = 2, .y = 28, .font = MESSAGE_FONT, .min = 38, .max = 4},
     MessageLine(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_ALARM_FLAGS, SampleResult, Alarms)}, 29),
     MessageLine(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_STATE_MESSAGES, SampleResult, Alarms)}, 30),
     FieldDescriptor{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END},
@@ -182,12 +193,16 @@ FieldDescriptor IdentityFormTable[] = {
     IdentityEdit(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_TEXT, SampleIdentity, Pid)}, 37, TEXT_PID, "-16s"),
     IdentityEdit(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_TEXT, SampleIdentity, Sid)}, 39, TEXT_SID, "-16s"),
     FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleIdentity, Type), .x = 24, .y = 39, .labelWidth = 4,
-                    .labelText = TEXT_TYPE, .labelStyle = LINE_LABEL_STYLE, .format = "-10s",
-                    .valueStyle = ENTRY_STYLE, .font = LINE_FONT},
+                    .labelText = TEXT_TYPE, .labelStyle = LINE_LABEL_STYLE, .format = "-10s", .valueStyle = ENTRY_STYLE,
+                    .font = LINE_FONT},
     // Off the screen: the combo is reached only through its copy on the keyboard.
-    FieldDescriptor{FIELD_AT(FIELD_COMBO, VALUE_TEXT, AnalysisTypeIndex), .x = 50, .y = 50,
-                    .labelText = TEXT_TYPE, .min = 16, .max = 10, .list = {.texts = AnalysisTypeList}},
-    FieldDescriptor{.kind = FIELD_BUTTON, .dataType = VALUE_KEYBOARD, .x = 198, .y = 272, .labelText = TEXT_KEYBOARD,
+    FieldDescriptor{FIELD_AT(FIELD_COMBO, VALUE_TEXT, AnalysisTypeIndex), .x = 50, .y = 50, .labelText = TEXT_TYPE,
+                    .min = 16, .max = 10, .list = {.texts = AnalysisTypeList}},
+    FieldDescriptor{.kind = FIELD_BUTTON,
+                    .dataType = VALUE_KEYBOARD,
+                    .x = 198,
+                    .y = 272,
+                    .labelText = TEXT_KEYBOARD,
                     .flags = FLAG_PIXELS},
     FIELD_TERMINATOR(0, 0, 0.0f, 0.0f, COLORS_NORMAL),
 };

@@ -14,4 +14,4 @@ korvex_install_missing() {
 }
 
 KORVEX_BUILD_PACKAGES=(cmake ninja-build g++ libsdl2-dev)
-KORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool)
+KORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool clang-format)

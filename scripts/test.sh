@@ -7,6 +7,9 @@ source scripts/deps.sh
 korvex_install_missing "${KORVEX_BUILD_PACKAGES[@]}" "${KORVEX_TEST_PACKAGES[@]}"
 jobs=$(nproc)
 
+echo "== format"
+bash scripts/check_format.sh
+
 echo "== plain build"
 cmake -S . -B build -G Ninja
 cmake --build build -j "$jobs"

@@ -16,9 +16,11 @@ constexpr int16_t TEXT_WARNING = 855;
 constexpr int16_t TEXT_FATAL_ERROR = 857;
 
 // The three layouts differ only in their title.
-#define KORVEX_ERROR_BOX(title)                                                                    \
-    {BoxTitle(title), BoxTextArea(6, 8, 26, 6), BoxBufferText(), BoxButton(TEXT_OK, PM_CLOSE, 18, 15, 4), \
-     FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL)}
+#define KORVEX_ERROR_BOX(title)                                                                              \
+    {                                                                                                        \
+        BoxTitle(title), BoxTextArea(6, 8, 26, 6), BoxBufferText(), BoxButton(TEXT_OK, PM_CLOSE, 18, 15, 4), \
+            FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL)                                                    \
+    }
 
 }  // namespace
 
@@ -34,10 +36,17 @@ void ShowErrorMessage(uint8_t code, uint8_t layout) {
     if (!entry || entry->Shown == 0) return;
     FieldDescriptor* table = nullptr;
     switch (layout) {
-    case ERROR_LAYOUT_WARNING: table = ErrorWarningTable; break;
-    case ERROR_LAYOUT_ERROR: table = ErrorBoxTable; break;
-    case ERROR_LAYOUT_FATAL: table = FatalErrorTable; break;
-    default: return;
+    case ERROR_LAYOUT_WARNING:
+        table = ErrorWarningTable;
+        break;
+    case ERROR_LAYOUT_ERROR:
+        table = ErrorBoxTable;
+        break;
+    case ERROR_LAYOUT_FATAL:
+        table = FatalErrorTable;
+        break;
+    default:
+        return;
     }
     PegPresentationManager* manager = PegThing::Presentation();
     if (!manager) return;

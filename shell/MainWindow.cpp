@@ -17,26 +17,27 @@ const PegRectangle MenuRect(0, 30, 239, 319);
 
 constexpr FieldDescriptor MenuButton(int16_t text, uint16_t left, uint16_t top, float right, float bottom,
                                      uint16_t command) {
-    return FieldDescriptor{.kind = FIELD_BUTTON, .dataType = VALUE_COMMAND, .recordOffset = NO_RECORD_OFFSET,
-                           .x = left, .y = top, .labelText = text, .flags = FLAG_PIXELS, .min = right,
-                           .max = bottom, .command = command};
+    return FieldDescriptor{.kind = FIELD_BUTTON,
+                           .dataType = VALUE_COMMAND,
+                           .recordOffset = NO_RECORD_OFFSET,
+                           .x = left,
+                           .y = top,
+                           .labelText = text,
+                           .flags = FLAG_PIXELS,
+                           .min = right,
+                           .max = bottom,
+                           .command = command};
 }
 
 }  // namespace
 
 FieldDescriptor MainMenuTable[MainMenuButtonCount + 1] = {
-    MenuButton(167, 34, 156, 200, 177, MSG_SET_UP),
-    MenuButton(131, 34, 216, 200, 237, MSG_OPERATOR_LOG_OUT),
-    MenuButton(120, 137, 246, 226, 267, MSG_LOGS),
-    MenuButton(150, 11, 246, 100, 267, MSG_REAGENTS),
-    MenuButton(168, 137, 39, 226, 60, MSG_SHUT_DOWN),
-    MenuButton(169, 11, 39, 100, 60, MSG_START_UP),
-    MenuButton(36, 34, 126, 200, 147, MSG_RESULTS),
-    MenuButton(149, 34, 96, 200, 117, MSG_QUALITY_CONTROL),
-    MenuButton(161, 11, 279, 225, 307, MSG_RUN_SAMPLE),
-    MenuButton(49, 34, 66, 200, 87, MSG_CALIBRATION),
-    MenuButton(166, 34, 186, 200, 207, MSG_SERVICE),
-    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+    MenuButton(167, 34, 156, 200, 177, MSG_SET_UP),     MenuButton(131, 34, 216, 200, 237, MSG_OPERATOR_LOG_OUT),
+    MenuButton(120, 137, 246, 226, 267, MSG_LOGS),      MenuButton(150, 11, 246, 100, 267, MSG_REAGENTS),
+    MenuButton(168, 137, 39, 226, 60, MSG_SHUT_DOWN),   MenuButton(169, 11, 39, 100, 60, MSG_START_UP),
+    MenuButton(36, 34, 126, 200, 147, MSG_RESULTS),     MenuButton(149, 34, 96, 200, 117, MSG_QUALITY_CONTROL),
+    MenuButton(161, 11, 279, 225, 307, MSG_RUN_SAMPLE), MenuButton(49, 34, 66, 200, 87, MSG_CALIBRATION),
+    MenuButton(166, 34, 186, 200, 207, MSG_SERVICE),    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
 namespace {

@@ -64,9 +64,16 @@ const PegRectangle ButtonBand(1, 1, 238, 29);
 
 constexpr FieldDescriptor NavigationButton(int16_t text, uint16_t left, uint16_t top, float right, float bottom,
                                            uint8_t font) {
-    return FieldDescriptor{.kind = FIELD_MULTILINE_BUTTON, .dataType = VALUE_COMMAND, .recordOffset = NO_RECORD_OFFSET,
-                           .x = left, .y = top, .labelText = text, .flags = FLAG_PIXELS, .font = font,
-                           .min = right, .max = bottom};
+    return FieldDescriptor{.kind = FIELD_MULTILINE_BUTTON,
+                           .dataType = VALUE_COMMAND,
+                           .recordOffset = NO_RECORD_OFFSET,
+                           .x = left,
+                           .y = top,
+                           .labelText = text,
+                           .flags = FLAG_PIXELS,
+                           .font = font,
+                           .min = right,
+                           .max = bottom};
 }
 
 bool IsScreenWindow(const PegThing* screen) {
@@ -193,7 +200,8 @@ void FillInformationRecord(InformationRecord& record) {
         record.setupVersion[i] = SetupData.SetupVersion[i];
     std::snprintf(record.release, sizeof record.release, "-%s", SOFT_RELEASE_NUMBER);
     constexpr size_t nameRoom = sizeof record.operatorName / sizeof record.operatorName[0] - 1;
-    for (size_t i = 0; i < nameRoom && Instrument.Operator[i] != 0; ++i) record.operatorName[i] = Instrument.Operator[i];
+    for (size_t i = 0; i < nameRoom && Instrument.Operator[i] != 0; ++i)
+        record.operatorName[i] = Instrument.Operator[i];
     // The level's name only, marked while the service mode is on; the codes never appear.
     constexpr size_t accessRoom = sizeof record.access / sizeof record.access[0] - 2;
     size_t n = 0;

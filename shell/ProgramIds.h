@@ -241,8 +241,7 @@ inline constexpr uint16_t BUTTON_KEYBOARD_ABC = 1010;
 
 // The kit reports signal s of a control with id n as 0x80 + n * 16 + s.
 inline constexpr uint16_t ClickedSignal = 4;
-constexpr uint16_t ControlSignal(uint16_t controlId, uint16_t signal)
-{
+constexpr uint16_t ControlSignal(uint16_t controlId, uint16_t signal) {
     return static_cast<uint16_t>(0x80 + controlId * 16 + signal);
 }
 

@@ -86,23 +86,40 @@ void WipePassword(LoginEntry& entry) {
 
 FieldDescriptor LoginFormTable[] = {
     {FIELD_BIND(FIELD_EDIT, VALUE_TEXT, LoginEntry, loginName), .x = 2, .y = 2, .labelWidth = 12,
-     .labelText = TEXT_LOGIN, .labelStyle = LABEL_FONT_3, .format = "10s", .length = 10,
-     .valueStyle = STYLE_FOCUSABLE, .font = FONT_3},
+     .labelText = TEXT_LOGIN, .labelStyle = LABEL_FONT_3, .format = "10s", .length = 10, .valueStyle = STYLE_FOCUSABLE,
+     .font = FONT_3},
     {FIELD_BIND(FIELD_PASSWORD, VALUE_TEXT, LoginEntry, password), .x = 2, .y = 4, .labelWidth = 12,
      .labelText = TEXT_PASSWORD, .labelStyle = LABEL_FONT_3, .format = "4s", .length = 4, .valueStyle = STYLE_FOCUSABLE,
      .font = FONT_3},
     // The entry list is the login screen's language list, set when the form is built.
     {FIELD_BIND(FIELD_COMBO, VALUE_LANGUAGE_LIST, LoginEntry, selector), .x = 57, .y = 51, .flags = FLAG_PIXELS,
      .min = 72, .max = 170},
-    {.kind = FIELD_BUTTON, .dataType = VALUE_KEYBOARD, .x = 12, .y = 48, .labelText = TEXT_KEYBOARD,
-     .flags = FLAG_PIXELS, .min = 41, .max = 66},
-    {.kind = FIELD_BUTTON, .dataType = VALUE_OK, .x = 144, .y = 48, .labelText = TEXT_OK, .flags = FLAG_PIXELS,
-     .min = 173, .max = 66},
+    {.kind = FIELD_BUTTON,
+     .dataType = VALUE_KEYBOARD,
+     .x = 12,
+     .y = 48,
+     .labelText = TEXT_KEYBOARD,
+     .flags = FLAG_PIXELS,
+     .min = 41,
+     .max = 66},
+    {.kind = FIELD_BUTTON,
+     .dataType = VALUE_OK,
+     .x = 144,
+     .y = 48,
+     .labelText = TEXT_OK,
+     .flags = FLAG_PIXELS,
+     .min = 173,
+     .max = 66},
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
 FieldDescriptor AutonomyTable[] = {
-    {.kind = FIELD_LABEL, .x = 12, .y = 15, .labelText = TEXT_AUTONOMY, .labelStyle = LABEL_FONT_3, .length = 15,
+    {.kind = FIELD_LABEL,
+     .x = 12,
+     .y = 15,
+     .labelText = TEXT_AUTONOMY,
+     .labelStyle = LABEL_FONT_3,
+     .length = 15,
      .font = FONT_3},
     {FIELD_AT(FIELD_TEXT, VALUE_INT32, AutonomyCount), .x = 27, .y = 15, .format = "4d", .flags = FLAG_NO_LABEL,
      .font = FONT_3},
@@ -110,12 +127,25 @@ FieldDescriptor AutonomyTable[] = {
 };
 
 FieldDescriptor WrongPasswordBoxTable[] = {
-    {.kind = FIELD_TITLE, .dataType = VALUE_TEXT, .labelText = TEXT_INFORMATION, .labelStyle = 0x42, .format = "26s",
-     .valueStyle = 0x40, .labelColors = COLORS_NORMAL, .valueColors = COLORS_TITLE},
+    {.kind = FIELD_TITLE,
+     .dataType = VALUE_TEXT,
+     .labelText = TEXT_INFORMATION,
+     .labelStyle = 0x42,
+     .format = "26s",
+     .valueStyle = 0x40,
+     .labelColors = COLORS_NORMAL,
+     .valueColors = COLORS_TITLE},
     {.kind = FIELD_TEXT_BOX, .x = 6, .y = 8, .labelStyle = 0x02, .format = "20s", .min = 26, .max = 6},
     {.kind = FIELD_BOX_TEXT, .valueAddress = MessageBuffer, .labelStyle = 0x40},
-    {.kind = FIELD_BUTTON, .dataType = VALUE_COMMAND, .x = 18, .y = 15, .labelText = TEXT_OK, .labelStyle = 0x40,
-     .min = 4, .max = 2, .command = PM_CLOSE},
+    {.kind = FIELD_BUTTON,
+     .dataType = VALUE_COMMAND,
+     .x = 18,
+     .y = 15,
+     .labelText = TEXT_OK,
+     .labelStyle = 0x40,
+     .min = 4,
+     .max = 2,
+     .command = PM_CLOSE},
     FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL),
 };
 
@@ -150,8 +180,10 @@ bool LevelOfPassword(const char16_t* password, uint8_t& level, uint32_t& service
 }
 
 WinLogin::WinLogin(int mode)
-    : PegWindow(PegRectangle(0, 0, 239, 319), FF_NONE), background_(&SplashImage),
-      stepPending_(static_cast<uint32_t>(mode)), mode_(static_cast<uint32_t>(mode)) {
+    : PegWindow(PegRectangle(0, 0, 239, 319), FF_NONE),
+      background_(&SplashImage),
+      stepPending_(static_cast<uint32_t>(mode)),
+      mode_(static_cast<uint32_t>(mode)) {
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
     SetId(WID_LOGIN);
     if (mode_ != 1) {

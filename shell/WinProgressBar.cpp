@@ -40,12 +40,26 @@ enum : int16_t {
 }  // namespace
 
 FieldDescriptor ProgressTable[] = {
-    {.kind = FIELD_TITLE, .dataType = VALUE_TEXT, .recordOffset = NO_RECORD_OFFSET, .labelText = TEXT_INFORMATION,
-     .labelStyle = 0x42, .format = "26s", .valueStyle = 0x40, .labelColors = 0x01010101, .valueColors = 0x01010101},
-    {.kind = FIELD_TEXT_BOX, .recordOffset = NO_RECORD_OFFSET, .x = 16, .y = 8, .labelStyle = 0x02, .format = "20s",
-     .min = 22, .max = 5},
+    {.kind = FIELD_TITLE,
+     .dataType = VALUE_TEXT,
+     .recordOffset = NO_RECORD_OFFSET,
+     .labelText = TEXT_INFORMATION,
+     .labelStyle = 0x42,
+     .format = "26s",
+     .valueStyle = 0x40,
+     .labelColors = 0x01010101,
+     .valueColors = 0x01010101},
+    {.kind = FIELD_TEXT_BOX,
+     .recordOffset = NO_RECORD_OFFSET,
+     .x = 16,
+     .y = 8,
+     .labelStyle = 0x02,
+     .format = "20s",
+     .min = 22,
+     .max = 5},
     {.kind = FIELD_BOX_TEXT, .recordOffset = NO_RECORD_OFFSET, .labelText = TEXT_PROCESSING, .labelStyle = 0x40},
-    {FIELD_AT(FIELD_TEXT, VALUE_TEXT, ProgressText), .x = 78, .y = 98, .format = "30s", .flags = FLAG_PIXELS | FLAG_NO_LABEL},
+    {FIELD_AT(FIELD_TEXT, VALUE_TEXT, ProgressText), .x = 78, .y = 98, .format = "30s",
+     .flags = FLAG_PIXELS | FLAG_NO_LABEL},
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
@@ -53,15 +67,29 @@ void FormatProgressCounter(int16_t operation, int32_t value, char* text, size_t 
     if (!text || size == 0) return;
     const int v = static_cast<int>(value);
     switch (operation) {
-    case OP_DELETE_DAY: std::snprintf(text, size, " %02d : %03d / %03d", 10, v, 100); break;
-    case OP_DELETE_RESULT: std::snprintf(text, size, " %03d / %03d", v, 100); break;
-    case OP_SCAN_MONTH: std::snprintf(text, size, " %04d/%02d", 2000, v / 10 + 1); break;
-    case OP_PRINT_PAGE: std::snprintf(text, size, " %d / %d", v % 10 + 1, 10); break;
+    case OP_DELETE_DAY:
+        std::snprintf(text, size, " %02d : %03d / %03d", 10, v, 100);
+        break;
+    case OP_DELETE_RESULT:
+        std::snprintf(text, size, " %03d / %03d", v, 100);
+        break;
+    case OP_SCAN_MONTH:
+        std::snprintf(text, size, " %04d/%02d", 2000, v / 10 + 1);
+        break;
+    case OP_PRINT_PAGE:
+        std::snprintf(text, size, " %d / %d", v % 10 + 1, 10);
+        break;
     case OP_READ_RESULT:
     case OP_SAVE_RESULT:
-    case OP_SEND_RESULT: std::snprintf(text, size, " %04d / %04d", v, 100); break;
-    case OP_SCAN_DAY: std::snprintf(text, size, " %04d/%02d/%02d", 2000, v % 10 + 1, v % 31 + 1); break;
-    default: text[0] = 0; break;
+    case OP_SEND_RESULT:
+        std::snprintf(text, size, " %04d / %04d", v, 100);
+        break;
+    case OP_SCAN_DAY:
+        std::snprintf(text, size, " %04d/%02d/%02d", 2000, v % 10 + 1, v % 31 + 1);
+        break;
+    default:
+        text[0] = 0;
+        break;
     }
 }
 
@@ -92,7 +120,8 @@ int32_t WinProgressBar::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
     case PM_SHOW: {
         PegWindow::HandleMessage(message);
-        if (PegEventQueue* queue = MessageQueue()) queue->StartTimer(this, PROGRESS_TIMER, PROGRESS_TICKS, PROGRESS_TICKS);
+        if (PegEventQueue* queue = MessageQueue())
+            queue->StartTimer(this, PROGRESS_TIMER, PROGRESS_TICKS, PROGRESS_TICKS);
         return 0;
     }
     case PM_HIDE:

@@ -16,9 +16,9 @@ inline constexpr uint32_t LANGUAGE_SPARE = 14;
 extern uint32_t CurrentLanguage;
 
 struct LanguageRecord {
-    int32_t nameId;                 // message id of the language's name; -1 ends the table
-    const char16_t* alphabet;       // first keyboard alphabet
-    const char16_t* secondAlphabet; // national letters or the Latin alphabet, or null
+    int32_t nameId;                  // message id of the language's name; -1 ends the table
+    const char16_t* alphabet;        // first keyboard alphabet
+    const char16_t* secondAlphabet;  // national letters or the Latin alphabet, or null
     uint8_t latinScript;
 };
 
@@ -54,9 +54,9 @@ void SetCurrentLanguage(uint32_t language);
 std::unique_ptr<uint16_t[]> BuildLanguageList();
 inline constexpr uint16_t LanguageListEnd = 0xFF;
 
-int LastLanguageListIndex(); // the last selector position (12)
-int MaxListedLanguage();     // the largest offered language index (13)
-int LastLanguageIndex();     // the index of the last language record (13)
+int LastLanguageListIndex();  // the last selector position (12)
+int MaxListedLanguage();      // the largest offered language index (13)
+int LastLanguageIndex();      // the index of the last language record (13)
 
 // The language at a selector position; English for a position outside the list.
 uint8_t LanguageFromListIndex(int position);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 inline constexpr int LanguageCount = 15;
-inline constexpr int MessageCount = 894; // message ids 0 to 893
+inline constexpr int MessageCount = 894;  // message ids 0 to 893
 inline constexpr int MaxTextLength = 112;
 
 // LanguageTextTables[language][id]: a zero-terminated UTF-16 text, never null.

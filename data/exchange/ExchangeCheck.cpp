@@ -21,66 +21,66 @@ constexpr std::uint16_t ModbusNibbleTable[16] = {
 }  // namespace
 
 bool WriteFileHeader(ExchangeStream& out) {
-  AppendFormat(out, "%s;%d", EXCHANGE_PRODUCT_WORD, SetupData.Connex.InstrumentNumber);
-  AppendText(out, ";");
-  AppendFieldWide(out, SetupData.InstrumentSerial, HEADER_SERIAL_MAX);
-  AppendText(out, ";");
-  AppendFieldWide(out, Instrument.Operator, HEADER_OPERATOR_MAX);
-  return AppendLineEnd(out);
+    AppendFormat(out, "%s;%d", EXCHANGE_PRODUCT_WORD, SetupData.Connex.InstrumentNumber);
+    AppendText(out, ";");
+    AppendFieldWide(out, SetupData.InstrumentSerial, HEADER_SERIAL_MAX);
+    AppendText(out, ";");
+    AppendFieldWide(out, Instrument.Operator, HEADER_OPERATOR_MAX);
+    return AppendLineEnd(out);
 }
 
 std::size_t WriteFileHeader(char* buffer, std::size_t capacity) {
-  ExchangeStream out = ExchangeStream::ForWriting(buffer, capacity);
-  WriteFileHeader(out);
-  return out.Result();
+    ExchangeStream out = ExchangeStream::ForWriting(buffer, capacity);
+    WriteFileHeader(out);
+    return out.Result();
 }
 
 int CheckFileHeader(const char* text) {
-  const char* line = FindKey(text, EXCHANGE_PRODUCT_WORD, 1, 1);
-  if (line == nullptr) return 0;
-  const char* field = SkipSeparators(line, ';', 2);
-  if (field == line) return 0;
-  char16_t serial[SERIAL_CHARACTERS + 1] = {};
-  const char* p = field;
-  for (std::size_t i = 0; i < SERIAL_CHARACTERS; ++i) {
-    if (*p == ';' || *p == '\r' || *p == '\n' || *p == '\0') break;
-    int used = DecodeUtf8Char(&serial[i], p, 3);
-    if (used <= 0) return 0;
-    p += used;
-  }
-  for (std::size_t i = 0; i < SERIAL_CHARACTERS; ++i) {
-    if (serial[i] != SetupData.InstrumentSerial[i]) return 0;
-  }
-  return 1;
+    const char* line = FindKey(text, EXCHANGE_PRODUCT_WORD, 1, 1);
+    if (line == nullptr) return 0;
+    const char* field = SkipSeparators(line, ';', 2);
+    if (field == line) return 0;
+    char16_t serial[SERIAL_CHARACTERS + 1] = {};
+    const char* p = field;
+    for (std::size_t i = 0; i < SERIAL_CHARACTERS; ++i) {
+        if (*p == ';' || *p == '\r' || *p == '\n' || *p == '\0') break;
+        int used = DecodeUtf8Char(&serial[i], p, 3);
+        if (used <= 0) return 0;
+        p += used;
+    }
+    for (std::size_t i = 0; i < SERIAL_CHARACTERS; ++i) {
+        if (serial[i] != SetupData.InstrumentSerial[i]) return 0;
+    }
+    return 1;
 }
 
 std::uint16_t Crc16Modbus(const void* data, std::size_t length) {
-  std::uint16_t crc = 0xFFFF;
-  if (data == nullptr) return crc;
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < length; ++i) {
-    crc = static_cast<std::uint16_t>(crc ^ bytes[i]);
-    crc = static_cast<std::uint16_t>((crc >> 4) ^ ModbusNibbleTable[crc & 0x0F]);
-    crc = static_cast<std::uint16_t>((crc >> 4) ^ ModbusNibbleTable[crc & 0x0F]);
-  }
-  return crc;
+    std::uint16_t crc = 0xFFFF;
+    if (data == nullptr) return crc;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < length; ++i) {
+        crc = static_cast<std::uint16_t>(crc ^ bytes[i]);
+        crc = static_cast<std::uint16_t>((crc >> 4) ^ ModbusNibbleTable[crc & 0x0F]);
+        crc = static_cast<std::uint16_t>((crc >> 4) ^ ModbusNibbleTable[crc & 0x0F]);
+    }
+    return crc;
 }
 
 bool WriteCrcLine(ExchangeStream& out) {
-  if (out.Overflow) return false;
-  unsigned crc = Crc16Modbus(out.Buffer, out.Length);
-  AppendFormat(out, "%s%u", CRC_KEY, crc);
-  return AppendLineEnd(out);
+    if (out.Overflow) return false;
+    unsigned crc = Crc16Modbus(out.Buffer, out.Length);
+    AppendFormat(out, "%s%u", CRC_KEY, crc);
+    return AppendLineEnd(out);
 }
 
 int VerifyCrcLine(const char* key, const char* text) {
-  const char* line = FindKey(text, key, 0, 0);
-  if (line == nullptr) return 0;
-  const char* number = std::strchr(line, ';');
-  if (number == nullptr || number[1] < '0' || number[1] > '9') return 0;
-  errno = 0;
-  char* end = nullptr;
-  unsigned long value = std::strtoul(number + 1, &end, 10);
-  if (errno != 0 || value > 0xFFFF) return 0;
-  return value == Crc16Modbus(text, static_cast<std::size_t>(line - text)) ? 1 : 0;
+    const char* line = FindKey(text, key, 0, 0);
+    if (line == nullptr) return 0;
+    const char* number = std::strchr(line, ';');
+    if (number == nullptr || number[1] < '0' || number[1] > '9') return 0;
+    errno = 0;
+    char* end = nullptr;
+    unsigned long value = std::strtoul(number + 1, &end, 10);
+    if (errno != 0 || value > 0xFFFF) return 0;
+    return value == Crc16Modbus(text, static_cast<std::size_t>(line - text)) ? 1 : 0;
 }

@@ -24,7 +24,7 @@ const char* CodecUnit(ExchangeStream& io, std::int8_t& unit);
 const char* CodecText(ExchangeStream& io, const char* key, char16_t* field, std::size_t capacity);
 template <std::size_t N>
 const char* CodecText(ExchangeStream& io, const char* key, char16_t (&field)[N]) {
-  return CodecText(io, key, field, N);
+    return CodecText(io, key, field, N);
 }
 // An 8-bit word, read up to the first blank.
 const char* CodecWord(ExchangeStream& io, const char* key, char* field, std::size_t capacity);

@@ -13,23 +13,29 @@
 namespace {
 
 char StatusLetter(std::uint16_t status) {
-  if (status & PARAM_FLAG_D) return 'D';
-  if (status & PARAM_PANIC_HIGH) return 'H';
-  if (status & PARAM_HIGH) return 'h';
-  if (status & PARAM_PANIC_LOW) return 'L';
-  if (status & PARAM_LOW) return 'l';
-  return 0;
+    if (status & PARAM_FLAG_D) return 'D';
+    if (status & PARAM_PANIC_HIGH) return 'H';
+    if (status & PARAM_HIGH) return 'h';
+    if (status & PARAM_PANIC_LOW) return 'L';
+    if (status & PARAM_LOW) return 'l';
+    return 0;
 }
 
 std::uint16_t LetterStatus(char letter) {
-  switch (letter) {
-    case 'D': return PARAM_FLAG_D;
-    case 'H': return PARAM_PANIC_HIGH;
-    case 'h': return PARAM_HIGH;
-    case 'L': return PARAM_PANIC_LOW;
-    case 'l': return PARAM_LOW;
-    default: return 0;
-  }
+    switch (letter) {
+    case 'D':
+        return PARAM_FLAG_D;
+    case 'H':
+        return PARAM_PANIC_HIGH;
+    case 'h':
+        return PARAM_HIGH;
+    case 'L':
+        return PARAM_PANIC_LOW;
+    case 'l':
+        return PARAM_LOW;
+    default:
+        return 0;
+    }
 }
 
 }  // namespace
@@ -37,99 +43,99 @@ std::uint16_t LetterStatus(char letter) {
 std::size_t WriteParamLine(char* buffer, std::size_t capacity, unsigned parameter, const ParamValue* value,
                            const float* limitA, const float* limitB, const float* limitC, const float* limitD,
                            std::int8_t unit, std::uint32_t research) {
-  if (research == 0 && (parameter == PARAM_PCT || parameter == PARAM_PDW)) return 0;
-  const char* name = ParameterName(parameter);
-  if (name == nullptr) return 0;
-  int width = ParamWidth(parameter, unit);
-  int decimals = ParamDecimals(parameter, unit);
-  ExchangeStream out = ExchangeStream::ForWriting(buffer, capacity);
-  AppendText(out, name);
-  if (value != nullptr) {
-    if (value->Status & PARAM_NO_VALUE) {
-      AppendText(out, ";.....;;");
-    } else if (value->Status & PARAM_OVER_RANGE) {
-      AppendText(out, ";+++++;;D");
-    } else {
-      double v = std::fabs(ConvertUnit(parameter, value->Value, UNIT_STANDARD, unit));
-      AppendFormat(out, ";%-*.*f;", width, decimals, v);
-      if (value->Status & PARAM_DOUBTFUL) AppendText(out, "*");
-      AppendText(out, ";");
-      char letter = StatusLetter(value->Status);
-      if (letter != 0) Append(out, &letter, 1);
+    if (research == 0 && (parameter == PARAM_PCT || parameter == PARAM_PDW)) return 0;
+    const char* name = ParameterName(parameter);
+    if (name == nullptr) return 0;
+    int width = ParamWidth(parameter, unit);
+    int decimals = ParamDecimals(parameter, unit);
+    ExchangeStream out = ExchangeStream::ForWriting(buffer, capacity);
+    AppendText(out, name);
+    if (value != nullptr) {
+        if (value->Status & PARAM_NO_VALUE) {
+            AppendText(out, ";.....;;");
+        } else if (value->Status & PARAM_OVER_RANGE) {
+            AppendText(out, ";+++++;;D");
+        } else {
+            double v = std::fabs(ConvertUnit(parameter, value->Value, UNIT_STANDARD, unit));
+            AppendFormat(out, ";%-*.*f;", width, decimals, v);
+            if (value->Status & PARAM_DOUBTFUL) AppendText(out, "*");
+            AppendText(out, ";");
+            char letter = StatusLetter(value->Status);
+            if (letter != 0) Append(out, &letter, 1);
+        }
     }
-  }
-  for (const float* limit : {limitA, limitB, limitC, limitD}) {
-    if (limit == nullptr) continue;
-    double v = ConvertUnit(parameter, *limit, UNIT_STANDARD, unit);
-    AppendFormat(out, ";%-*.*f", width, decimals, v);
-  }
-  return out.Result();
+    for (const float* limit : {limitA, limitB, limitC, limitD}) {
+        if (limit == nullptr) continue;
+        double v = ConvertUnit(parameter, *limit, UNIT_STANDARD, unit);
+        AppendFormat(out, ";%-*.*f", width, decimals, v);
+    }
+    return out.Result();
 }
 
-void ReadParamLine(const char* text, unsigned parameter, ParamValue* value, float* limitA, float* limitB,
-                   float* limitC, float* limitD, std::int8_t unit) {
-  const char* name = ParameterName(parameter);
-  const char* line = name != nullptr ? FindKey(text, name, 1, 1) : nullptr;
-  if (line == nullptr) {
-    if (value != nullptr) value->Status |= PARAM_NO_VALUE;
-    return;
-  }
-  const char* p = line + std::strlen(name) + 1;
-  // Moves past the next separator; false once the line has no more fields.
-  auto nextField = [&p]() {
-    const char* next = SkipSeparators(p, ';', 1);
-    if (next == p) return false;
-    p = next;
-    return true;
-  };
-  bool more = true;
-  if (value != nullptr) {
-    bool readValue = false;
-    if (std::strncmp(p, ".....", 5) == 0) {
-      value->Status |= PARAM_NO_VALUE;
-    } else if (std::strncmp(p, "+++++", 5) == 0) {
-      value->Status |= PARAM_OVER_RANGE;
-    } else if (ScanFloat(p, value->Value) != nullptr) {
-      readValue = true;
-    } else {
-      // A damaged number must not pass for a measured value.
-      value->Status |= PARAM_NO_VALUE;
+void ReadParamLine(const char* text, unsigned parameter, ParamValue* value, float* limitA, float* limitB, float* limitC,
+                   float* limitD, std::int8_t unit) {
+    const char* name = ParameterName(parameter);
+    const char* line = name != nullptr ? FindKey(text, name, 1, 1) : nullptr;
+    if (line == nullptr) {
+        if (value != nullptr) value->Status |= PARAM_NO_VALUE;
+        return;
     }
-    more = nextField();
-    if (more && *p == '*') value->Status |= PARAM_DOUBTFUL;
-    more = more && nextField();
-    if (more) value->Status |= LetterStatus(*p);
-    more = more && nextField();
-    if (readValue && unit != UNIT_STANDARD) {
-      value->Value = ConvertUnit(parameter, value->Value, unit, UNIT_STANDARD);
+    const char* p = line + std::strlen(name) + 1;
+    // Moves past the next separator; false once the line has no more fields.
+    auto nextField = [&p]() {
+        const char* next = SkipSeparators(p, ';', 1);
+        if (next == p) return false;
+        p = next;
+        return true;
+    };
+    bool more = true;
+    if (value != nullptr) {
+        bool readValue = false;
+        if (std::strncmp(p, ".....", 5) == 0) {
+            value->Status |= PARAM_NO_VALUE;
+        } else if (std::strncmp(p, "+++++", 5) == 0) {
+            value->Status |= PARAM_OVER_RANGE;
+        } else if (ScanFloat(p, value->Value) != nullptr) {
+            readValue = true;
+        } else {
+            // A damaged number must not pass for a measured value.
+            value->Status |= PARAM_NO_VALUE;
+        }
+        more = nextField();
+        if (more && *p == '*') value->Status |= PARAM_DOUBTFUL;
+        more = more && nextField();
+        if (more) value->Status |= LetterStatus(*p);
+        more = more && nextField();
+        if (readValue && unit != UNIT_STANDARD) {
+            value->Value = ConvertUnit(parameter, value->Value, unit, UNIT_STANDARD);
+        }
     }
-  }
-  for (float* limit : {limitA, limitB, limitC, limitD}) {
-    if (limit == nullptr) continue;
-    if (!more) return;
-    float v = 0;
-    if (ScanFloat(p, v) != nullptr) {
-      *limit = unit != UNIT_STANDARD ? ConvertUnit(parameter, v, unit, UNIT_STANDARD) : v;
+    for (float* limit : {limitA, limitB, limitC, limitD}) {
+        if (limit == nullptr) continue;
+        if (!more) return;
+        float v = 0;
+        if (ScanFloat(p, v) != nullptr) {
+            *limit = unit != UNIT_STANDARD ? ConvertUnit(parameter, v, unit, UNIT_STANDARD) : v;
+        }
+        more = nextField();
     }
-    more = nextField();
-  }
 }
 
 void AppendParamLine(ExchangeStream& out, unsigned parameter, const ParamValue* value, const float* limitA,
                      const float* limitB, const float* limitC, const float* limitD, std::int8_t unit,
                      std::uint32_t research) {
-  if (out.Overflow) return;
-  std::size_t room = out.Capacity - out.Length;
-  std::size_t length = WriteParamLine(out.Buffer + out.Length, room, parameter, value, limitA, limitB, limitC,
-                                      limitD, unit, research);
-  if (length == 0) {
-    // Only a line that did not fit leaves no trace; a line skipped on purpose is not a fault.
-    char probe[128];
-    if (WriteParamLine(probe, sizeof probe, parameter, value, limitA, limitB, limitC, limitD, unit, research) > 0) {
-      out.Overflow = true;
+    if (out.Overflow) return;
+    std::size_t room = out.Capacity - out.Length;
+    std::size_t length =
+        WriteParamLine(out.Buffer + out.Length, room, parameter, value, limitA, limitB, limitC, limitD, unit, research);
+    if (length == 0) {
+        // Only a line that did not fit leaves no trace; a line skipped on purpose is not a fault.
+        char probe[128];
+        if (WriteParamLine(probe, sizeof probe, parameter, value, limitA, limitB, limitC, limitD, unit, research) > 0) {
+            out.Overflow = true;
+        }
+        return;
     }
-    return;
-  }
-  out.Length += length;
-  AppendLineEnd(out);
+    out.Length += length;
+    AppendLineEnd(out);
 }

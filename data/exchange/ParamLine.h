@@ -16,8 +16,8 @@ std::size_t WriteParamLine(char* buffer, std::size_t capacity, unsigned paramete
 // Reads the parameter's line back, converting to STANDARD. A missing line, or a value that
 // cannot be read, marks the value as no value; status bits are only added. A limit that
 // cannot be read, or whose line ends before it, is left as it was.
-void ReadParamLine(const char* text, unsigned parameter, ParamValue* value, float* limitA, float* limitB,
-                   float* limitC, float* limitD, std::int8_t unit);
+void ReadParamLine(const char* text, unsigned parameter, ParamValue* value, float* limitA, float* limitB, float* limitC,
+                   float* limitD, std::int8_t unit);
 
 // Appends the parameter line and its CR to a stream; nothing when the line is not written.
 void AppendParamLine(struct ExchangeStream& out, unsigned parameter, const ParamValue* value, const float* limitA,

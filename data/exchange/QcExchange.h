@@ -21,5 +21,4 @@ unsigned ReadQcFile(QcFile* file, const char* text);
 // the block added; reading (from io.Text on) returns 0. Both return 0 at once for a null
 // record or stream.
 std::size_t QcTargetBlock(QcTarget* target, ExchangeStream* io, std::int8_t unit, std::uint32_t research);
-std::size_t QcItemBlock(QcItem* item, unsigned index, ExchangeStream* io, std::int8_t unit,
-                        std::uint32_t research);
+std::size_t QcItemBlock(QcItem* item, unsigned index, ExchangeStream* io, std::int8_t unit, std::uint32_t research);

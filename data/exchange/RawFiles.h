@@ -9,22 +9,22 @@ inline constexpr std::size_t RAW_COUNT_ROWS = 12;
 
 // What ReadRawCounts fills from a raw count file of the counting electronics.
 struct RawCountRecord {
-  std::uint32_t Gb[RAW_COUNT_ROWS];
-  std::uint32_t Gr[RAW_COUNT_ROWS];
-  std::uint32_t Pla[RAW_COUNT_ROWS];
-  std::uint32_t Hb[RAW_COUNT_ROWS];
-  std::uint32_t HbBlanc1;
-  std::uint8_t CbcCount1;
-  std::uint8_t CbcCount2;
-  std::uint32_t MeanGb;
-  std::uint32_t MeanGr;
-  std::uint32_t MeanPla;
-  std::uint32_t MeanHb;
-  std::uint32_t AfterHbBlanc;
-  std::uint32_t HbBlanc3;
-  std::uint32_t HbBlanc4;
-  std::uint32_t HbBlanc5;
-  std::uint32_t HbBlanc2;
+    std::uint32_t Gb[RAW_COUNT_ROWS];
+    std::uint32_t Gr[RAW_COUNT_ROWS];
+    std::uint32_t Pla[RAW_COUNT_ROWS];
+    std::uint32_t Hb[RAW_COUNT_ROWS];
+    std::uint32_t HbBlanc1;
+    std::uint8_t CbcCount1;
+    std::uint8_t CbcCount2;
+    std::uint32_t MeanGb;
+    std::uint32_t MeanGr;
+    std::uint32_t MeanPla;
+    std::uint32_t MeanHb;
+    std::uint32_t AfterHbBlanc;
+    std::uint32_t HbBlanc3;
+    std::uint32_t HbBlanc4;
+    std::uint32_t HbBlanc5;
+    std::uint32_t HbBlanc2;
 };
 
 using RawMatrix = std::uint16_t[CURVE_CHANNEL_COUNT][CURVE_CHANNEL_COUNT];

@@ -4,24 +4,24 @@
 
 // The sequence is pinned so that every platform builds the same demonstration lists.
 TEST(Random, FixedSequenceFromTheStartSeed) {
-  SeedRandom(RANDOM_START_SEED);
-  const std::int32_t expected[] = {16838, 5758, 10113, 17515, 31051};
-  for (std::int32_t value : expected) EXPECT_EQ(NextRandom(), value);
+    SeedRandom(RANDOM_START_SEED);
+    const std::int32_t expected[] = {16838, 5758, 10113, 17515, 31051};
+    for (std::int32_t value : expected) EXPECT_EQ(NextRandom(), value);
 }
 
 TEST(Random, StaysWithinFifteenBits) {
-  SeedRandom(12345);
-  for (int i = 0; i < 10000; ++i) {
-    const std::int32_t value = NextRandom();
-    ASSERT_GE(value, 0);
-    ASSERT_LE(value, RANDOM_MAX);
-  }
+    SeedRandom(12345);
+    for (int i = 0; i < 10000; ++i) {
+        const std::int32_t value = NextRandom();
+        ASSERT_GE(value, 0);
+        ASSERT_LE(value, RANDOM_MAX);
+    }
 }
 
 TEST(Random, ReseedingRepeats) {
-  SeedRandom(7);
-  const std::int32_t first = NextRandom();
-  NextRandom();
-  SeedRandom(7);
-  EXPECT_EQ(NextRandom(), first);
+    SeedRandom(7);
+    const std::int32_t first = NextRandom();
+    NextRandom();
+    SeedRandom(7);
+    EXPECT_EQ(NextRandom(), first);
 }

@@ -5,18 +5,18 @@
 #include "data/WideText.h"
 
 TEST(CopyWide, BoundedAndTerminated) {
-  char16_t field[4];
-  CopyWide(field, "ABCDEF");
-  EXPECT_EQ(std::u16string(field), u"ABC");
-  CopyWide(field, "\xE9");
-  EXPECT_EQ(field[0], 0x00E9);
-  EXPECT_EQ(field[3], 0);
-  CopyWide(field, nullptr);
-  EXPECT_EQ(field[0], 0);
+    char16_t field[4];
+    CopyWide(field, "ABCDEF");
+    EXPECT_EQ(std::u16string(field), u"ABC");
+    CopyWide(field, "\xE9");
+    EXPECT_EQ(field[0], 0x00E9);
+    EXPECT_EQ(field[3], 0);
+    CopyWide(field, nullptr);
+    EXPECT_EQ(field[0], 0);
 }
 
 TEST(CopyNarrow, BoundedAndTerminated) {
-  char field[5];
-  CopyNarrow(field, "192.168");
-  EXPECT_STREQ(field, "192.");
+    char field[5];
+    CopyNarrow(field, "192.168");
+    EXPECT_STREQ(field, "192.");
 }

@@ -29,14 +29,14 @@ TEST_P(BaseEditorRectTest, WindowRectangleFromTheTerminator) {
 
 INSTANTIATE_TEST_SUITE_P(
     Terminators, BaseEditorRectTest,
-    ::testing::Values(RectCase{"Zero", FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL), PegRectangle(10, 20, 100, 200)},
-                      RectCase{"Cells", FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL), PegRectangle(20, 26, 196, 142)},
-                      RectCase{"ZeroColumn", FIELD_TERMINATOR(0, 4, 30, 15, COLORS_NORMAL),
-                               PegRectangle(2, 6, 178, 122)},
-                      RectCase{"Pixels",
-                               FieldDescriptor{.recordOffset = TERMINATOR_OFFSET, .x = 10, .y = 20,
-                                               .flags = FLAG_PIXELS, .min = 100, .max = 50},
-                               PegRectangle(12, 22, 108, 68)}),
+    ::testing::Values(
+        RectCase{"Zero", FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL), PegRectangle(10, 20, 100, 200)},
+        RectCase{"Cells", FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL), PegRectangle(20, 26, 196, 142)},
+        RectCase{"ZeroColumn", FIELD_TERMINATOR(0, 4, 30, 15, COLORS_NORMAL), PegRectangle(2, 6, 178, 122)},
+        RectCase{"Pixels",
+                 FieldDescriptor{
+                     .recordOffset = TERMINATOR_OFFSET, .x = 10, .y = 20, .flags = FLAG_PIXELS, .min = 100, .max = 50},
+                 PegRectangle(12, 22, 108, 68)}),
     [](const ::testing::TestParamInfo<RectCase>& param) { return std::string(param.param.name); });
 
 FieldDescriptor ConditionalTable[] = {

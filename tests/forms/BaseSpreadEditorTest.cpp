@@ -19,12 +19,16 @@ struct RunRow {
 };
 
 FieldDescriptor ValueColumn() {
-    return FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_INT32, RunRow, value), .labelText = NO_TEXT, .format = "4d", .length = 4};
+    return FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_INT32, RunRow, value), .labelText = NO_TEXT, .format = "4d",
+                           .length = 4};
 }
 
 FieldDescriptor Terminator(uint8_t dataType, uint32_t pageSize) {
-    return FieldDescriptor{.kind = FIELD_NONE, .dataType = dataType, .recordOffset = TERMINATOR_OFFSET,
-                           .labelStyle = pageSize, .valueColors = COLORS_NORMAL};
+    return FieldDescriptor{.kind = FIELD_NONE,
+                           .dataType = dataType,
+                           .recordOffset = TERMINATOR_OFFSET,
+                           .labelStyle = pageSize,
+                           .valueColors = COLORS_NORMAL};
 }
 
 class TableTest : public FormFixture {
@@ -55,7 +59,9 @@ protected:
             if (m.type == MSG_ROW_SELECTED) rows.push_back(m.param);
         return rows;
     }
-    bool OnSheet(const BaseSpreadEditor* t, const PegTextButton* b) const { return b != nullptr && b->Parent() == t->Sheet(); }
+    bool OnSheet(const BaseSpreadEditor* t, const PegTextButton* b) const {
+        return b != nullptr && b->Parent() == t->Sheet();
+    }
 
     RunRow runs_[30];
     FieldDescriptor numbered_[2] = {ValueColumn(), Terminator(VALUE_NUMBERED_ROWS, 10)};
@@ -174,12 +180,9 @@ TEST_F(TableTest, IncludedStateOverTheWords) {
 TEST_F(TableTest, FailedConditionRemovesTheColumnForGood) {
     runs_[0].shown = 0;
     FieldDescriptor table[6] = {
-        ValueColumn(),
-        FieldDescriptor{FIELD_BIND(FIELD_CONDITION, VALUE_IF_SET, RunRow, shown)},
-        ValueColumn(),
-        FieldDescriptor{.kind = FIELD_CONDITION, .dataType = VALUE_END_IF},
-        ValueColumn(),
-        Terminator(VALUE_NUMBERED_ROWS, 10)};
+        ValueColumn(), FieldDescriptor{FIELD_BIND(FIELD_CONDITION, VALUE_IF_SET, RunRow, shown)},
+        ValueColumn(), FieldDescriptor{.kind = FIELD_CONDITION, .dataType = VALUE_END_IF},
+        ValueColumn(), Terminator(VALUE_NUMBERED_ROWS, 10)};
     BaseSpreadEditor* t = Make(table, 3, FF_NONE);
     EXPECT_EQ(t->DescriptorCount(), 2);
     EXPECT_EQ(t->Sheet()->ColumnCount(), 2);

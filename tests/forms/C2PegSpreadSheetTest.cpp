@@ -28,7 +28,8 @@ protected:
         std::vector<std::pair<uint16_t, int>> out;
         for (const PegMessageRecord& m : window_->received)
             if (IsSignal(m.type) && SignalId(m.type) == 1)
-                out.emplace_back(SignalCode(m.type), static_cast<int>(SignalCode(m.type) >= 10 ? m.data[1] : m.data[0]));
+                out.emplace_back(SignalCode(m.type),
+                                 static_cast<int>(SignalCode(m.type) >= 10 ? m.data[1] : m.data[0]));
         return out;
     }
 };

@@ -24,10 +24,14 @@ protected:
 TEST_F(EditFieldEntryTest, ResultEntriesUseTheInputRange) {
     FieldDescriptor wbc{.kind = FIELD_EDIT, .dataType = VALUE_RESULT, .labelText = 409, .command = PARAM_WBC};
     ParamValue value{5.0f, 0};
-    struct Case { const char16_t* entry; bool valid; bool changed; };
+    struct Case {
+        const char16_t* entry;
+        bool valid;
+        bool changed;
+    };
     const Case cases[] = {
-        {u"500", true, true}, {u"600", false, true}, {u"abc", false, false}, {u"nan", false, false},
-        {u"inf", false, false}, {u"-1", false, true}, {u"5.0", true, false},
+        {u"500", true, true},   {u"600", false, true}, {u"abc", false, false}, {u"nan", false, false},
+        {u"inf", false, false}, {u"-1", false, true},  {u"5.0", true, false},
     };
     for (const Case& c : cases) {
         EditField field(&wbc, 1, &value);
@@ -65,8 +69,8 @@ TEST_F(EditFieldEntryTest, UntouchedRoundedValueIsNeitherChangedNorWritten) {
     EXPECT_NEAR(stored, 9.0f / 0.621f, 0.05f);
 
     // A value too wide for its field shows '#' and is left alone as long as nobody edits it.
-    FieldDescriptor narrow{.kind = FIELD_EDIT, .dataType = VALUE_INT32, .format = "d", .length = 3,
-                           .min = 0, .max = 100};
+    FieldDescriptor narrow{
+        .kind = FIELD_EDIT, .dataType = VALUE_INT32, .format = "d", .length = 3, .min = 0, .max = 100};
     int32_t wide = 12345;
     EditField hashes(&narrow, 1, &wide);
     hashes.ValidateEntry(u"###");
@@ -79,9 +83,12 @@ TEST_F(EditFieldEntryTest, UntouchedRoundedValueIsNeitherChangedNorWritten) {
 TEST_F(EditFieldEntryTest, IntegerLimitsAreTruncated) {
     FieldDescriptor row{.kind = FIELD_EDIT, .dataType = VALUE_UINT8, .format = "3d", .min = 0.9f, .max = 10.5f};
     uint8_t value = 4;
-    struct Case { const char16_t* entry; bool valid; };
-    const Case cases[] = {{u"0", true}, {u"10", true}, {u"11", false}, {u"-1", false},
-                          {u"99999999999", false}, {u"7abc", true}, {u"", false}};
+    struct Case {
+        const char16_t* entry;
+        bool valid;
+    };
+    const Case cases[] = {{u"0", true},    {u"10", true}, {u"11", false}, {u"-1", false}, {u"99999999999", false},
+                          {u"7abc", true}, {u"", false}};
     for (const Case& c : cases) {
         EditField field(&row, 1, &value);
         field.ValidateEntry(c.entry);
@@ -112,8 +119,8 @@ TEST_F(EditFieldEntryTest, FloatEntries) {
 }
 
 TEST_F(EditFieldEntryTest, TextEntriesKeepTheirTerminator) {
-    FieldDescriptor row{.kind = FIELD_EDIT, .dataType = VALUE_TEXT, .labelText = 409, .format = "-4s",
-                        .flags = FLAG_NOT_EMPTY};
+    FieldDescriptor row{
+        .kind = FIELD_EDIT, .dataType = VALUE_TEXT, .labelText = 409, .format = "-4s", .flags = FLAG_NOT_EMPTY};
     char16_t text[6] = {u'x', u'x', u'x', u'x', u'x', u'x'};
     EditField field(&row, 1, text);
     field.ReadBackEntry(u"ABCDEFG");

@@ -35,8 +35,13 @@ protected:
 
 TEST_F(EditFieldFactoryTest, GeometryOnTheCharacterGrid) {
     int32_t value = 0;
-    FieldDescriptor text{.kind = FIELD_TEXT, .dataType = VALUE_INT32, .x = 1, .y = 3, .labelWidth = 12,
-                         .labelText = 409, .format = "5d"};
+    FieldDescriptor text{.kind = FIELD_TEXT,
+                         .dataType = VALUE_INT32,
+                         .x = 1,
+                         .y = 3,
+                         .labelWidth = 12,
+                         .labelText = 409,
+                         .format = "5d"};
     PegThing* label = nullptr;
     PegThing* prompt = Build(text, 1, &value, &label);
     ASSERT_NE(label, nullptr);
@@ -51,14 +56,20 @@ TEST_F(EditFieldFactoryTest, GeometryOnTheCharacterGrid) {
     EXPECT_EQ(entry->Rect(), PegRectangle(24, 69, 78, 82));
     EXPECT_EQ(entry->Signals(), 0x0402u);
 
-    FieldDescriptor pixels{.kind = FIELD_BUTTON, .dataType = VALUE_OK, .x = 34, .y = 156, .labelText = 409,
-                           .flags = FLAG_PIXELS, .min = 200, .max = 177};
+    FieldDescriptor pixels{.kind = FIELD_BUTTON,
+                           .dataType = VALUE_OK,
+                           .x = 34,
+                           .y = 156,
+                           .labelText = 409,
+                           .flags = FLAG_PIXELS,
+                           .min = 200,
+                           .max = 177};
     PegThing* ok = Build(pixels, 3, nullptr);
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->Rect(), PegRectangle(34, 156, 200, 177));
     EXPECT_EQ(ok->Id(), 1002);
-    FieldDescriptor cells{.kind = FIELD_BUTTON, .dataType = VALUE_COMMAND, .x = 5, .y = 23, .labelText = 409,
-                          .min = 4, .max = 2};
+    FieldDescriptor cells{
+        .kind = FIELD_BUTTON, .dataType = VALUE_COMMAND, .x = 5, .y = 23, .labelText = 409, .min = 4, .max = 2};
     PegThing* command = Build(cells, 4, nullptr);
     EXPECT_EQ(command->Rect(), PegRectangle(24, 176, 48, 194));
     EXPECT_EQ(command->Id(), 4);
@@ -67,8 +78,8 @@ TEST_F(EditFieldFactoryTest, GeometryOnTheCharacterGrid) {
 TEST_F(EditFieldFactoryTest, GroupReceivesTheWidgetsUpToItsEnd) {
     int32_t value = 0;
     FieldDescriptor group{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_BEGIN, .x = 4, .y = 6, .min = 34, .max = 11};
-    FieldDescriptor inside{.kind = FIELD_TEXT, .dataType = VALUE_INT32, .x = 5, .y = 7, .labelText = 409,
-                           .format = "5d"};
+    FieldDescriptor inside{
+        .kind = FIELD_TEXT, .dataType = VALUE_INT32, .x = 5, .y = 7, .labelText = 409, .format = "5d"};
     FieldDescriptor end{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END};
     FieldDescriptor after{.kind = FIELD_TEXT, .dataType = VALUE_INT32, .x = 5, .y = 20, .format = "5d"};
     PegThing* box = Build(group, 1, nullptr);
@@ -95,8 +106,8 @@ TEST_F(EditFieldFactoryTest, ComboEntriesStopAtTheirEndOrAt25) {
     int16_t empty[] = {LIST_END};
     FieldDescriptor none{.kind = FIELD_COMBO, .x = 1, .y = 8, .min = 10, .max = 5, .list = {.messageIds = empty}};
     EXPECT_EQ(static_cast<PegComboBox*>(Build(none, 2, &index))->ItemCount(), 0);
-    FieldDescriptor languages{.kind = FIELD_COMBO, .dataType = VALUE_LANGUAGE_LIST, .x = 1, .y = 14, .min = 10,
-                              .max = 5};
+    FieldDescriptor languages{
+        .kind = FIELD_COMBO, .dataType = VALUE_LANGUAGE_LIST, .x = 1, .y = 14, .min = 10, .max = 5};
     EXPECT_EQ(static_cast<PegComboBox*>(Build(languages, 3, &index))->ItemCount(), LanguageDisplayCount);
 }
 
@@ -144,8 +155,8 @@ TEST_F(EditFieldFactoryTest, MissingFontBuildsNothingAndLeavesTheTableAlone) {
 
 TEST_F(EditFieldFactoryTest, PasswordRowBuildsAMaskedEntry) {
     char16_t password[5] = {};
-    FieldDescriptor row{.kind = FIELD_PASSWORD, .dataType = VALUE_TEXT, .x = 2, .y = 4, .labelText = 409,
-                        .format = "4s"};
+    FieldDescriptor row{
+        .kind = FIELD_PASSWORD, .dataType = VALUE_TEXT, .x = 2, .y = 4, .labelText = 409, .format = "4s"};
     PegThing* widget = Build(row, 1, password);
     ASSERT_NE(dynamic_cast<PWString*>(widget), nullptr);
     EXPECT_EQ(static_cast<PWString*>(widget)->MaskChar(), u'*');

@@ -34,7 +34,11 @@ TEST_F(EditFieldFormatTest, DatesFollowTheDateFormat) {
     FieldDescriptor date{.dataType = VALUE_DATE, .length = 10};
     FieldDescriptor dayMonth{.dataType = VALUE_DAY_MONTH, .length = 5};
     FieldDescriptor monthDay{.dataType = VALUE_MONTH_DAY, .length = 5};
-    struct Case { uint8_t format; const char16_t* date; const char16_t* dayMonth; };
+    struct Case {
+        uint8_t format;
+        const char16_t* date;
+        const char16_t* dayMonth;
+    };
     const Case cases[] = {
         {0, u"05/03/2007", u"05/03"}, {1, u"03/05/2007", u"03/05"}, {2, u"2007/03/05", u"03/05"},
         {3, u"2007/05/03", u"05/03"}, {7, u"05/03/2007", u"05/03"},
@@ -121,12 +125,17 @@ TEST_F(EditFieldFormatTest, TextsAndSwitches) {
     EXPECT_EQ(Shown(onOff, uint32_t{0}), u"    ");
     FieldDescriptor onOff2{.dataType = VALUE_ON_OFF_2, .length = 3};
     EXPECT_EQ(Shown(onOff2, uint32_t{1}), u" X ");
-    struct { char16_t text[4]; char16_t after[4]; } unterminated{{u'A', u'B', u'C', u'D'}, {u'E', 0}};
+    struct {
+        char16_t text[4];
+        char16_t after[4];
+    } unterminated{{u'A', u'B', u'C', u'D'}, {u'E', 0}};
     FieldDescriptor text{.dataType = VALUE_TEXT, .bindSize = 8, .length = 10};
     EditField field(&text, 1, unterminated.text);
     field.FormatValue();
     EXPECT_EQ(std::u16string(field.Text()), u"ABCD");
-    struct { char text[6]; } narrow{{'a', static_cast<char>(0xE9), 'b', 0}};
+    struct {
+        char text[6];
+    } narrow{{'a', static_cast<char>(0xE9), 'b', 0}};
     FieldDescriptor string{.dataType = VALUE_STRING, .format = "5s"};
     EXPECT_EQ(Shown(string, narrow), u"a\u00e9b");
     FieldDescriptor alarms{.dataType = VALUE_ALARM_FLAGS, .length = 40};

@@ -20,7 +20,10 @@ protected:
 };
 
 TEST_F(EditFieldTest, FieldLengthFromLengthFormatOrType) {
-    struct Case { FieldDescriptor row; int expected; };
+    struct Case {
+        FieldDescriptor row;
+        int expected;
+    };
     const Case cases[] = {
         {{.dataType = VALUE_TEXT, .format = "-10s"}, 10},
         {{.dataType = VALUE_TEXT, .format = "-10s", .length = 12}, 12},
@@ -137,7 +140,10 @@ TEST_F(EditFieldTest, ConditionStackNeverOverruns) {
 }
 
 TEST_F(EditFieldTest, VariableAddressRule) {
-    struct Record { uint32_t a; uint32_t b; } record{};
+    struct Record {
+        uint32_t a;
+        uint32_t b;
+    } record{};
     uint32_t other = 0;
     FieldDescriptor byOffset{.recordOffset = 4};
     FieldDescriptor byAddress{.valueAddress = &other, .recordOffset = 4};

@@ -83,7 +83,9 @@ TEST_F(EditFieldWidgetsTest, ChoicesAndCombos) {
 
 TEST_F(EditFieldWidgetsTest, RadioCaptionBuffer) {
     char16_t caption[6] = u"LOT1";
-    FieldDescriptor row{.kind = FIELD_RADIO, .labelText = 409, .flags = FLAG_TEXT_LIST | FLAG_NOT_EMPTY,
+    FieldDescriptor row{.kind = FIELD_RADIO,
+                        .labelText = 409,
+                        .flags = FLAG_TEXT_LIST | FLAG_NOT_EMPTY,
                         .list = {.caption = caption, .captionSize = 6}};
     uint32_t selected = 1;
     auto* radio = Add(new PegRadioButton(PegRectangle(0, 0, 40, 10), u"", 4));

@@ -8,8 +8,8 @@
 namespace {
 
 FieldDescriptor GoodTable[] = {
-    {FIELD_BIND(FIELD_EDIT, VALUE_UINT16, SetupRecord, Connex.DelayMs), .x = 2, .y = 3, .labelText = 10,
-     .format = "5d", .min = 100, .max = 10000},
+    {FIELD_BIND(FIELD_EDIT, VALUE_UINT16, SetupRecord, Connex.DelayMs), .x = 2, .y = 3, .labelText = 10, .format = "5d",
+     .min = 100, .max = 10000},
     {FIELD_BIND(FIELD_CONDITION, VALUE_IF_SET, SetupRecord, AmPmMode)},
     {FIELD_BIND(FIELD_TEXT, VALUE_DATE, SetupRecord, Reagents[0].Expiry), .x = 2, .y = 5, .format = "10s"},
     {.kind = FIELD_CONDITION, .dataType = VALUE_END_IF},
@@ -42,18 +42,22 @@ TEST(FieldTableCheckTest, EveryTableOfTheProgramFitsItsRecord) {
 }
 
 TEST(FieldTableCheckTest, FaultyRowsAreRefused) {
-    struct Case { const char* what; FieldDescriptor row; };
+    struct Case {
+        const char* what;
+        FieldDescriptor row;
+    };
     const Case cases[] = {
         {"offset past the record", {.kind = FIELD_TEXT, .dataType = VALUE_INT32, .recordOffset = 14, .format = "d"}},
         {"size past the record", {.kind = FIELD_TEXT, .dataType = VALUE_RESULT, .recordOffset = 10}},
         {"bad offset", {.kind = FIELD_TEXT, .dataType = VALUE_INT32, .recordOffset = -3, .format = "d"}},
-        {"float format on an integer", {.kind = FIELD_EDIT, .dataType = VALUE_INT32, .recordOffset = 0, .format = "5.1f"}},
+        {"float format on an integer",
+         {.kind = FIELD_EDIT, .dataType = VALUE_INT32, .recordOffset = 0, .format = "5.1f"}},
         {"no format", {.kind = FIELD_TEXT, .dataType = VALUE_UINT8, .recordOffset = 0}},
         {"edited text without length", {.kind = FIELD_EDIT, .dataType = VALUE_TEXT, .recordOffset = 0, .format = "s"}},
         {"parameter 33", {.kind = FIELD_TEXT, .dataType = VALUE_PARAM, .recordOffset = 0, .command = 33}},
         {"edited date", {.kind = FIELD_EDIT, .dataType = VALUE_TIME, .recordOffset = 0}},
-        {"member smaller than its type", {.kind = FIELD_EDIT, .dataType = VALUE_INT32, .recordOffset = 0,
-                                          .bindSize = 2, .format = "d"}},
+        {"member smaller than its type",
+         {.kind = FIELD_EDIT, .dataType = VALUE_INT32, .recordOffset = 0, .bindSize = 2, .format = "d"}},
         {"closing row alone", {.kind = FIELD_CONDITION, .dataType = VALUE_END_IF}},
         {"open group", {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_BEGIN}},
     };
@@ -66,10 +70,21 @@ TEST(FieldTableCheckTest, FaultyRowsAreRefused) {
 TEST(FieldTableCheckTest, ConditionsNestAtMostFiveDeep) {
     FieldDescriptor open{.kind = FIELD_CONDITION, .dataType = VALUE_IF_EQUAL, .recordOffset = 0};
     FieldDescriptor close{.kind = FIELD_CONDITION, .dataType = VALUE_END_IF};
-    FieldDescriptor five[] = {open, open, open, open, open, close, close, close, close, close,
-                              FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL)};
+    FieldDescriptor five[] = {
+        open, open, open, open, open, close, close, close, close, close, FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL)};
     EXPECT_TRUE(CheckFieldTable(five, 4).empty());
-    FieldDescriptor six[] = {open, open, open, open, open, open, close, close, close, close, close, close,
+    FieldDescriptor six[] = {open,
+                             open,
+                             open,
+                             open,
+                             open,
+                             open,
+                             close,
+                             close,
+                             close,
+                             close,
+                             close,
+                             close,
                              FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL)};
     EXPECT_FALSE(CheckFieldTable(six, 4).empty());
 }

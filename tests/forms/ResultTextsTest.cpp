@@ -14,7 +14,9 @@ protected:
         SetCurrentLanguage(LANGUAGE_ENGLISH);
         for (auto& word : SetupData.Ident.BoldDisplay) word = 0;
     }
-    void TearDown() override { for (auto& word : SetupData.Ident.BoldDisplay) word = 0; }
+    void TearDown() override {
+        for (auto& word : SetupData.Ident.BoldDisplay) word = 0;
+    }
 };
 
 TEST_F(ResultTextsTest, SeverityCombinesItsBits) {
@@ -57,7 +59,8 @@ TEST_F(ResultTextsTest, AlarmAndStateLines) {
     AlarmFlagsText(ALARM_FL1 | ALARM_FR2, line);
     EXPECT_EQ(line, u"FLAGS:FL1 FR2 ");
     line.clear();
-    StateMessagesText(ALARM_STARTUP_NOT_DONE | ALARM_STARTUP_FAILED | ALARM_QC_FAILED | ALARM_INS_H | ALARM_INS_T, line);
+    StateMessagesText(ALARM_STARTUP_NOT_DONE | ALARM_STARTUP_FAILED | ALARM_QC_FAILED | ALARM_INS_H | ALARM_INS_T,
+                      line);
     EXPECT_EQ(line, u"STARTUP NOT DONE QC FAILED INS_TINS_H");
 }
 

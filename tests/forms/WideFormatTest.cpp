@@ -12,11 +12,21 @@ struct OneCase {
 
 TEST(WideFormatTest, ConversionsOfTheTables) {
     const OneCase cases[] = {
-        {"-5d", 42, u"42   "},       {"5d", -42, u"  -42"},        {"02d", 7, u"07"},
-        {"02d", 123, u"123"},         {"5.1f", 3.14159, u"  3.1"},  {"-5.1f", 2.25, u"2.2  "},
-        {"-5.3f", 1.5, u"1.500"},     {".2f", 0.005, u"0.01"},      {"-10s", u"ABC", u"ABC       "},
-        {"ls", u"PASSWORD", u"PASSWORD"}, {"4s", "ab", u"  ab"},   {"c", u'P', u"P"},
-        {"u", -1, u"4294967295"},     {"05d", -42, u"-0042"},       {".0f", 2.5, u"2"},
+        {"-5d", 42, u"42   "},
+        {"5d", -42, u"  -42"},
+        {"02d", 7, u"07"},
+        {"02d", 123, u"123"},
+        {"5.1f", 3.14159, u"  3.1"},
+        {"-5.1f", 2.25, u"2.2  "},
+        {"-5.3f", 1.5, u"1.500"},
+        {".2f", 0.005, u"0.01"},
+        {"-10s", u"ABC", u"ABC       "},
+        {"ls", u"PASSWORD", u"PASSWORD"},
+        {"4s", "ab", u"  ab"},
+        {"c", u'P', u"P"},
+        {"u", -1, u"4294967295"},
+        {"05d", -42, u"-0042"},
+        {".0f", 2.5, u"2"},
     };
     for (const OneCase& c : cases) {
         FormatSpec conv = ParseFormatSpec(c.conversion);
@@ -41,8 +51,8 @@ TEST(WideFormatTest, InvalidConversionsAreRecognised) {
 }
 
 TEST(WideFormatTest, RangeMessagePattern) {
-    std::u16string text = WideFormat(u"INPUT PARAMETER %ls IS WRONG.\rIT MUST BE BETWEEN %.2f AND %.2f.",
-                                     {u"WBC", 0.0, 500.0});
+    std::u16string text =
+        WideFormat(u"INPUT PARAMETER %ls IS WRONG.\rIT MUST BE BETWEEN %.2f AND %.2f.", {u"WBC", 0.0, 500.0});
     EXPECT_EQ(text, u"INPUT PARAMETER WBC IS WRONG.\rIT MUST BE BETWEEN 0.00 AND 500.00.");
     EXPECT_EQ(WideFormat(u"100%% %d", {5}), u"100% 5");
     EXPECT_EQ(WideFormat(u"%d and %d", {1}), u"1 and ");

@@ -21,8 +21,8 @@ FieldDescriptor NameTable[] = {
      .format = "10s", .valueStyle = STYLE_FOCUSABLE},
     {FIELD_BIND(FIELD_EDIT, VALUE_TEXT, NameRecord, second), .x = 12, .y = 6, .labelWidth = 10, .labelText = 497,
      .format = "10s", .valueStyle = STYLE_FOCUSABLE},
-    {FIELD_BIND(FIELD_PASSWORD, VALUE_TEXT, NameRecord, secret), .x = 12, .y = 9, .labelWidth = 10,
-     .labelText = 409, .format = "10s", .valueStyle = STYLE_FOCUSABLE},
+    {FIELD_BIND(FIELD_PASSWORD, VALUE_TEXT, NameRecord, secret), .x = 12, .y = 9, .labelWidth = 10, .labelText = 409,
+     .format = "10s", .valueStyle = STYLE_FOCUSABLE},
     {.kind = FIELD_BUTTON, .dataType = VALUE_OK, .x = 2, .y = 35, .labelText = 130, .min = 8, .max = 2},
     {.kind = FIELD_BUTTON, .dataType = VALUE_KEYBOARD, .x = 14, .y = 35, .labelText = 183, .min = 8, .max = 2},
     {.kind = FIELD_BUTTON, .dataType = VALUE_KEYBOARD_ABC, .x = 26, .y = 35, .labelText = 355, .min = 8, .max = 2},
@@ -52,7 +52,11 @@ protected:
         return nullptr;
     }
     // Steps run while the keyboard is open.
-    void OnKeyboard(std::function<void()> step) { steps_.push_back([this, step] { if (Board()) step(); }); }
+    void OnKeyboard(std::function<void()> step) {
+        steps_.push_back([this, step] {
+            if (Board()) step();
+        });
+    }
     void ClickKeyboardButton(uint16_t id) { Click(Board()->FindChild(id, true)); }
 
     NameRecord record_{};
@@ -84,9 +88,7 @@ TEST_F(KeyboardTest, ValidWritesTheTypedTextIntoTheFormsWidget) {
 TEST_F(KeyboardTest, EscLeavesTheFormsWidgetsAndRefocusesTheLastCopyTouched) {
     Open();
     ClickNow(Entry(1));
-    OnKeyboard([this] {
-        Click(Board()->FieldWidget(2));
-    });
+    OnKeyboard([this] { Click(Board()->FieldWidget(2)); });
     OnKeyboard([this] {
         EXPECT_EQ(Board()->FocusedCopy(), 1);
         Click(Key(u'Q'));

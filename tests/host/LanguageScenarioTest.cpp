@@ -32,15 +32,25 @@ TEST(LanguageScenario, EachOfferedLanguageShowsItsMainMenu) {
     for (int position = 0; position <= LastLanguageListIndex(); ++position) {
         const int language = LanguageFromListIndex(static_cast<uint8_t>(position));
         const std::string capture = "MAIN_" + std::to_string(language) + ".bmp";
-        const std::string script = "clock 2026-04-01 18:35\n"
-                                   "set LANGUAGE " + std::to_string(language) + "\n"
-                                   "tick 40\n"
-                                   "tap 188 77\n"
-                                   "expect-screen 203\n"
-                                   "expect-text " + MenuText(language, MSG_RUN_SAMPLE) + "\n"
-                                   "expect-text " + MenuText(language, MSG_RESULTS) + "\n"
-                                   "capture " + capture + "\n"
-                                   "expect-file " + capture + "\n";
+        const std::string script =
+            "clock 2026-04-01 18:35\n"
+            "set LANGUAGE " +
+            std::to_string(language) +
+            "\n"
+            "tick 40\n"
+            "tap 188 77\n"
+            "expect-screen 203\n"
+            "expect-text " +
+            MenuText(language, MSG_RUN_SAMPLE) +
+            "\n"
+            "expect-text " +
+            MenuText(language, MSG_RESULTS) +
+            "\n"
+            "capture " +
+            capture +
+            "\n"
+            "expect-file " +
+            capture + "\n";
         std::ostringstream out, err;
         ScriptRunner runner(out, err);
         runner.SetCaptureFolder(folder.string());

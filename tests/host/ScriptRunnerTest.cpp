@@ -134,7 +134,8 @@ TEST_F(ScriptRunnerTest, KeysReachTheFocusHolder) {
 TEST_F(ScriptRunnerTest, DumpListsTheTree) {
     EXPECT_EQ(Run("set TEST_SCREEN 1\ndump\n"), 0);
     EXPECT_NE(out.str().find("PegPresentationManager id=0 (0,0)-(239,319)"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("\n  (anonymous namespace)::TestScreen id=205 (0,0)-(239,319)"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\n  (anonymous namespace)::TestScreen id=205 (0,0)-(239,319)"), std::string::npos)
+        << out.str();
     EXPECT_NE(out.str().find("      PegTextButton id=1002 (10,40)-(59,59) status=0x"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("\"OK\""), std::string::npos);
 }
@@ -147,9 +148,7 @@ TEST_F(ScriptRunnerTest, CaptureWritesTheScreenBitmap) {
 
 TEST_F(ScriptRunnerTest, ScriptFileAndCaptureFolder) {
     fs::path script = folder / "a.script";
-    {
-        std::ofstream(script) << "capture c.bmp\n";
-    }
+    { std::ofstream(script) << "capture c.bmp\n"; }
     fs::path captures = folder / "captures";
     EXPECT_EQ(RunScriptFile(script.string(), captures.string(), out, err), 0) << err.str();
     EXPECT_TRUE(fs::exists(captures / "c.bmp"));

@@ -101,8 +101,8 @@ protected:
         if (server.empty()) return false;
         int fds[2];
         if (::pipe(fds) != 0) return false;
-        xvfb = Start({server, "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"},
-                     {}, {}, fds[1]);
+        xvfb = Start({server, "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {}, {},
+                     fds[1]);
         ::close(fds[1]);
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
@@ -127,7 +127,8 @@ protected:
 }  // namespace
 
 TEST_F(SdlWindowTest, WithoutADisplaySaysSoInOneLine) {
-    std::string out = Output("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " KORVEX18_PATH " 2>&1; echo \"rc=$?\"");
+    std::string out =
+        Output("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " KORVEX18_PATH " 2>&1; echo \"rc=$?\"");
     EXPECT_NE(out.find("korvex18: no display available"), std::string::npos) << out;
     EXPECT_NE(out.find("\nrc=1\n"), std::string::npos) << out;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;

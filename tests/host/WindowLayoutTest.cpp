@@ -7,7 +7,7 @@ TEST(WindowLayoutTest, LargestWholeScaleCentred) {
         int windowWidth, windowHeight;
         int scale, x, y;
     } cases[] = {
-        {240, 320, 1, 0, 0},   {479, 639, 1, 119, 159}, {480, 640, 2, 0, 0},
+        {240, 320, 1, 0, 0},   {479, 639, 1, 119, 159},  {480, 640, 2, 0, 0},
         {800, 640, 2, 160, 0}, {1000, 1000, 3, 140, 20}, {100, 100, 1, 0, 0},
     };
     for (const Case& c : cases) {

@@ -20,13 +20,14 @@ TEST(PegBitmapFile, ScreenLayout) {
     struct Field {
         size_t offset;
         uint32_t value;
-    } fields[] = {{2, 77878}, {6, 0}, {10, 1078}, {14, 40}, {18, 240}, {22, 320}, {30, 0}, {34, 76800}, {46, 256}, {50, 256}};
+    } fields[] = {{2, 77878}, {6, 0},  {10, 1078},  {14, 40},  {18, 240},
+                  {22, 320},  {30, 0}, {34, 76800}, {46, 256}, {50, 256}};
     for (const Field& f : fields) EXPECT_EQ(Read32(file, f.offset), f.value) << f.offset;
     EXPECT_EQ(file[26], 1);
     EXPECT_EQ(file[28], 8);
-    EXPECT_EQ(Read32(file, 54), 0u);            // black
-    EXPECT_EQ(Read32(file, 58), 0x00FFFFFFu);   // white
-    EXPECT_EQ(file[1078], BLACK);               // the last screen row comes first
+    EXPECT_EQ(Read32(file, 54), 0u);           // black
+    EXPECT_EQ(Read32(file, 58), 0x00FFFFFFu);  // white
+    EXPECT_EQ(file[1078], BLACK);              // the last screen row comes first
     EXPECT_EQ(file[1079], WHITE);
 }
 

@@ -38,7 +38,8 @@ TEST_F(PegWindowTest, AWindowHearsCloseOrDestroyOnlyOnce) {
     auto* parent = new ProbeWindow(PegRectangle(0, 0, 99, 99), 3);
     auto* withParent = new ProbeWindow(PegRectangle(0, 0, 9, 9), 4);
     parent->AddChild(withParent);
-    for (PegThing* w : {static_cast<PegThing*>(closed), static_cast<PegThing*>(destroyed), static_cast<PegThing*>(parent)})
+    for (PegThing* w :
+         {static_cast<PegThing*>(closed), static_cast<PegThing*>(destroyed), static_cast<PegThing*>(parent)})
         manager->AddChild(w);
     std::vector<std::pair<ProbeWindow*, int>> counts;
     auto record = [&](ProbeWindow* w) {

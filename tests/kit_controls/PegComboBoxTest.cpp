@@ -73,7 +73,8 @@ TEST_F(PegComboBoxTest, OpenListTakesTouchesPastItsWindow) {
     auto* form = new RecordingWindow(PegRectangle(10, 10, 129, 34));
     window_->AddChild(form);
     auto* combo = new PegComboBox(PegRectangle(20, 20, 119, 79), 2);
-    for (uint16_t i = 0; i < 4; ++i) combo->AddChildLast(new PegPrompt(0, 0, u"ENTRY", static_cast<uint16_t>(900 + i), 0xa041));
+    for (uint16_t i = 0; i < 4; ++i)
+        combo->AddChildLast(new PegPrompt(0, 0, u"ENTRY", static_cast<uint16_t>(900 + i), 0xa041));
     form->AddChild(combo);
     Pump();
     Click(30, 22);

@@ -27,7 +27,7 @@ protected:
 TEST_F(PegScrollBarTest, ArrowsAndTrackReportTheNewPositionInDataWordZero) {
     PegVScroll* bar = MakeBar();
     Click(108, 117);  // lower arrow
-    Click(108, 95);  // track below the thumb: one page
+    Click(108, 95);   // track below the thumb: one page
     const auto signals = Signals(PS_SCROLLED);
     ASSERT_EQ(signals.size(), 2u);
     EXPECT_EQ(signals[0].type, 0x3F08u);

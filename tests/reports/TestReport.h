@@ -15,24 +15,24 @@
 
 // What the next test reports are made with, and what they saw.
 struct TestReportSetup {
-  uint32_t pages = 1;
-  std::set<uint32_t> pagesWithoutWindow;  // BuildPage gives none for these.
-  std::vector<ReportRequest> requests;    // The request each report was built from.
-  std::vector<PegRectangle> pageRects;
-  std::vector<uint32_t> builtPages;
-  int live = 0;                           // Reports not yet deleted.
+    uint32_t pages = 1;
+    std::set<uint32_t> pagesWithoutWindow;  // BuildPage gives none for these.
+    std::vector<ReportRequest> requests;    // The request each report was built from.
+    std::vector<PegRectangle> pageRects;
+    std::vector<uint32_t> builtPages;
+    int live = 0;  // Reports not yet deleted.
 };
 TestReportSetup& TestReports();
 
 class TestReport : public PrintReport {
 public:
-  explicit TestReport(const ReportRequest& request);
-  ~TestReport() override;
-  uint32_t GetPageCount() override { return pages_; }
-  PegWindow* BuildPage(uint32_t page) override;
+    explicit TestReport(const ReportRequest& request);
+    ~TestReport() override;
+    uint32_t GetPageCount() override { return pages_; }
+    PegWindow* BuildPage(uint32_t page) override;
 
 private:
-  uint32_t pages_;
+    uint32_t pages_;
 };
 
 PrintReport* MakeTestReport(const ReportRequest& request);
@@ -46,25 +46,25 @@ inline constexpr PegPoint UndrawnPoint{200, 300};
 
 // The kit over a headless host, as the program builds it.
 struct HeadlessKit {
-  HeadlessKit();
-  ~HeadlessKit();
-  HeadlessHost host;
-  std::unique_ptr<PegWinScreen> screen;
-  std::unique_ptr<PegEventQueue> queue;
-  std::unique_ptr<PegPresentationManager> manager;
+    HeadlessKit();
+    ~HeadlessKit();
+    HeadlessHost host;
+    std::unique_ptr<PegWinScreen> screen;
+    std::unique_ptr<PegEventQueue> queue;
+    std::unique_ptr<PegPresentationManager> manager;
 };
 
 // Sets the printer block of the setup record for a test and puts it back afterwards. The test
 // files that need the program's ids cannot see the data globals beside them.
 class PrinterSettingScope {
 public:
-  PrinterSettingScope();
-  ~PrinterSettingScope();
-  PrinterSettingScope(const PrinterSettingScope&) = delete;
-  PrinterSettingScope& operator=(const PrinterSettingScope&) = delete;
-  void SetPrinter(uint8_t printer);
-  void SetPaper(uint8_t paper);
+    PrinterSettingScope();
+    ~PrinterSettingScope();
+    PrinterSettingScope(const PrinterSettingScope&) = delete;
+    PrinterSettingScope& operator=(const PrinterSettingScope&) = delete;
+    void SetPrinter(uint8_t printer);
+    void SetPaper(uint8_t paper);
 
 private:
-  std::unique_ptr<struct SetupPrinter> saved_;
+    std::unique_ptr<struct SetupPrinter> saved_;
 };

@@ -8,8 +8,7 @@
 
 namespace {
 
-std::vector<const PegFontRecord*> Pages(const PegFontRecord* chain)
-{
+std::vector<const PegFontRecord*> Pages(const PegFontRecord* chain) {
     std::vector<const PegFontRecord*> pages;
     for (const PegFontRecord* p = chain; p != nullptr; p = p->next) {
         pages.push_back(p);
@@ -18,8 +17,7 @@ std::vector<const PegFontRecord*> Pages(const PegFontRecord* chain)
 }
 
 // The originals of the chain's pages of one height, in chain order.
-std::vector<const PegFontRecord*> PagesOfHeight(uint8_t height)
-{
+std::vector<const PegFontRecord*> PagesOfHeight(uint8_t height) {
     std::vector<const PegFontRecord*> out;
     for (const PegFontRecord* p : Pages(&MultilingualFontChain)) {
         if (p->height == height) {
@@ -31,8 +29,7 @@ std::vector<const PegFontRecord*> PagesOfHeight(uint8_t height)
 
 class FontTableTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         FreeFontPageCopies();
         FontTable[3].font = nullptr;
     }
@@ -40,8 +37,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FontTableTest, EntriesAsTheFormsChooseThem)
-{
+TEST_F(FontTableTest, EntriesAsTheFormsChooseThem) {
     struct Expected {
         const PegFontRecord* font;
         int width, height;
@@ -57,8 +53,7 @@ TEST_F(FontTableTest, EntriesAsTheFormsChooseThem)
     }
 }
 
-TEST_F(FontTableTest, CopiesThePagesOfOneHeightInChainOrder)
-{
+TEST_F(FontTableTest, CopiesThePagesOfOneHeightInChainOrder) {
     struct Case {
         uint8_t height;
         std::vector<unsigned> firsts;  // The first characters of the unchanged layout.
@@ -87,15 +82,13 @@ TEST_F(FontTableTest, CopiesThePagesOfOneHeightInChainOrder)
     }
 }
 
-TEST_F(FontTableTest, NoMatchingPageGivesNullAndRecordsNothing)
-{
+TEST_F(FontTableTest, NoMatchingPageGivesNullAndRecordsNothing) {
     EXPECT_EQ(CopyFontPagesOfHeight(&MultilingualFontChain, 9), nullptr);
     EXPECT_EQ(CopyFontPagesOfHeight(nullptr, 8), nullptr);
     EXPECT_TRUE(FontPageCopies.empty());
 }
 
-TEST_F(FontTableTest, FreeingAfterAFourPageCopyFreesThoseFour)
-{
+TEST_F(FontTableTest, FreeingAfterAFourPageCopyFreesThoseFour) {
     FontTable[3].font = CopyFontPagesOfHeight(&MultilingualFontChain, 8);
     ASSERT_EQ(FontPageCopies.size(), 4u);
     FreeFontPageCopies();
@@ -106,8 +99,7 @@ TEST_F(FontTableTest, FreeingAfterAFourPageCopyFreesThoseFour)
     EXPECT_EQ(PagesOfHeight(8).size(), 4u);
 }
 
-TEST_F(FontTableTest, RepeatedCopiesAreAllRecordedAndFreed)
-{
+TEST_F(FontTableTest, RepeatedCopiesAreAllRecordedAndFreed) {
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(CopyFontPagesOfHeight(&MultilingualFontChain, 8), nullptr);
     }

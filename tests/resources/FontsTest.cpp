@@ -12,16 +12,14 @@
 
 namespace {
 
-bool IsWide(char32_t c)
-{
+bool IsWide(char32_t c) {
     return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3040 && c <= 0xA4CF) ||
            (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
            (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
 }
 
 // Decodes UTF-8; a malformed sequence gives U+FFFD, which no page covers, so the test names it.
-std::u32string DecodeUtf8(const std::string& s)
-{
+std::u32string DecodeUtf8(const std::string& s) {
     std::u32string out;
     for (std::size_t i = 0; i < s.size();) {
         const unsigned char b = static_cast<unsigned char>(s[i]);
@@ -42,8 +40,7 @@ std::u32string DecodeUtf8(const std::string& s)
 }
 
 // Every character of every catalogue line's text, with the place it first appears.
-std::map<char32_t, std::string> CatalogueCharacters()
-{
+std::map<char32_t, std::string> CatalogueCharacters() {
     std::map<char32_t, std::string> used;
     const std::filesystem::path dir = KORVEX_TEXTS_DIR;
     if (!std::filesystem::is_directory(dir)) {
@@ -76,8 +73,7 @@ std::map<char32_t, std::string> CatalogueCharacters()
     return used;
 }
 
-std::vector<const PegFontRecord*> Pages(const PegFontRecord* chain)
-{
+std::vector<const PegFontRecord*> Pages(const PegFontRecord* chain) {
     std::vector<const PegFontRecord*> pages;
     for (const PegFontRecord* p = chain; p != nullptr; p = p->next) {
         pages.push_back(p);
@@ -85,8 +81,7 @@ std::vector<const PegFontRecord*> Pages(const PegFontRecord* chain)
     return pages;
 }
 
-int Width(const PegFontRecord* page, unsigned ch)
-{
+int Width(const PegFontRecord* page, unsigned ch) {
     return page->offsets[ch - page->first + 1] - page->offsets[ch - page->first];
 }
 
@@ -115,8 +110,7 @@ const NamedFont DrawingFonts[] = {
 
 }  // namespace
 
-TEST(Fonts, EveryCatalogueCharacterHasAGlyph)
-{
+TEST(Fonts, EveryCatalogueCharacterHasAGlyph) {
     const auto used = CatalogueCharacters();
     if (used.empty()) {
         std::cout << "No message catalogue in " << KORVEX_TEXTS_DIR << "; only the fixed characters are checked.\n";
@@ -125,7 +119,8 @@ TEST(Fonts, EveryCatalogueCharacterHasAGlyph)
         ASSERT_LE(ch, 0xFFFFu) << where;
         for (const NamedFont& f : DrawingFonts) {
             EXPECT_GT(GlyphWidth(f.font, static_cast<char16_t>(ch)), 0)
-                << f.name << " has no glyph for U+" << std::hex << static_cast<unsigned>(ch) << " (" << where << "); run tools/make_fonts.sh";
+                << f.name << " has no glyph for U+" << std::hex << static_cast<unsigned>(ch) << " (" << where
+                << "); run tools/make_fonts.sh";
         }
         const PegFontRecord* page = FindGlyphPage(&MultilingualFontChain, static_cast<char16_t>(ch));
         ASSERT_NE(page, nullptr);
@@ -133,8 +128,7 @@ TEST(Fonts, EveryCatalogueCharacterHasAGlyph)
     }
 }
 
-TEST(Fonts, KeyboardAlphabetsAndPrintableAsciiHaveGlyphs)
-{
+TEST(Fonts, KeyboardAlphabetsAndPrintableAsciiHaveGlyphs) {
     std::u16string fixed;
     for (const char16_t* a : Alphabets) {
         fixed += a;
@@ -149,8 +143,7 @@ TEST(Fonts, KeyboardAlphabetsAndPrintableAsciiHaveGlyphs)
     }
 }
 
-TEST(Fonts, IdeographPagesHoldExactlyTheIdeographsTheCataloguesUse)
-{
+TEST(Fonts, IdeographPagesHoldExactlyTheIdeographsTheCataloguesUse) {
     std::set<unsigned> expected;
     for (const auto& entry : CatalogueCharacters()) {
         if (IsWide(entry.first)) {
@@ -170,8 +163,7 @@ TEST(Fonts, IdeographPagesHoldExactlyTheIdeographsTheCataloguesUse)
     EXPECT_EQ(held, expected) << "run tools/make_fonts.sh after a catalogue changes";
 }
 
-TEST(Fonts, MultilingualChainPagesInOrder)
-{
+TEST(Fonts, MultilingualChainPagesInOrder) {
     // The pages' ranges may only have grown to take a further character.
     struct Expected {
         unsigned first, last, height, glyphWidth;
@@ -198,10 +190,8 @@ TEST(Fonts, MultilingualChainPagesInOrder)
     }
 }
 
-TEST(Fonts, PageRecordsAreWellFormed)
-{
-    for (const PegFontRecord* font :
-         {&MultilingualFontChain, &KitFont13, &KitFont16, &BoldFont8, &AsciiFont8}) {
+TEST(Fonts, PageRecordsAreWellFormed) {
+    for (const PegFontRecord* font : {&MultilingualFontChain, &KitFont13, &KitFont16, &BoldFont8, &AsciiFont8}) {
         const auto pages = Pages(font);
         for (const PegFontRecord* page : pages) {
             SCOPED_TRACE(page->first);
@@ -218,8 +208,7 @@ TEST(Fonts, PageRecordsAreWellFormed)
     EXPECT_EQ(KitFont16.height, 16);
 }
 
-TEST(Fonts, SmallFontsCoverTheirRangesSixPixelsWide)
-{
+TEST(Fonts, SmallFontsCoverTheirRangesSixPixelsWide) {
     struct Case {
         const PegFontRecord* font;
         unsigned last;
@@ -237,8 +226,7 @@ TEST(Fonts, SmallFontsCoverTheirRangesSixPixelsWide)
     }
 }
 
-TEST(Fonts, BoldStrokesAreTwoPixelsWide)
-{
+TEST(Fonts, BoldStrokesAreTwoPixelsWide) {
     const PegFontRecord& f = BoldFont8;
     for (unsigned ch = 0x21; ch <= 0xFF; ++ch) {
         if (Width(&f, ch) == 0) {
@@ -261,10 +249,9 @@ TEST(Fonts, BoldStrokesAreTwoPixelsWide)
     }
 }
 
-TEST(Fonts, FindGlyphPageTakesTheFirstCoveringPage)
-{
-    const uint16_t offsetsB[] = {0, 0, 6, 6};            // 0x41 none, 0x42 6 wide, 0x43 none
-    const uint16_t offsetsA[] = {0, 12, 12};             // 0x42 12 wide, 0x43 none
+TEST(Fonts, FindGlyphPageTakesTheFirstCoveringPage) {
+    const uint16_t offsetsB[] = {0, 0, 6, 6};  // 0x41 none, 0x42 6 wide, 0x43 none
+    const uint16_t offsetsA[] = {0, 12, 12};   // 0x42 12 wide, 0x43 none
     const uint8_t rows[16] = {};
     const PegFontRecord b{1, 8, 0, 8, 1, 0x41, 0x43, offsetsB, nullptr, rows};
     const PegFontRecord a{1, 12, 0, 12, 2, 0x42, 0x43, offsetsA, &b, rows};

@@ -6,14 +6,12 @@
 
 namespace {
 
-bool White(const PegBitmapRecord& image, int x, int y)
-{
+bool White(const PegBitmapRecord& image, int x, int y) {
     const int stride = (image.width + 7) / 8;
     return (image.pixels[y * stride + x / 8] >> (7 - x % 8)) & 1;
 }
 
-int BlackPixels(const PegBitmapRecord& image, int x0, int y0, int x1, int y1)
-{
+int BlackPixels(const PegBitmapRecord& image, int x0, int y0, int x1, int y1) {
     int count = 0;
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
@@ -25,8 +23,7 @@ int BlackPixels(const PegBitmapRecord& image, int x0, int y0, int x1, int y1)
 
 }  // namespace
 
-TEST(Images, PatternsAreTheGivenRows)
-{
+TEST(Images, PatternsAreTheGivenRows) {
     struct Case {
         const PegBitmapRecord* image;
         std::vector<uint8_t> rows;
@@ -44,8 +41,7 @@ TEST(Images, PatternsAreTheGivenRows)
     }
 }
 
-TEST(Images, ScreenImagesFillTheScreen)
-{
+TEST(Images, ScreenImagesFillTheScreen) {
     for (const PegBitmapRecord* image : {&SplashImage, &LoginBackground}) {
         EXPECT_EQ(image->bitsPerPixel, 1);
         EXPECT_EQ(image->width, 240);
@@ -54,8 +50,7 @@ TEST(Images, ScreenImagesFillTheScreen)
     }
 }
 
-TEST(Images, LoginBackgroundIsWhiteWithAPictureInTheLowerMiddle)
-{
+TEST(Images, LoginBackgroundIsWhiteWithAPictureInTheLowerMiddle) {
     EXPECT_EQ(BlackPixels(LoginBackground, 0, 0, 239, 239), 0);
     const int all = BlackPixels(LoginBackground, 0, 0, 239, 319);
     EXPECT_EQ(BlackPixels(LoginBackground, 60, 240, 179, 319), all);

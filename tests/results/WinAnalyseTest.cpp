@@ -67,7 +67,8 @@ PegThing* FindBelow(PegThing* root, const std::function<bool(const PegThing*)>& 
 }
 
 std::u16string BoxText(PegThing* box) {
-    PegThing* text = FindBelow(box, [](const PegThing* t) { return t->Type() == TYPE_EDIT_BOX || t->Type() == TYPE_TEXT_BOX; });
+    PegThing* text =
+        FindBelow(box, [](const PegThing* t) { return t->Type() == TYPE_EDIT_BOX || t->Type() == TYPE_TEXT_BOX; });
     auto* thing = dynamic_cast<PegTextThing*>(text);
     return thing ? thing->TextString() : std::u16string();
 }

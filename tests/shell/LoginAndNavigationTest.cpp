@@ -98,12 +98,13 @@ TEST(NavigationTest, AccessLevelTexts) {
 }
 
 TEST(ShellTablesTest, TablesFitTheirRecords) {
-    for (const FieldTableProblem& problem : CheckAllFieldTables()) ADD_FAILURE() << problem.row << ": " << problem.reason;
+    for (const FieldTableProblem& problem : CheckAllFieldTables())
+        ADD_FAILURE() << problem.row << ": " << problem.reason;
     // The tables of the bar, the menu and the login are among the checked ones.
     int found = 0;
     for (const RegisteredFieldTable& entry : RegisteredFieldTables()) {
-        found += entry.table == NavigationButtonTable || entry.table == MainMenuTable || entry.table == LoginFormTable ||
-                 entry.table == InformationTable;
+        found += entry.table == NavigationButtonTable || entry.table == MainMenuTable ||
+                 entry.table == LoginFormTable || entry.table == InformationTable;
     }
     EXPECT_EQ(found, 4);
 }

@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(ProgramIdsTest, MessagesStartAtTheUserBase)
-{
+TEST(ProgramIdsTest, MessagesStartAtTheUserBase) {
     EXPECT_EQ(MSG_STORE_FORM, 0x4000);
     EXPECT_EQ(MSG_LANGUAGE_CHANGED, 0x4005);
     EXPECT_EQ(MSG_LEAVE, 0x400a);
@@ -23,8 +22,7 @@ TEST(ProgramIdsTest, MessagesStartAtTheUserBase)
     EXPECT_EQ(MSG_PRINTER_DRIVER_LOADED, 0x40a0);
 }
 
-TEST(ProgramIdsTest, AnswersButtonsAndLevels)
-{
+TEST(ProgramIdsTest, AnswersButtonsAndLevels) {
     EXPECT_EQ(PROMPT_YES, BUTTON_VALID);
     EXPECT_EQ(PROMPT_CLOSED, 1000);
     EXPECT_EQ(PROMPT_NO, 1007);
@@ -38,18 +36,28 @@ TEST(ProgramIdsTest, AnswersButtonsAndLevels)
 
 // The capture names its file after these texts, so each window id must lead to
 // the English name the window table gives it.
-TEST(ProgramIdsTest, WindowNamesAreCatalogueTexts)
-{
+TEST(ProgramIdsTest, WindowNamesAreCatalogueTexts) {
     struct Case {
         uint16_t window;
         const char16_t* name;
     };
     const Case cases[] = {
-        {WID_ANALYSE, u"ANALYSE"}, {WID_MAIN, u"MAIN"}, {WID_NAVIG, u"NAVIG"}, {WID_MOTOR, u"MOTOR"},
-        {WID_CALIBRATION, u"CALIBRATION"}, {WID_PROMPT, u"PROMPT"}, {WID_MOTOR_2, u"MOTOR"},
-        {WID_MAIN_SETUP, u"MAIN_SETUP"}, {WID_LIMITS, u"LIMITS"}, {WID_ALARMS, u"ALARMS"},
-        {WID_SERIAL_PARAM, u"SERIAL PARAM."}, {WID_PRINTER, u"PRINTER"}, {WID_TYPE_CALIBRATION, u"CALIBRATION"},
-        {WID_LAB_PARAMETERS, u"LAB. PARAMETERS"}, {WID_DAY_LIST, u"DAY_LIST"}, {WID_BARGRAPH, u"BARGRAPH"},
+        {WID_ANALYSE, u"ANALYSE"},
+        {WID_MAIN, u"MAIN"},
+        {WID_NAVIG, u"NAVIG"},
+        {WID_MOTOR, u"MOTOR"},
+        {WID_CALIBRATION, u"CALIBRATION"},
+        {WID_PROMPT, u"PROMPT"},
+        {WID_MOTOR_2, u"MOTOR"},
+        {WID_MAIN_SETUP, u"MAIN_SETUP"},
+        {WID_LIMITS, u"LIMITS"},
+        {WID_ALARMS, u"ALARMS"},
+        {WID_SERIAL_PARAM, u"SERIAL PARAM."},
+        {WID_PRINTER, u"PRINTER"},
+        {WID_TYPE_CALIBRATION, u"CALIBRATION"},
+        {WID_LAB_PARAMETERS, u"LAB. PARAMETERS"},
+        {WID_DAY_LIST, u"DAY_LIST"},
+        {WID_BARGRAPH, u"BARGRAPH"},
         {WID_PRINTER_UPDATE, u"PRINTER UPDATE"},
     };
     for (const Case& c : cases) {
@@ -61,8 +69,7 @@ TEST(ProgramIdsTest, WindowNamesAreCatalogueTexts)
         EXPECT_NE(TextByIdInLanguage(WindowNameId(id), LANGUAGE_ENGLISH), nullptr) << id;
 }
 
-TEST(ProgramIdsTest, WindowsWithoutANameGiveNoMessage)
-{
+TEST(ProgramIdsTest, WindowsWithoutANameGiveNoMessage) {
     EXPECT_EQ(WindowNameId(WID_FIRST - 1), -1);
     EXPECT_EQ(WindowNameId(269), -1);
     EXPECT_EQ(WindowNameId(WID_PRINT_PREVIEW), -1);
@@ -71,4 +78,4 @@ TEST(ProgramIdsTest, WindowsWithoutANameGiveNoMessage)
     EXPECT_EQ(WindowNameId(WID_LAST), 808);
 }
 
-} // namespace
+}  // namespace

@@ -27,20 +27,27 @@ TEST_P(PromptAnswerTest, ButtonGivesItsAnswer) {
 
 FieldDescriptor DeleteAllTable[] = {
     {.kind = FIELD_BOX_TEXT, .valueAddress = MessageBuffer},
-    {.kind = FIELD_BUTTON, .dataType = VALUE_COMMAND, .x = 6, .y = 15, .labelText = 182, .min = 4, .max = 2,
+    {.kind = FIELD_BUTTON,
+     .dataType = VALUE_COMMAND,
+     .x = 6,
+     .y = 15,
+     .labelText = 182,
+     .min = 4,
+     .max = 2,
      .command = MSG_DELETE_ALL},
     FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL),
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, PromptAnswerTest,
-    ::testing::Values(AnswerCase{"YesNoYes", YesNoTable, YES_BUTTON, PROMPT_YES},
-                      AnswerCase{"YesNoNo", YesNoTable, NO_BUTTON, PROMPT_NO},
-                      AnswerCase{"LeaveYes", LeaveQuestionTable, YES_BUTTON, PROMPT_CLOSED},
-                      AnswerCase{"WarningOk", WarningOkTable, OK_BUTTON, PROMPT_CLOSED},
-                      AnswerCase{"LogsFullNo", LogsFullTable, NO_BUTTON, PROMPT_CLOSED},
-                      AnswerCase{"DeleteAll", DeleteAllTable, 2, MSG_DELETE_ALL}),
-    [](const ::testing::TestParamInfo<AnswerCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, PromptAnswerTest,
+                         ::testing::Values(AnswerCase{"YesNoYes", YesNoTable, YES_BUTTON, PROMPT_YES},
+                                           AnswerCase{"YesNoNo", YesNoTable, NO_BUTTON, PROMPT_NO},
+                                           AnswerCase{"LeaveYes", LeaveQuestionTable, YES_BUTTON, PROMPT_CLOSED},
+                                           AnswerCase{"WarningOk", WarningOkTable, OK_BUTTON, PROMPT_CLOSED},
+                                           AnswerCase{"LogsFullNo", LogsFullTable, NO_BUTTON, PROMPT_CLOSED},
+                                           AnswerCase{"DeleteAll", DeleteAllTable, 2, MSG_DELETE_ALL}),
+                         [](const ::testing::TestParamInfo<AnswerCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(PromptsTest, BoxShowsItsTitleAndTheMessageBuffer) {
     SetMessageText(u"LINE ONE\rLINE TWO");

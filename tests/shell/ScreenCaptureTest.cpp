@@ -43,9 +43,9 @@ protected:
 
 TEST_F(ScreenCaptureTest, NameFollowsTheFrontWindow) {
     struct Case {
-        uint16_t top;       // 0: the navigation bar itself is in front
+        uint16_t top;  // 0: the navigation bar itself is in front
         bool navigation;
-        uint16_t screen;    // the bar's current screen, 0 for none
+        uint16_t screen;       // the bar's current screen, 0 for none
         const char16_t* name;  // null: no name
     } cases[] = {
         {204, false, 0, u"LOGIN"},
@@ -91,7 +91,9 @@ TEST_F(ScreenCaptureTest, FileNameNeverLeavesItsFolder) {
         {u"..", "_"},
         {u"../x", "__x"},
         {u"a...b", "a_.b"},
-        {u"TAB\tCR\rDEL\x7F" u"C1\x85", "TAB_CR_DEL_C1_"},
+        {u"TAB\tCR\rDEL\x7F"
+         u"C1\x85",
+         "TAB_CR_DEL_C1_"},
         // Я is U+042F and ќ U+045C: their low bytes would be '/' and '\'.
         {u"\u042F\u0417\u042B\u041A \u045C", "\xD0\xAF\xD0\x97\xD0\xAB\xD0\x9A \xD1\x9C"},
         {u"\u4E00\u0100", "\xE4\xB8\x80\xC4\x80"},
@@ -116,8 +118,8 @@ TEST_F(ScreenCaptureTest, WritesTheBitmapInTheLanguageFolder) {
     struct Field {
         size_t at;
         uint32_t value;
-    } fields[] = {{2, 77878}, {6, 0}, {10, 1078}, {14, 40}, {18, 240}, {22, 320}, {26, 1 | (8 << 16)},
-                  {30, 0}, {34, 76800}, {38, 0}, {42, 0}, {46, 256}, {50, 256}, {54, 0}, {58, 0x00FFFFFF}, {62, 0}};
+    } fields[] = {{2, 77878},  {6, 0},  {10, 1078}, {14, 40},  {18, 240}, {22, 320}, {26, 1 | (8 << 16)}, {30, 0},
+                  {34, 76800}, {38, 0}, {42, 0},    {46, 256}, {50, 256}, {54, 0},   {58, 0x00FFFFFF},    {62, 0}};
     for (const Field& f : fields) EXPECT_EQ(Read32(b, f.at), f.value) << "offset " << f.at;
     EXPECT_EQ(b[1078], 1);
     EXPECT_EQ(b.back(), 1);

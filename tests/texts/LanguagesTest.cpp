@@ -6,23 +6,18 @@
 
 namespace {
 
-std::u16string Text(const char16_t* text)
-{
-    return text ? std::u16string(text) : std::u16string(u"<null>");
-}
+std::u16string Text(const char16_t* text) { return text ? std::u16string(text) : std::u16string(u"<null>"); }
 
 class LanguagesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         InitLanguageRecords();
         SetCurrentLanguage(LANGUAGE_ENGLISH);
     }
     void TearDown() override { SetCurrentLanguage(LANGUAGE_ENGLISH); }
 };
 
-TEST_F(LanguagesTest, IdsOutsideTheCatalogueGiveNoText)
-{
+TEST_F(LanguagesTest, IdsOutsideTheCatalogueGiveNoText) {
     for (uint32_t language = 0; language < LanguageCount; ++language) {
         SetCurrentLanguage(language);
         EXPECT_EQ(TextById(-1), nullptr);
@@ -36,8 +31,7 @@ TEST_F(LanguagesTest, IdsOutsideTheCatalogueGiveNoText)
     EXPECT_EQ(TextByIdOrBase(894), nullptr);
 }
 
-TEST_F(LanguagesTest, ChineseKeepsEnglishForTheBaseLookup)
-{
+TEST_F(LanguagesTest, ChineseKeepsEnglishForTheBaseLookup) {
     SetCurrentLanguage(2);
     EXPECT_TRUE(IsChineseLanguage());
     EXPECT_EQ(Text(TextByIdOrBase(380)), u"ENGLISH");
@@ -47,16 +41,14 @@ TEST_F(LanguagesTest, ChineseKeepsEnglishForTheBaseLookup)
     EXPECT_EQ(TextByIdOrBase(381), TextById(381));
 }
 
-TEST_F(LanguagesTest, NoRecordIsJapanese)
-{
+TEST_F(LanguagesTest, NoRecordIsJapanese) {
     for (uint32_t language = 0; language < LanguageCount; ++language) {
         SetCurrentLanguage(language);
         EXPECT_FALSE(IsJapaneseLanguage());
     }
 }
 
-TEST_F(LanguagesTest, ALanguageOutsideTheCatalogueSelectsEnglish)
-{
+TEST_F(LanguagesTest, ALanguageOutsideTheCatalogueSelectsEnglish) {
     SetCurrentLanguage(8);
     SetCurrentLanguage(15);
     EXPECT_EQ(CurrentLanguage, LANGUAGE_ENGLISH);
@@ -64,15 +56,13 @@ TEST_F(LanguagesTest, ALanguageOutsideTheCatalogueSelectsEnglish)
     EXPECT_EQ(CurrentLanguage, LANGUAGE_ENGLISH);
 }
 
-TEST_F(LanguagesTest, SelectorPositions)
-{
+TEST_F(LanguagesTest, SelectorPositions) {
     struct Case {
         int position;
         uint8_t language;
     };
     const Case cases[] = {{0, 0}, {1, 12}, {2, 1}, {9, 10}, {10, 8}, {11, 13}, {12, 9}, {13, 0}, {-1, 0}, {255, 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(LanguageFromListIndex(c.position), c.language) << "position " << c.position;
+    for (const Case& c : cases) EXPECT_EQ(LanguageFromListIndex(c.position), c.language) << "position " << c.position;
     EXPECT_EQ(ListIndexFromLanguage(0), 0);
     EXPECT_EQ(ListIndexFromLanguage(9), 12);
     EXPECT_EQ(ListIndexFromLanguage(11), 13);
@@ -82,24 +72,20 @@ TEST_F(LanguagesTest, SelectorPositions)
         EXPECT_EQ(ListIndexFromLanguage(LanguageFromListIndex(position)), position);
 }
 
-TEST_F(LanguagesTest, ListBounds)
-{
+TEST_F(LanguagesTest, ListBounds) {
     EXPECT_EQ(LastLanguageListIndex(), 12);
     EXPECT_EQ(MaxListedLanguage(), 13);
     EXPECT_EQ(LastLanguageIndex(), 13);
     EXPECT_EQ(KeyboardAlphabetTable[LanguageRecordCount].nameId, -1);
 }
 
-TEST_F(LanguagesTest, LanguageListNamesTheOfferedLanguagesInOrder)
-{
+TEST_F(LanguagesTest, LanguageListNamesTheOfferedLanguagesInOrder) {
     const uint16_t expected[] = {380, 376, 377, 378, 381, 382, 383, 384, 387, 388, 390, 391, 392, 255};
     auto list = BuildLanguageList();
-    for (int i = 0; i < 14; ++i)
-        EXPECT_EQ(list[i], expected[i]) << "entry " << i;
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(list[i], expected[i]) << "entry " << i;
 }
 
-TEST_F(LanguagesTest, LatinScriptFlag)
-{
+TEST_F(LanguagesTest, LatinScriptFlag) {
     for (uint32_t language = 0; language < LanguageRecordCount; ++language) {
         SetCurrentLanguage(language);
         bool cyrillicOrIdeographs = language == 1 || language == 2 || language == 8;
@@ -109,8 +95,7 @@ TEST_F(LanguagesTest, LatinScriptFlag)
     EXPECT_FALSE(IsLatinScriptLanguage());
 }
 
-TEST_F(LanguagesTest, KeyboardAlphabets)
-{
+TEST_F(LanguagesTest, KeyboardAlphabets) {
     const std::u16string latin = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     EXPECT_EQ(Text(KeyboardAlphabetTable[0].alphabet), latin);
     EXPECT_EQ(KeyboardAlphabetTable[0].secondAlphabet, nullptr);
@@ -126,8 +111,7 @@ TEST_F(LanguagesTest, KeyboardAlphabets)
     EXPECT_EQ(Text(KeyboardAlphabetTable[5].secondAlphabet), u"ÁÉÍÖÓÕÜÚŨ");
 }
 
-TEST_F(LanguagesTest, EachLanguageNamesItselfInItsOwnTable)
-{
+TEST_F(LanguagesTest, EachLanguageNamesItselfInItsOwnTable) {
     for (uint32_t language = 0; language < LanguageRecordCount; ++language) {
         auto id = static_cast<int16_t>(KeyboardAlphabetTable[language].nameId);
         ASSERT_NE(TextByIdInLanguage(id, language), nullptr);
@@ -139,4 +123,4 @@ TEST_F(LanguagesTest, EachLanguageNamesItselfInItsOwnTable)
     EXPECT_EQ(Text(TextByIdInLanguage(389, LANGUAGE_ROMANIAN)), u"ROMÂN");
 }
 
-} // namespace
+}  // namespace

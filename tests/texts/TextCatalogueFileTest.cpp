@@ -8,9 +8,9 @@ namespace {
 
 using textgen::ParseCatalogue;
 
-TEST(TextCatalogueFileTest, ReadsTextsCommentsAndEscapes)
-{
-    textgen::CatalogueFile file = ParseCatalogue("t.txt", "# comment\n0\tOK\n\n2\tA\\rB\\\\C\\n\r\n5\t\n7\tÀ€\xf0\x9f\x98\x80\n");
+TEST(TextCatalogueFileTest, ReadsTextsCommentsAndEscapes) {
+    textgen::CatalogueFile file =
+        ParseCatalogue("t.txt", "# comment\n0\tOK\n\n2\tA\\rB\\\\C\\n\r\n5\t\n7\tÀ€\xf0\x9f\x98\x80\n");
     ASSERT_TRUE(file.error.empty()) << file.error;
     ASSERT_EQ(file.entries.size(), 4u);
     EXPECT_EQ(file.entries[0].text, u"OK");
@@ -21,15 +21,15 @@ TEST(TextCatalogueFileTest, ReadsTextsCommentsAndEscapes)
     EXPECT_EQ(file.entries[3].line, 6);
 }
 
-TEST(TextCatalogueFileTest, ByteOrderMarkIsSkipped)
-{
-    textgen::CatalogueFile file = ParseCatalogue("t.txt", "\xef\xbb\xbf" "3\tX\n");
+TEST(TextCatalogueFileTest, ByteOrderMarkIsSkipped) {
+    textgen::CatalogueFile file = ParseCatalogue("t.txt",
+                                                 "\xef\xbb\xbf"
+                                                 "3\tX\n");
     ASSERT_TRUE(file.error.empty()) << file.error;
     EXPECT_EQ(file.entries[0].id, 3);
 }
 
-TEST(TextCatalogueFileTest, FaultsNameFileAndLine)
-{
+TEST(TextCatalogueFileTest, FaultsNameFileAndLine) {
     struct Case {
         const char* contents;
         const char* error;
@@ -48,24 +48,22 @@ TEST(TextCatalogueFileTest, FaultsNameFileAndLine)
         {"1\t\xc0\xaf\n", "t.txt:1: the text is not valid UTF-8"},
         {"1\t\xed\xa0\x80\n", "t.txt:1: the text is not valid UTF-8"},
         {"1\t\xf4\x90\x80\x80\n", "t.txt:1: the text is not valid UTF-8"},
-        {"1\tA\x01" "B\n", "t.txt:1: control character 1 in the text"},
+        {"1\tA\x01"
+         "B\n",
+         "t.txt:1: control character 1 in the text"},
         {tooLong.c_str(), "t.txt:1: the text has 113 UTF-16 characters, more than 112"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ParseCatalogue("t.txt", c.contents).error, c.error) << c.contents;
+    for (const Case& c : cases) EXPECT_EQ(ParseCatalogue("t.txt", c.contents).error, c.error) << c.contents;
     EXPECT_TRUE(ParseCatalogue("t.txt", longest).error.empty());
 }
 
-TEST(TextCatalogueFileTest, CharactersAboveTheBasicPlaneCountTwice)
-{
+TEST(TextCatalogueFileTest, CharactersAboveTheBasicPlaneCountTwice) {
     std::string text = "1\t";
-    for (int i = 0; i < 57; ++i)
-        text += "\xf0\x9f\x98\x80";
+    for (int i = 0; i < 57; ++i) text += "\xf0\x9f\x98\x80";
     EXPECT_EQ(ParseCatalogue("t.txt", text).error, "t.txt:1: the text has 114 UTF-16 characters, more than 112");
 }
 
-TEST(TextCatalogueFileTest, MissingIdsTakeTheEnglishText)
-{
+TEST(TextCatalogueFileTest, MissingIdsTakeTheEnglishText) {
     std::vector<textgen::CatalogueFile> tables(2);
     tables[0] = ParseCatalogue("e.txt", "0\tA\n1\tB\n");
     tables[1] = ParseCatalogue("f.txt", "1\tC\n");
@@ -75,8 +73,7 @@ TEST(TextCatalogueFileTest, MissingIdsTakeTheEnglishText)
         << source;
 }
 
-TEST(TextCatalogueFileTest, SameAsTakesTheTextsOfTheNamedTable)
-{
+TEST(TextCatalogueFileTest, SameAsTakesTheTextsOfTheNamedTable) {
     std::vector<textgen::CatalogueFile> tables = {
         ParseCatalogue("00_e.txt", "0\tA\n1\tB\n"),
         ParseCatalogue("01_p.txt", "1\tC\n"),
@@ -91,8 +88,7 @@ TEST(TextCatalogueFileTest, SameAsTakesTheTextsOfTheNamedTable)
     EXPECT_EQ(tables[2].entries[0].text, u"C");
 }
 
-TEST(TextCatalogueFileTest, SameAsFaults)
-{
+TEST(TextCatalogueFileTest, SameAsFaults) {
     struct Case {
         const char* contents;
         const char* error;
@@ -104,8 +100,7 @@ TEST(TextCatalogueFileTest, SameAsFaults)
         {"@same-as p.txt\n1\tA\n", "t.txt:2: a table that is \"@same-as\" another lists nothing else"},
         {"@same-as p.txt\n@same-as q.txt\n", "t.txt:2: a table that is \"@same-as\" another lists nothing else"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ParseCatalogue("t.txt", c.contents).error, c.error) << c.contents;
+    for (const Case& c : cases) EXPECT_EQ(ParseCatalogue("t.txt", c.contents).error, c.error) << c.contents;
 
     const std::vector<std::string> names = {"00_e.txt", "01_p.txt", "02_b.txt"};
     struct Resolve {
@@ -129,4 +124,4 @@ TEST(TextCatalogueFileTest, SameAsFaults)
     }
 }
 
-} // namespace
+}  // namespace

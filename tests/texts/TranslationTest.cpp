@@ -23,35 +23,25 @@ constexpr std::size_t LanguageNameWidth = 12;
 constexpr std::size_t ShortText = 30;
 constexpr std::size_t LineWidth = 38;
 
-std::u16string Text(int language, int id)
-{
-    return LanguageTextTables[language][id];
-}
+std::u16string Text(int language, int id) { return LanguageTextTables[language][id]; }
 
-std::string Printable(const std::u16string& text)
-{
+std::string Printable(const std::u16string& text) {
     std::string out;
     for (char16_t c : text) {
-        if (c == u'\r')
-            out += "\\r";
-        else if (c == u'\n')
-            out += "\\n";
-        else if (c < 0x80)
-            out += static_cast<char>(c);
-        else
-            out += "\\u" + std::to_string(static_cast<unsigned>(c));
+        if (c == u'\r') out += "\\r";
+        else if (c == u'\n') out += "\\n";
+        else if (c < 0x80) out += static_cast<char>(c);
+        else out += "\\u" + std::to_string(static_cast<unsigned>(c));
     }
     return out;
 }
 
 // The printf directives in their order: "%", flags, width, precision, length
 // modifiers and the conversion letter; "%%" is a literal and not listed.
-std::vector<std::u16string> Directives(const std::u16string& text)
-{
+std::vector<std::u16string> Directives(const std::u16string& text) {
     std::vector<std::u16string> found;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != u'%')
-            continue;
+        if (text[i] != u'%') continue;
         if (i + 1 < text.size() && text[i + 1] == u'%') {
             ++i;
             continue;
@@ -60,65 +50,52 @@ std::vector<std::u16string> Directives(const std::u16string& text)
         auto within = [&](std::u16string_view set) {
             return end < text.size() && set.find(text[end]) != std::u16string_view::npos;
         };
-        while (within(u"-+ #0"))
-            ++end;
-        while (within(u"0123456789*"))
-            ++end;
+        while (within(u"-+ #0")) ++end;
+        while (within(u"0123456789*")) ++end;
         if (within(u".")) {
             ++end;
-            while (within(u"0123456789*"))
-                ++end;
+            while (within(u"0123456789*")) ++end;
         }
-        while (within(u"hlLqjzt"))
-            ++end;
-        if (within(u"diouxXeEfFgGaAcspn"))
-            found.push_back(text.substr(i, end + 1 - i));
+        while (within(u"hlLqjzt")) ++end;
+        if (within(u"diouxXeEfFgGaAcspn")) found.push_back(text.substr(i, end + 1 - i));
         i = end;
     }
     return found;
 }
 
-std::size_t Count(const std::u16string& text, char16_t c)
-{
+std::size_t Count(const std::u16string& text, char16_t c) {
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
 }
 
-bool IsIdeograph(char16_t c)
-{
+bool IsIdeograph(char16_t c) {
     return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) || (c >= 0xff00 && c <= 0xffef);
 }
 
 // The width on screen in 6-pixel cells: an ideograph is 12 pixels wide.
-std::size_t Cells(int language, const std::u16string& text)
-{
+std::size_t Cells(int language, const std::u16string& text) {
     std::size_t cells = 0;
     for (char16_t c : text) {
-        if (c != u'\n')
-            cells += language == Chinese && IsIdeograph(c) ? 2 : 1;
+        if (c != u'\n') cells += language == Chinese && IsIdeograph(c) ? 2 : 1;
     }
     return cells;
 }
 
-std::vector<std::u16string> Lines(const std::u16string& text)
-{
+std::vector<std::u16string> Lines(const std::u16string& text) {
     std::vector<std::u16string> lines(1);
     for (char16_t c : text) {
-        if (c == u'\r')
-            lines.emplace_back();
-        else
-            lines.back() += c;
+        if (c == u'\r') lines.emplace_back();
+        else lines.back() += c;
     }
     return lines;
 }
 
-TEST(TranslationTest, EveryTextKeepsDirectivesBreaksAndSeparators)
-{
+TEST(TranslationTest, EveryTextKeepsDirectivesBreaksAndSeparators) {
     for (int language = 1; language <= 13; ++language) {
         for (int id = 0; id < MessageCount; ++id) {
             const std::u16string english = Text(0, id);
             const std::u16string text = Text(language, id);
-            SCOPED_TRACE("table " + std::to_string(language) + " id " + std::to_string(id) + " \"" +
-                         Printable(text) + "\"");
+            SCOPED_TRACE("table " + std::to_string(language) + " id " + std::to_string(id) + " \"" + Printable(text) +
+                         "\"");
             if (!english.empty()) {
                 EXPECT_FALSE(text.empty());
             }
@@ -131,8 +108,7 @@ TEST(TranslationTest, EveryTextKeepsDirectivesBreaksAndSeparators)
     }
 }
 
-TEST(TranslationTest, DirectivesAreFoundInOrder)
-{
+TEST(TranslationTest, DirectivesAreFoundInOrder) {
     EXPECT_EQ(Directives(u"AT %d%% OF %-8.2f, %ls \"%02d\" %u/%u 0x%x"),
               (std::vector<std::u16string>{u"%d", u"%-8.2f", u"%ls", u"%02d", u"%u", u"%u", u"%x"}));
     EXPECT_TRUE(Directives(u"100 % SURE %%").empty());
@@ -140,14 +116,13 @@ TEST(TranslationTest, DirectivesAreFoundInOrder)
 
 // A short text fills a field no wider than the English one; a longer message sits
 // in a box, where a translation may be a fifth longer but each line must fit the box.
-TEST(TranslationTest, EveryTextFitsTheFieldOfTheEnglishOne)
-{
+TEST(TranslationTest, EveryTextFitsTheFieldOfTheEnglishOne) {
     for (int language = 1; language <= 13; ++language) {
         for (int id = 0; id < MessageCount; ++id) {
             const std::u16string english = Text(0, id);
             const std::u16string text = Text(language, id);
-            SCOPED_TRACE("table " + std::to_string(language) + " id " + std::to_string(id) + " \"" +
-                         Printable(text) + "\" against \"" + Printable(english) + "\"");
+            SCOPED_TRACE("table " + std::to_string(language) + " id " + std::to_string(id) + " \"" + Printable(text) +
+                         "\" against \"" + Printable(english) + "\"");
             const std::size_t width = Cells(language, text);
             const std::size_t englishWidth = Cells(0, english);
             if (id >= FirstLanguageName && id <= LastLanguageName) {
@@ -166,23 +141,19 @@ TEST(TranslationTest, EveryTextFitsTheFieldOfTheEnglishOne)
     }
 }
 
-TEST(TranslationTest, AlphabetsAndTheBlankMessageAreTheSameInEveryTable)
-{
+TEST(TranslationTest, AlphabetsAndTheBlankMessageAreTheSameInEveryTable) {
     std::vector<int> ids = {743};
-    for (int id = 355; id <= 369; ++id)
-        ids.push_back(id);
+    for (int id = 355; id <= 369; ++id) ids.push_back(id);
     for (int language = 1; language < LanguageCount; ++language) {
-        for (int id : ids)
-            EXPECT_EQ(Text(language, id), Text(0, id)) << "table " << language << " id " << id;
+        for (int id : ids) EXPECT_EQ(Text(language, id), Text(0, id)) << "table " << language << " id " << id;
     }
 }
 
-TEST(TranslationTest, BrazilianIsPortugueseAndTheSpareIsEnglish)
-{
+TEST(TranslationTest, BrazilianIsPortugueseAndTheSpareIsEnglish) {
     for (int id = 0; id < MessageCount; ++id) {
         EXPECT_EQ(Text(Brazilian, id), Text(Portuguese, id)) << "id " << id;
         EXPECT_EQ(Text(Spare, id), Text(0, id)) << "id " << id;
     }
 }
 
-} // namespace
+}  // namespace

@@ -6,15 +6,13 @@ namespace textgen {
 
 namespace {
 
-std::string Located(const std::string& name, int line, const std::string& what)
-{
+std::string Located(const std::string& name, int line, const std::string& what) {
     return name + ":" + std::to_string(line) + ": " + what;
 }
 
 // Undoes the escapes of the file format; anything else after a backslash is a
 // mistake in the file, never a character.
-bool Unescape(const std::string& raw, std::string& out, std::string& what)
-{
+bool Unescape(const std::string& raw, std::string& out, std::string& what) {
     for (std::size_t i = 0; i < raw.size(); ++i) {
         char c = raw[i];
         if (c == '\\') {
@@ -23,12 +21,9 @@ bool Unescape(const std::string& raw, std::string& out, std::string& what)
                 return false;
             }
             char next = raw[++i];
-            if (next == 'r')
-                out += '\r';
-            else if (next == 'n')
-                out += '\n';
-            else if (next == '\\')
-                out += '\\';
+            if (next == 'r') out += '\r';
+            else if (next == 'n') out += '\n';
+            else if (next == '\\') out += '\\';
             else {
                 what = std::string("unknown escape \\") + next + " (only \\r, \\n and \\\\ are escapes)";
                 return false;
@@ -43,23 +38,19 @@ bool Unescape(const std::string& raw, std::string& out, std::string& what)
     return true;
 }
 
-bool ParseId(const std::string& field, int& id)
-{
-    if (field.empty() || field.size() > 4)
-        return false;
+bool ParseId(const std::string& field, int& id) {
+    if (field.empty() || field.size() > 4) return false;
     id = 0;
     for (char c : field) {
-        if (c < '0' || c > '9')
-            return false;
+        if (c < '0' || c > '9') return false;
         id = id * 10 + (c - '0');
     }
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool AppendUtf8AsUtf16(const std::string& utf8, std::u16string& out)
-{
+bool AppendUtf8AsUtf16(const std::string& utf8, std::u16string& out) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };
@@ -85,15 +76,12 @@ bool AppendUtf8AsUtf16(const std::string& utf8, std::u16string& out)
         } else {
             return false;
         }
-        if (i + length > utf8.size())
-            return false;
+        if (i + length > utf8.size()) return false;
         for (std::size_t k = 1; k < length; ++k) {
-            if ((byte(i + k) & 0xc0) != 0x80)
-                return false;
+            if ((byte(i + k) & 0xc0) != 0x80) return false;
             cp = (cp << 6) | (byte(i + k) & 0x3f);
         }
-        if (cp < least || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))
-            return false;
+        if (cp < least || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return false;
         if (cp >= 0x10000) {
             cp -= 0x10000;
             out += static_cast<char16_t>(0xd800 + (cp >> 10));
@@ -106,28 +94,23 @@ bool AppendUtf8AsUtf16(const std::string& utf8, std::u16string& out)
     return true;
 }
 
-CatalogueFile ParseCatalogue(const std::string& name, const std::string& contents)
-{
+CatalogueFile ParseCatalogue(const std::string& name, const std::string& contents) {
     CatalogueFile file;
     std::size_t start = 0;
     // A byte-order mark is tolerated: some editors write one into UTF-8 files.
-    if (contents.compare(0, 3, "\xef\xbb\xbf") == 0)
-        start = 3;
+    if (contents.compare(0, 3, "\xef\xbb\xbf") == 0) start = 3;
     int lineNumber = 0;
     int lastId = -1;
     while (start < contents.size()) {
         std::size_t end = contents.find('\n', start);
-        if (end == std::string::npos)
-            end = contents.size();
+        if (end == std::string::npos) end = contents.size();
         std::string line = contents.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
         // Files saved with CR LF line ends keep working; a carriage return inside a
         // text is always written as the escape.
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty() || line[0] == '#')
-            continue;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
         if (!file.sameAs.empty()) {
             file.error = Located(name, lineNumber, "a table that is \"@same-as\" another lists nothing else");
             return file;
@@ -156,8 +139,8 @@ CatalogueFile ParseCatalogue(const std::string& name, const std::string& content
             return file;
         }
         if (id >= MessageCount) {
-            file.error = Located(name, lineNumber, "id " + std::to_string(id) + " is outside 0 to " +
-                                                       std::to_string(MessageCount - 1));
+            file.error = Located(name, lineNumber,
+                                 "id " + std::to_string(id) + " is outside 0 to " + std::to_string(MessageCount - 1));
             return file;
         }
         if (id == lastId) {
@@ -165,8 +148,9 @@ CatalogueFile ParseCatalogue(const std::string& name, const std::string& content
             return file;
         }
         if (id < lastId) {
-            file.error = Located(name, lineNumber, "id " + std::to_string(id) + " follows id " +
-                                                       std::to_string(lastId) + " (ids must ascend)");
+            file.error =
+                Located(name, lineNumber,
+                        "id " + std::to_string(id) + " follows id " + std::to_string(lastId) + " (ids must ascend)");
             return file;
         }
         std::string raw;
@@ -181,9 +165,9 @@ CatalogueFile ParseCatalogue(const std::string& name, const std::string& content
             return file;
         }
         if (entry.text.size() > static_cast<std::size_t>(MaxTextLength)) {
-            file.error = Located(name, lineNumber, "the text has " + std::to_string(entry.text.size()) +
-                                                       " UTF-16 characters, more than " +
-                                                       std::to_string(MaxTextLength));
+            file.error = Located(name, lineNumber,
+                                 "the text has " + std::to_string(entry.text.size()) +
+                                     " UTF-16 characters, more than " + std::to_string(MaxTextLength));
             return file;
         }
         file.entries.push_back(std::move(entry));
@@ -192,20 +176,18 @@ CatalogueFile ParseCatalogue(const std::string& name, const std::string& content
     return file;
 }
 
-bool ResolveSameAs(std::vector<CatalogueFile>& tables, const std::vector<std::string>& names, std::string& error)
-{
+bool ResolveSameAs(std::vector<CatalogueFile>& tables, const std::vector<std::string>& names, std::string& error) {
     for (std::size_t t = 0; t < tables.size(); ++t) {
-        if (tables[t].sameAs.empty())
-            continue;
+        if (tables[t].sameAs.empty()) continue;
         std::size_t other = 0;
-        while (other < names.size() && names[other] != tables[t].sameAs)
-            ++other;
+        while (other < names.size() && names[other] != tables[t].sameAs) ++other;
         if (other == names.size() || other == t) {
             error = names[t] + ": \"@same-as " + tables[t].sameAs + "\" names no other catalogue file";
             return false;
         }
         if (!tables[other].sameAs.empty()) {
-            error = names[t] + ": \"@same-as " + tables[t].sameAs + "\" names a file that is itself \"@same-as\" another";
+            error =
+                names[t] + ": \"@same-as " + tables[t].sameAs + "\" names a file that is itself \"@same-as\" another";
             return false;
         }
         tables[t].entries = tables[other].entries;
@@ -213,8 +195,7 @@ bool ResolveSameAs(std::vector<CatalogueFile>& tables, const std::vector<std::st
     return true;
 }
 
-std::string EmitCatalogueSource(const std::vector<CatalogueFile>& tables)
-{
+std::string EmitCatalogueSource(const std::vector<CatalogueFile>& tables) {
     std::string out;
     out += "// Made by korvex_textgen from the catalogue files in texts/. Do not edit.\n";
     out += "#include \"texts/TextCatalogue.h\"\n\nnamespace {\n\n";
@@ -226,15 +207,13 @@ std::string EmitCatalogueSource(const std::vector<CatalogueFile>& tables)
         for (const CatalogueEntry& entry : tables[t].entries) {
             for (std::size_t k = 0; k <= entry.text.size(); ++k) {
                 char16_t c = k < entry.text.size() ? entry.text[k] : u'\0';
-                if (column % 16 == 0)
-                    out += "\n    ";
+                if (column % 16 == 0) out += "\n    ";
                 out += std::to_string(static_cast<unsigned>(c));
                 out += ",";
                 ++column;
             }
         }
-        if (column == 0)
-            out += "0";
+        if (column == 0) out += "0";
         out += "\n};\n\n";
     }
     std::vector<std::size_t> englishOffset(MessageCount, 0);
@@ -248,7 +227,8 @@ std::string EmitCatalogueSource(const std::vector<CatalogueFile>& tables)
     for (std::size_t t = 0; t < tableCount; ++t) {
         std::vector<std::string> slots(MessageCount);
         for (int id = 0; id < MessageCount; ++id)
-            slots[static_cast<std::size_t>(id)] = "Pool0 + " + std::to_string(englishOffset[static_cast<std::size_t>(id)]);
+            slots[static_cast<std::size_t>(id)] =
+                "Pool0 + " + std::to_string(englishOffset[static_cast<std::size_t>(id)]);
         std::size_t offset = 0;
         for (const CatalogueEntry& entry : tables[t].entries) {
             slots[static_cast<std::size_t>(entry.id)] = "Pool" + std::to_string(t) + " + " + std::to_string(offset);
@@ -260,10 +240,9 @@ std::string EmitCatalogueSource(const std::vector<CatalogueFile>& tables)
         out += "};\n\n";
     }
     out += "} // namespace\n\nconst char16_t* const* const LanguageTextTables[LanguageCount] = {\n";
-    for (std::size_t t = 0; t < tableCount; ++t)
-        out += "    Table" + std::to_string(t) + ",\n";
+    for (std::size_t t = 0; t < tableCount; ++t) out += "    Table" + std::to_string(t) + ",\n";
     out += "};\n";
     return out;
 }
 
-} // namespace textgen
+}  // namespace textgen

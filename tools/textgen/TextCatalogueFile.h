@@ -23,8 +23,8 @@ struct CatalogueEntry {
 
 struct CatalogueFile {
     std::vector<CatalogueEntry> entries;
-    std::string sameAs; // the file named by "@same-as", empty when the file lists its texts
-    std::string error; // "file:line: what is wrong", empty when the file is sound
+    std::string sameAs;  // the file named by "@same-as", empty when the file lists its texts
+    std::string error;   // "file:line: what is wrong", empty when the file is sound
 };
 
 // Parses the contents of one catalogue file; name only serves the error message.
@@ -43,4 +43,4 @@ bool AppendUtf8AsUtf16(const std::string& utf8, std::u16string& out);
 // id; every id missing from another table takes the English text.
 std::string EmitCatalogueSource(const std::vector<CatalogueFile>& tables);
 
-} // namespace textgen
+}  // namespace textgen

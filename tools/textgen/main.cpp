@@ -12,27 +12,23 @@ namespace {
 
 constexpr int LanguageCount = 15;
 
-bool ReadWhole(const std::string& path, std::string& contents)
-{
+bool ReadWhole(const std::string& path, std::string& contents) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
+    if (!in) return false;
     std::ostringstream buffer;
     buffer << in.rdbuf();
     contents = buffer.str();
     return !in.bad();
 }
 
-int Fail(const std::string& message)
-{
+int Fail(const std::string& message) {
     std::cerr << "korvex_textgen: error: " << message << "\n";
     return 1;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != LanguageCount + 2)
         return Fail("expected the output file and " + std::to_string(LanguageCount) + " catalogue files");
     const std::string output = argv[1];
@@ -47,19 +43,15 @@ int main(int argc, char** argv)
         if (base.compare(0, 3, prefix) != 0)
             return Fail(path + ": table " + std::to_string(t) + " must be a file named " + prefix + "<language>.txt");
         std::string contents;
-        if (!ReadWhole(path, contents))
-            return Fail(path + ": cannot be read");
+        if (!ReadWhole(path, contents)) return Fail(path + ": cannot be read");
         textgen::CatalogueFile file = textgen::ParseCatalogue(path, contents);
-        if (!file.error.empty())
-            return Fail(file.error);
+        if (!file.error.empty()) return Fail(file.error);
         tables.push_back(std::move(file));
         names.push_back(base);
     }
-    if (!tables[0].sameAs.empty())
-        return Fail(std::string(argv[2]) + ": the English table lists its own texts");
+    if (!tables[0].sameAs.empty()) return Fail(std::string(argv[2]) + ": the English table lists its own texts");
     std::string sameAsError;
-    if (!textgen::ResolveSameAs(tables, names, sameAsError))
-        return Fail(sameAsError);
+    if (!textgen::ResolveSameAs(tables, names, sameAsError)) return Fail(sameAsError);
     const auto& english = tables[0].entries;
     for (int id = 0; id < textgen::MessageCount; ++id) {
         if (static_cast<int>(english.size()) <= id || english[static_cast<std::size_t>(id)].id != id)
@@ -73,12 +65,10 @@ int main(int argc, char** argv)
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << source;
         out.close();
-        if (!out)
-            return Fail(temporary + ": cannot be written");
+        if (!out) return Fail(temporary + ": cannot be written");
     }
     std::error_code error;
     std::filesystem::rename(temporary, output, error);
-    if (error)
-        return Fail(output + ": cannot be written (" + error.message() + ")");
+    if (error) return Fail(output + ": cannot be written (" + error.message() + ")");
     return 0;
 }
