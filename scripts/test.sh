@@ -6,17 +6,23 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 korvex_install_missing "${KORVEX_BUILD_PACKAGES[@]}" "${KORVEX_TEST_PACKAGES[@]}"
 jobs=$(nproc)
+# A compiler cache, where the machine has one, shares objects between builds and work trees.
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$PWD")}"
+fi
 
 echo "== format"
 bash scripts/check_format.sh
 
 echo "== plain build"
-cmake -S . -B build -G Ninja
+cmake -S . -B build -G Ninja "${launcher[@]}"
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== sanitizer build"
-cmake -S . -B build-asan -G Ninja -DKORVEX_SANITIZE=ON -DKORVEX_SDL_HOST=ON
+cmake -S . -B build-asan -G Ninja -DKORVEX_SANITIZE=ON -DKORVEX_SDL_HOST=ON "${launcher[@]}"
 cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
