@@ -25,6 +25,6 @@ struct CalibrationRecord {
     char16_t Operator[11];
     DateStamp Date;
     CalibratorLot Lot;
-    CalibrationRun Runs[CALIBRATION_RUN_CAPACITY];
+    CalibrationRun Runs[MAX_CALIBRATION_RUNS];
 };
 KORVEX_PLAIN_RECORD(CalibrationRecord);

@@ -71,7 +71,7 @@ void FillSlots(QcTarget* slots) {
 
 void FillRuns(QcFile& file) {
     file.Count = 0;
-    for (unsigned i = 0; i < QC_ITEM_CAPACITY; ++i) {
+    for (unsigned i = 0; i < MAX_QC_RESULTS; ++i) {
         QcItem& item = file.Items[i];
         std::memset(&item, 0, sizeof item);
         ++file.Count;

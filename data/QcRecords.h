@@ -27,6 +27,6 @@ struct QcFile {
     QcTarget Target;
     QcTarget SpareTarget;  // Carried for the layout of the lot file; never filled or read.
     float Bands[4][PARAM_SLOT_COUNT];
-    QcItem Items[QC_ITEM_CAPACITY];
+    QcItem Items[MAX_QC_RESULTS];
 };
 KORVEX_PLAIN_RECORD(QcFile);

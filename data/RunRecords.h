@@ -36,6 +36,6 @@ KORVEX_PLAIN_RECORD(CalibrationRun);
 
 struct RepeatabilityStore {
     std::uint8_t Count;  // 0 to 20.
-    RepeatabilityRecord Records[REPEATABILITY_CAPACITY];
+    RepeatabilityRecord Records[MAX_REPEATABILITY_RESULTS];
 };
 KORVEX_PLAIN_RECORD(RepeatabilityStore);

@@ -27,7 +27,7 @@ int32_t Hundredths(double value) {
     return static_cast<int32_t>(scaled);
 }
 
-int StoredRuns(const QcFile& file) { return file.Count < QC_ITEM_CAPACITY ? file.Count : QC_ITEM_CAPACITY; }
+int StoredRuns(const QcFile& file) { return file.Count < MAX_QC_RESULTS ? file.Count : MAX_QC_RESULTS; }
 
 float NotBelowZero(float value) { return value < 0.0f || std::isnan(value) ? 0.0f : value; }
 

@@ -172,7 +172,7 @@ std::vector<FieldDescriptor> StatColumnRows = MakeStatColumns();
 
 // The runs a record holds: its count, held to the room of the record.
 std::size_t RunsOf(const CalibrationRecord& record) {
-    return record.RunCount < CALIBRATION_RUN_CAPACITY ? record.RunCount : CALIBRATION_RUN_CAPACITY;
+    return record.RunCount < MAX_CALIBRATION_RUNS ? record.RunCount : MAX_CALIBRATION_RUNS;
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ PrintQcReport::~PrintQcReport() = default;
 
 uint32_t PrintQcReport::StoredRuns() const {
     // A damaged count must not lead the tables past the runs the file has room for.
-    return lot == nullptr ? 0 : std::min<uint32_t>(lot->Count, QC_ITEM_CAPACITY);
+    return lot == nullptr ? 0 : std::min<uint32_t>(lot->Count, MAX_QC_RESULTS);
 }
 
 uint32_t PrintQcReport::GetPageCount() { return pageCount; }

@@ -116,7 +116,7 @@ std::vector<FieldDescriptor> StatColumnRows = MakeStatColumns();
 // The records a store holds: its count, held to the room of the store, so that a damaged count
 // cannot lead the table and the statistics past the last record.
 std::size_t RecordsOf(const RepeatabilityStore& store) {
-    return std::min<std::size_t>(store.Count, REPEATABILITY_CAPACITY);
+    return std::min<std::size_t>(store.Count, MAX_REPEATABILITY_RESULTS);
 }
 
 }  // namespace

@@ -184,7 +184,7 @@ void WinAnalyse::SyncTypeIndex() {
 
 void WinAnalyse::StartRuns() {
     if (PegEventQueue* queue = MessageQueue())
-        queue->StartTimer(this, ANALYSIS_RUN_TIMER, ANALYSIS_RUN_TICKS, ANALYSIS_RUN_TICKS);
+        queue->StartTimer(this, ANALYSIS_RUN_TIMER, SIM_RUN_TICKS, SIM_RUN_TICKS);
 }
 
 void WinAnalyse::StopRuns() {

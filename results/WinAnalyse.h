@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "data/BloodType.h"
+#include "data/Counts.h"
 #include "data/SampleIdentity.h"
 #include "forms/FieldDescriptor.h"
 #include "kit/PegWindow.h"
@@ -17,7 +18,6 @@ struct SampleResult;
 
 // The screen's only timer.
 inline constexpr uint16_t ANALYSIS_RUN_TIMER = 1;
-inline constexpr uint32_t ANALYSIS_RUN_TICKS = 36;
 
 // Runs at which the result memory warns and stops: the count before the run.
 inline constexpr uint32_t ANALYSIS_ALMOST_FULL_COUNT = 7;

@@ -98,7 +98,7 @@ std::size_t CalibrationRecordBlock(CalibrationRecord* record, ExchangeStream* io
     CodecTime(*io, "TIME;", record->Date);
     CodecText(*io, "OPERATOR;", record->Operator);
     std::uint8_t count = 0;
-    if (CodecInteger(*io, "ITEM_CALI;", count) != nullptr && count <= CALIBRATION_RUN_CAPACITY) {
+    if (CodecInteger(*io, "ITEM_CALI;", count) != nullptr && count <= MAX_CALIBRATION_RUNS) {
         record->RunCount = count;
     }
     const char* coeff = FindKey(io->Text, "COEFF", 0, 1);
@@ -111,7 +111,7 @@ std::size_t CalibrationRecordBlock(CalibrationRecord* record, ExchangeStream* io
             read[p] = coefficients[p];
             bool given = FindKey(coeff, CoefficientKeys[p], 0, 1) != nullptr;
             if (CodecFloat(in, CoefficientKeys[p], read[p]) == nullptr && given) valid = false;
-            if (!(read[p] >= COEFFICIENT_MIN && read[p] <= COEFFICIENT_MAX)) valid = false;
+            if (!(read[p] >= CALI_COEF_MIN && read[p] <= CALI_COEF_MAX)) valid = false;
         }
         if (valid) std::memcpy(coefficients, read, sizeof read);
     }

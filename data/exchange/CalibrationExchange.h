@@ -4,11 +4,8 @@
 #include <cstdint>
 
 #include "data/CalibrationRecords.h"
+#include "data/Counts.h"
 #include "data/exchange/ExchangeStream.h"
-
-// Accepted range of an imported calibration coefficient, as the coefficient form allows.
-inline constexpr float COEFFICIENT_MIN = 0.5f;
-inline constexpr float COEFFICIENT_MAX = 2.0f;
 
 // The calibration ("CALIBRATION" ... "COEFF" with the first five coefficients of the setup
 // record, then the calibrator lot); the runs follow, each written by CalibrationRunBlock.

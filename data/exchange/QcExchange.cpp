@@ -82,7 +82,7 @@ std::size_t WriteQcFile(char* buffer, std::size_t capacity, const QcFile& file) 
     AppendLineEnd(out);
     QcTarget target = file.Target;
     QcTargetBlock(&target, &out, UNIT_STANDARD, research);
-    unsigned count = file.Count <= QC_ITEM_CAPACITY ? file.Count : QC_ITEM_CAPACITY;
+    unsigned count = file.Count <= MAX_QC_RESULTS ? file.Count : MAX_QC_RESULTS;
     std::int32_t included = 0;
     for (unsigned i = 0; i < count; ++i) {
         if (file.Items[i].Head.Included == 1) ++included;
@@ -111,7 +111,7 @@ unsigned ReadQcFile(QcFile* file, const char* text) {
     QcTargetBlock(&read->Target, &in, UNIT_STANDARD, SetupData.Ident.Ruo);
     std::int32_t count = -1;
     if (CodecInteger(in, "ITEM_QC;", count) == nullptr) return ERR_BAD_FORMAT;
-    if (count < 0 || count > static_cast<std::int32_t>(QC_ITEM_CAPACITY)) return ERR_BAD_FORMAT;
+    if (count < 0 || count > static_cast<std::int32_t>(MAX_QC_RESULTS)) return ERR_BAD_FORMAT;
     const char* position = FindKey(qc, "ITEM_QC;", 0, 1);
     for (std::int32_t i = 0; i < count; ++i) {
         const char* result = FindKey(position, "RESULT", 0, 1);

@@ -119,7 +119,7 @@ int ReadCaliCoef(CoefficientRecord& record, const char* text) {
         const char* key = FindKey(line, keys[p], 1, 0);
         if (key != nullptr && ScanFloat(key + 4, read[p]) == nullptr) return 0;
         // A coefficient outside its range would scale every later result; such a file changes none.
-        if (!(read[p] >= COEFFICIENT_MIN && read[p] <= COEFFICIENT_MAX)) return 0;
+        if (!(read[p] >= CALI_COEF_MIN && read[p] <= CALI_COEF_MAX)) return 0;
     }
     std::memcpy(record.CalibrationCoefficients, read, sizeof read);
     return 1;

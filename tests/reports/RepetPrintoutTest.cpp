@@ -197,12 +197,12 @@ TEST_F(RepetPrintout, PageLaysOutHeaderResultsAndStatistics) {
 }
 
 TEST_F(RepetPrintout, CountAboveTheStoreIsHeldToItsRoom) {
-    SetRecords(std::vector<RepeatabilityRecord>(REPEATABILITY_CAPACITY, MakeRecord(1, 5.0f)));
+    SetRecords(std::vector<RepeatabilityRecord>(MAX_REPEATABILITY_RESULTS, MakeRecord(1, 5.0f)));
     Repeatability.Count = 200;
     PrintRepetReport report(ReportRequest{.kind = REPORT_REPEATABILITY});
     PegWindow* page = report.BuildPage(1);
     ASSERT_NE(nullptr, page);
-    EXPECT_EQ(static_cast<int32_t>(REPEATABILITY_CAPACITY), report.ResultTable()->RecordCount());
+    EXPECT_EQ(static_cast<int32_t>(MAX_REPEATABILITY_RESULTS), report.ResultTable()->RecordCount());
     EXPECT_FLOAT_EQ(5.0f, report.StatRows()[REPET_STAT_MEAN].Value[PARAM_WBC]);
     report.ForgetPageWindow();
     delete page;

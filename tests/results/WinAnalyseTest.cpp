@@ -149,7 +149,7 @@ protected:
             manager_->DispatchPending();
         }
     }
-    void Runs(uint32_t runs) { Tick(runs * ANALYSIS_RUN_TICKS); }
+    void Runs(uint32_t runs) { Tick(runs * SIM_RUN_TICKS); }
     void Send(uint32_t type, PegThing* target) {
         queue_->Post(PegMessageRecord(type, target));
         manager_->DispatchPending();
@@ -264,7 +264,7 @@ TEST_F(AnalyseScreen, AnExpiryWhileTheAlmostFullBoxIsOpenIsDropped) {
     int pumps = 0;
     whileBoxOpen_ = [&] {
         if (++pumps > 3) return false;
-        for (uint32_t i = 0; i < ANALYSIS_RUN_TICKS; ++i) queue_->TimerTick();
+        for (uint32_t i = 0; i < SIM_RUN_TICKS; ++i) queue_->TimerTick();
         return true;
     };
     Runs(1);
@@ -464,7 +464,7 @@ TEST_F(AnalyseScreen, RunsGoOnDuringThePreviewAndTheirBoxesTakeThePointer) {
     whilePreviewOpen_ = [&] {
         if (++pumps > 1) return false;
         queue_->Post(PegMessageRecord(MSG_PRINT, analyse_));
-        for (uint32_t i = 0; i < ANALYSIS_RUN_TICKS; ++i) queue_->TimerTick();
+        for (uint32_t i = 0; i < SIM_RUN_TICKS; ++i) queue_->TimerTick();
         return true;
     };
     int taps = 0;
