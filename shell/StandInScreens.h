@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "forms/FieldDescriptor.h"
 #include "kit/PegWindow.h"
 
 class StandInScreen : public PegWindow {
@@ -14,10 +15,16 @@ public:
     StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText);
 };
 
+// The main setup stands in with its ADVANCED button (posting MSG_ADVANCED) and the access
+// test that opens the advanced setup menu.
 class WinSetupMain : public StandInScreen {
 public:
     WinSetupMain();
+    int32_t HandleMessage(const PegMessageRecord& message) override;
 };
+
+// The stand-in's button, at a place of its own until the real screen lands.
+extern FieldDescriptor SetupMainStandInTable[];
 
 class WinServices : public StandInScreen {
 public:

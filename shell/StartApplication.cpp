@@ -6,6 +6,7 @@
 #include "data/Defaults.h"
 #include "data/DemoData.h"
 #include "data/Globals.h"
+#include "data/RunReset.h"
 #include "kit/KitDefaultFonts.h"
 #include "kit/PegHost.h"
 #include "forms/FieldTableCheck.h"
@@ -81,6 +82,8 @@ void StartApplication(PegPresentationManager* manager) {
     LoadDemoDailyLog();
     LoadDemoErrorLog();
     LoadDemoReagents();
+    // The screens' run-wide state starts afresh, so a second run in one process behaves alike.
+    ResetRunState();
     SetupData.Printer.Printer = PRINTER_LX300;
     // The clock copy is read once; nothing advances it during the run.
     SetClockCopy(HostLocalTime());
