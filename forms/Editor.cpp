@@ -11,7 +11,7 @@
 #include "kit/PegRadioButton.h"
 #include "kit/PegScreen.h"
 #include "resources/Images.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "shell/Prompts.h"
 #include "texts/Languages.h"
 

@@ -18,7 +18,7 @@
 #include "resources/Images.h"
 #include "results/AnalysisResults.h"
 #include "shell/ErrorMessage.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "shell/WinTools.h"
 
 uint32_t AnalysisRunCount = 0;

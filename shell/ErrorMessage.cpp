@@ -4,7 +4,7 @@
 #include "data/ErrorMessageHook.h"
 #include "kit/PegPresentationManager.h"
 #include "shell/BoxRows.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "shell/Prompts.h"
 #include "texts/Languages.h"
 

@@ -6,7 +6,7 @@
 #include "kit/PegPresentationManager.h"
 #include "resources/Images.h"
 #include "results/WinAnalyse.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "shell/Prompts.h"
 #include "shell/StandInScreens.h"
 #include "shell/WinLogin.h"

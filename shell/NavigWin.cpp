@@ -11,7 +11,7 @@
 #include "kit/PegPresentationManager.h"
 #include "resources/Images.h"
 #include "shell/MainWindow.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "shell/BoxRows.h"
 #include "shell/Prompts.h"
 #include "shell/StandInScreens.h"

@@ -6,7 +6,7 @@
 #include "kit/PegScreen.h"
 #include "kit/PegWideText.h"
 #include "shell/BoxRows.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "texts/Languages.h"
 
 char16_t MessageBuffer[MESSAGE_BUFFER_SIZE + 1] = {};

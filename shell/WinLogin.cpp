@@ -13,7 +13,7 @@
 #include "kit/PegScreen.h"
 #include "resources/Images.h"
 #include "shell/ErrorMessage.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "shell/Prompts.h"
 #include "shell/StandInScreens.h"
 #include "texts/Languages.h"

@@ -4,7 +4,7 @@
 #include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "kit/PegScreen.h"
 #include "kit/PegTextThing.h"
 #include "kit/PegWindow.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "shell/Prompts.h"
 #include "texts/Languages.h"
 

@@ -24,7 +24,7 @@
 #include "reports/ReportTypes.h"
 #include "resources/FontTable.h"
 #include "results/AnalysisResults.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "shell/StartApplication.h"
 
 namespace {
