@@ -12,7 +12,7 @@
 #include "kit/PegScreen.h"
 #include "resources/Images.h"
 #include "ids/ProgramIds.h"
-#include "shell/Prompts.h"
+#include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "reports/PrintReportManager.h"
 #include "resources/Images.h"
 #include "results/AnalysisResults.h"
-#include "shell/ErrorMessage.h"
+#include "forms/dialogs/ErrorMessage.h"
 #include "ids/ProgramIds.h"
-#include "shell/WinTools.h"
+#include "forms/dialogs/WinTools.h"
 
 uint32_t AnalysisRunCount = 0;
 uint32_t BuiltinResultIndex = 0;

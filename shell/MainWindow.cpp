@@ -7,7 +7,7 @@
 #include "resources/Images.h"
 #include "results/WinAnalyse.h"
 #include "ids/ProgramIds.h"
-#include "shell/Prompts.h"
+#include "forms/dialogs/Prompts.h"
 #include "shell/StandInScreens.h"
 #include "shell/WinLogin.h"
 

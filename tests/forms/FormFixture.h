@@ -21,7 +21,7 @@
 #include "kit/PegTextThing.h"
 #include "kit/PegWindow.h"
 #include "ids/ProgramIds.h"
-#include "shell/Prompts.h"
+#include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
 
 // What reached a window; kept outside it, since a closed window is deleted.

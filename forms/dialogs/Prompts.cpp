@@ -1,11 +1,11 @@
-#include "shell/Prompts.h"
+#include "forms/dialogs/Prompts.h"
 
 #include "forms/Editor.h"
 #include "kit/PegMessageRecord.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
 #include "kit/PegWideText.h"
-#include "shell/BoxRows.h"
+#include "forms/dialogs/BoxRows.h"
 #include "ids/ProgramIds.h"
 #include "texts/Languages.h"
 
