@@ -16,7 +16,7 @@
 #include "kit/PegTextThing.h"
 #include "reports/PrintReportManager.h"
 #include "resources/Images.h"
-#include "results/AnalysisResults.h"
+#include "data/AnalysisResults.h"
 #include "forms/dialogs/ErrorMessage.h"
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/WinTools.h"

@@ -23,7 +23,7 @@
 #include "kit/PegTextThing.h"
 #include "reports/ReportTypes.h"
 #include "resources/FontTable.h"
-#include "results/AnalysisResults.h"
+#include "data/AnalysisResults.h"
 #include "ids/ProgramIds.h"
 #include "shell/StartApplication.h"
 
