@@ -51,6 +51,9 @@ extern FieldDescriptor WarningOkTable[];
 extern FieldDescriptor InformationOkTable[];
 extern FieldDescriptor YesNoTable[];
 extern FieldDescriptor LeaveQuestionTable[];
+// Questions whose YES answers MSG_SAVE or MSG_DELETE_ALL and whose NO closes (PROMPT_CLOSED).
+extern FieldDescriptor SaveQuestionTable[];
+extern FieldDescriptor DeleteAllQuestionTable[];
 extern FieldDescriptor AccessDeniedTable[];
 extern FieldDescriptor InputErrorTable[];
 extern FieldDescriptor LogsFullTable[];
