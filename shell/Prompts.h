@@ -39,6 +39,9 @@ WinPrompt* CreatePrompt(FieldDescriptor* table);
 // The shown "PROCESSING ...\rPLEASE WAIT" box; the caller destroys it through the presentation
 // manager's DestroyThing.
 WinPrompt* ShowWaitBox();
+// The "PROCESSING ...\rPLEASE WAIT" box run modally for a number of 50 ms ticks, where a
+// stand-in for work must keep the user waiting as long as the work would.
+int32_t RunWaitBox(uint32_t ticks);
 // The start-up wait box, centred only when centre is 1.
 WinPrompt* ShowInitWaitBox(int32_t centre);
 // A warning box with the text of one message id.
