@@ -2,9 +2,9 @@
 
 #include "data/Globals.h"
 #include "results/ArchiveTexts.h"
-#include "shell/ProgramIds.h"
-#include "shell/Prompts.h"
-#include "shell/WinProgressBar.h"
+#include "ids/ProgramIds.h"
+#include "forms/dialogs/Prompts.h"
+#include "forms/dialogs/WinProgressBar.h"
 #include "texts/Languages.h"
 
 void ShowArchiveWarning(int16_t text) {

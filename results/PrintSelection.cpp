@@ -2,7 +2,7 @@
 
 #include "data/ArchiveEntry.h"
 #include "forms/WideFormat.h"
-#include "shell/Prompts.h"
+#include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
 
 namespace {

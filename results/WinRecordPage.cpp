@@ -15,10 +15,10 @@
 #include "results/ArchiveCommands.h"
 #include "results/ArchiveTexts.h"
 #include "results/WinAnalyse.h"
-#include "shell/ProgramIds.h"
-#include "shell/Prompts.h"
-#include "shell/WinProgressBar.h"
-#include "shell/WinTools.h"
+#include "ids/ProgramIds.h"
+#include "forms/dialogs/Prompts.h"
+#include "forms/dialogs/WinProgressBar.h"
+#include "forms/dialogs/WinTools.h"
 #include "texts/Languages.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include "kit/PegTextThing.h"
 #include "kit/PegWindow.h"
 #include "resources/FontTable.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "shell/StartApplication.h"
-#include "shell/WinProgressBar.h"
+#include "forms/dialogs/WinProgressBar.h"
 
 class ArchiveBar : public PegWindow {
 public:

@@ -13,7 +13,7 @@
 #include "kit/PegPrompt.h"
 #include "reports/ReportTypes.h"
 #include "results/ArchiveCommands.h"
-#include "shell/WinTools.h"
+#include "forms/dialogs/WinTools.h"
 
 namespace {
 
