@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "forms/WideFormat.h"
-#include "shell/ProgramIds.h"
-#include "shell/Prompts.h"
+#include "ids/ProgramIds.h"
+#include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "setup/SetupAccess.h"
 
 #include "data/Globals.h"
-#include "shell/Prompts.h"
+#include "forms/dialogs/Prompts.h"
 
 bool MayOpenAdvancedSetup() { return UserLevel == USER_LEVEL_BIO || UserLevel == USER_LEVEL_TEC; }
 

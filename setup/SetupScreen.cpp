@@ -2,7 +2,7 @@
 
 #include "kit/PegEventQueue.h"
 #include "resources/Images.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 
 namespace {
 // The whole screen below the navigation bar's top band.

@@ -2,7 +2,7 @@
 
 #include "kit/PegPrompt.h"
 #include "resources/FontTable.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "texts/Languages.h"
 
 SetupStandIn::SetupStandIn(uint16_t id, int16_t titleText) : SetupScreen(id) {

@@ -4,7 +4,7 @@
 #include "kit/PegEventQueue.h"
 #include "setup/SetupAccess.h"
 #include "setup/SetupStandIn.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "kit/PegScreen.h"
 #include "resources/FontTable.h"
 #include "resources/Images.h"
+#include "ids/ProgramIds.h"
 #include "setup/SetupAccess.h"
 #include "setup/WinSetupBiologist.h"
-#include "shell/ProgramIds.h"
 #include "texts/Languages.h"
 
 namespace {
