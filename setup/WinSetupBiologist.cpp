@@ -4,6 +4,9 @@
 #include "kit/PegEventQueue.h"
 #include "setup/SetupAccess.h"
 #include "setup/SetupStandIn.h"
+#include "setup/WinEditIdent.h"
+#include "setup/WinEditPrinter.h"
+#include "setup/WinStorage.h"
 #include "ids/ProgramIds.h"
 
 namespace {
@@ -77,7 +80,7 @@ void WinSetupBiologist::Open(PegThing* screen) {
 int32_t WinSetupBiologist::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
     case MSG_PRINTER:
-        Open(new SetupStandIn(WID_PRINTER, TEXT_PRINTER));
+        Open(new WinEditPrinter());
         return 0;
     case MSG_COMMUNICATION:
         if (!IsTechnicianLevel()) {
@@ -87,7 +90,7 @@ int32_t WinSetupBiologist::HandleMessage(const PegMessageRecord& message) {
         Open(new SetupStandIn(WID_COMMUNICATION, TEXT_COMMUNICATION));
         return 0;
     case MSG_ANALYSIS_OPTIONS:
-        Open(new SetupStandIn(WID_ANALYSIS_OPTIONS, TEXT_ANALYSIS_OPTIONS));
+        Open(new WinEditIdent());
         return 0;
     case MSG_LAB_PARAMETERS:
         Open(new SetupStandIn(WID_LABO_PARAMETER, TEXT_LAB_PARAMETERS));
@@ -99,7 +102,7 @@ int32_t WinSetupBiologist::HandleMessage(const PegMessageRecord& message) {
         Open(new SetupStandIn(WID_OTHER_SETTINGS, TEXT_OTHER_SETTINGS));
         return 0;
     case MSG_STORAGE_OPTIONS:
-        Open(new SetupStandIn(WID_STORAGE_OPTIONS, TEXT_STORAGE_OPTIONS));
+        Open(new WinStorage());
         return 0;
     case MSG_VERSION_RELEASE:
         Open(new SetupStandIn(WID_SYSTEM_UPDATE, TEXT_VERSION_RELEASE));

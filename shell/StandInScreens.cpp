@@ -8,6 +8,7 @@
 #include "resources/Images.h"
 #include "ids/ProgramIds.h"
 #include "setup/SetupAccess.h"
+#include "setup/WinEditCount.h"
 #include "setup/WinSetupBiologist.h"
 #include "texts/Languages.h"
 
@@ -15,6 +16,7 @@ namespace {
 // The work area under the navigation bar's top band.
 const PegRectangle WorkArea(0, 30, 239, 319);
 
+constexpr int16_t TEXT_CYCLES_COUNTER = 75;
 constexpr int16_t TEXT_ADVANCED = 795;
 
 constexpr FieldDescriptor StandInButton(int16_t text, uint16_t left, uint16_t top, float right, float bottom,
@@ -47,8 +49,14 @@ FieldDescriptor SetupMainStandInTable[] = {
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
+FieldDescriptor ReagentStandInTable[] = {
+    StandInButton(TEXT_CYCLES_COUNTER, 36, 280, 202, 301, MSG_CYCLES_COUNTER),
+    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+};
+
 namespace {
 const FieldTableRegistration SetupMainStandInRegistration("SetupMainStandInTable", SetupMainStandInTable, 0);
+const FieldTableRegistration ReagentStandInRegistration("ReagentStandInTable", ReagentStandInTable, 0);
 }  // namespace
 
 StandInScreen::StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText) : PegWindow(rect, FF_THIN) {
@@ -73,7 +81,14 @@ int32_t WinSetupMain::HandleMessage(const PegMessageRecord& message) {
     return 0;
 }
 WinServices::WinServices() : StandInScreen(WorkArea, WID_SERVICES, 166) {}
-WinReagent::WinReagent() : StandInScreen(WorkArea, WID_REAGENT, 150) {}
+WinReagent::WinReagent() : StandInScreen(WorkArea, WID_REAGENT, 150) { AddButtons(this, ReagentStandInTable); }
+
+int32_t WinReagent::HandleMessage(const PegMessageRecord& message) {
+    if (message.type != MSG_CYCLES_COUNTER) return StandInScreen::HandleMessage(message);
+    // Anyone may look at the counters; their RESET has its own test.
+    if (Parent()) Parent()->AddChild(new WinEditCount(), true);
+    return 0;
+}
 WinLogs::WinLogs() : StandInScreen(WorkArea, WID_LOGS, 120) {}
 WinCalibration::WinCalibration() : StandInScreen(WorkArea, WID_CALI_MAIN, 49) {}
 WinHistory::WinHistory() : StandInScreen(WorkArea, WID_HISTORY, 36) {}

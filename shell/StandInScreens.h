@@ -23,17 +23,21 @@ public:
     int32_t HandleMessage(const PegMessageRecord& message) override;
 };
 
-// The stand-in's button, at a place of its own until the real screen lands.
+// The stand-ins' buttons: ADVANCED at a place of its own until the main setup lands, CYCLES
+// COUNTER where the reagents screen has it.
 extern FieldDescriptor SetupMainStandInTable[];
+extern FieldDescriptor ReagentStandInTable[];
 
 class WinServices : public StandInScreen {
 public:
     WinServices();
 };
 
+// The reagents screen stands in with its CYCLES COUNTER button, which opens the counters.
 class WinReagent : public StandInScreen {
 public:
     WinReagent();
+    int32_t HandleMessage(const PegMessageRecord& message) override;
 };
 
 class WinLogs : public StandInScreen {
