@@ -15,9 +15,9 @@
 #include "kit/PegScreen.h"
 #include "reports/PrintReportManager.h"
 #include "resources/FontTable.h"
-#include "results/AnalysisResults.h"
+#include "ids/ProgramIds.h"
+#include "data/AnalysisResults.h"
 #include "results/WinAnalyse.h"
-#include "shell/ProgramIds.h"
 #include "shell/StartApplication.h"
 
 namespace {
