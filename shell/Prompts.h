@@ -51,6 +51,10 @@ extern FieldDescriptor WarningOkTable[];
 extern FieldDescriptor InformationOkTable[];
 extern FieldDescriptor YesNoTable[];
 extern FieldDescriptor LeaveQuestionTable[];
+// YES answers MSG_LOAD, NO answers PROMPT_NO.
+extern FieldDescriptor LoadQuestionTable[];
+// YES answers MSG_DELETE_ALL, NO closes (PROMPT_CLOSED).
+extern FieldDescriptor DeleteAllQuestionTable[];
 extern FieldDescriptor AccessDeniedTable[];
 extern FieldDescriptor InputErrorTable[];
 extern FieldDescriptor LogsFullTable[];
