@@ -120,7 +120,12 @@ protected:
     void Answer(HeadlessHost& host) {
         PegThing* box = manager_->FindWindowById(WID_PROMPT);
         if (box) {
-            boxes_.push_back(BoxText(box));
+            if (box != openBox_) {
+                openBox_ = box;
+                boxes_.push_back(BoxText(box));
+            }
+            if (whileBoxOpen_ && whileBoxOpen_()) return;
+            openBox_ = nullptr;
             uint32_t answer = PM_CLOSE;
             if (!answers_.empty()) {
                 answer = answers_.front();
@@ -152,7 +157,10 @@ protected:
     RecordingBar* bar_ = nullptr;
     std::deque<uint32_t> answers_;
     std::vector<std::u16string> boxes_;
+    PegThing* openBox_ = nullptr;
     int previews_ = 0;
+    // Returns true to keep the box in front open over one more pump.
+    std::function<bool()> whileBoxOpen_;
     // Returns true to keep the pop-up open over one more pump, after acting in it.
     std::function<bool(PegThing*)> whileToolsOpen_;
 };
