@@ -21,9 +21,9 @@
 #include "reports/PrintReportManager.h"
 #include "resources/Fonts.h"
 #include "resources/Images.h"
-#include "shell/ProgramIds.h"
-#include "shell/Prompts.h"
-#include "shell/WinTools.h"
+#include "ids/ProgramIds.h"
+#include "forms/dialogs/Prompts.h"
+#include "forms/dialogs/WinTools.h"
 #include "texts/Languages.h"
 
 namespace {

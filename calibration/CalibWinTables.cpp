@@ -5,7 +5,7 @@
 #include "data/CalibrationRecords.h"
 #include "data/CalibrationSelection.h"
 #include "forms/FieldTableCheck.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 
 namespace {
 
