@@ -54,7 +54,7 @@ WinDayList::WinDayList(uint8_t source, uint8_t day, uint8_t month, uint8_t year)
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
     SetWallpaper(&BackgroundPattern);
     DayListSourceChoice = source_;
-    PlaceDateFields(DayListForm[FORM_DAY_ROW], DayListForm[FORM_DAY_ROW + 1], DayListForm[FORM_DAY_ROW + 2], 22, 3);
+    PlaceDateFields(DayListForm[FORM_DAY_ROW], DayListForm[FORM_DAY_ROW + 1], DayListForm[FORM_DAY_ROW + 2], 24, 3);
     BuildMonthList(false);
     BuildDayList();
 

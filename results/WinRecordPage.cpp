@@ -49,7 +49,7 @@ std::u16string FourDigits(uint16_t seq) {
 }  // namespace
 
 FieldDescriptor RecordToolsTable[] = {
-    ArchiveGroup(TEXT_SELECTION, 5, 7, 30, 10),
+    ArchiveGroup(TEXT_SELECTION, 5, 7, 30, 11),
     {FIELD_BIND(FIELD_RADIO, VALUE_NONE, PrintSelection, selectAll), .x = 7, .y = 9, .labelText = TEXT_ALL},
     {FIELD_BIND(FIELD_RADIO, VALUE_NONE, PrintSelection, selectRange), .x = 7, .y = 11, .labelText = TEXT_SEQ},
     {FIELD_BIND(FIELD_EDIT, VALUE_UINT16, PrintSelection, from), .x = 7, .y = 14, .labelWidth = 4,
