@@ -62,11 +62,18 @@ FieldDescriptor LeaveQuestionTable[] = {BoxTitle(TEXT_WARNING),
                                         BoxButton(TEXT_YES, PM_CLOSE, 27, 15, 4),
                                         BoxButton(TEXT_NO, MSG_NO, 6, 15, 4),
                                         BoxEnd()};
+// The questions whose YES carries its own answer: a save, a load, or deleting everything.
 FieldDescriptor SaveQuestionTable[] = {BoxTitle(TEXT_WARNING),
                                        BoxTextArea(6, 8, 26, 6),
                                        BoxBufferText(),
                                        BoxButton(TEXT_YES, MSG_SAVE, 27, 15, 4),
                                        BoxButton(TEXT_NO, PM_CLOSE, 6, 15, 4),
+                                       BoxEnd()};
+FieldDescriptor LoadQuestionTable[] = {BoxTitle(TEXT_WARNING),
+                                       BoxTextArea(6, 8, 26, 6),
+                                       BoxBufferText(),
+                                       BoxButton(TEXT_YES, MSG_LOAD, 27, 15, 4),
+                                       BoxButton(TEXT_NO, MSG_NO, 6, 15, 4),
                                        BoxEnd()};
 FieldDescriptor DeleteAllQuestionTable[] = {BoxTitle(TEXT_WARNING),
                                             BoxTextArea(6, 8, 26, 6),
