@@ -121,9 +121,10 @@ const char* CodecWord(ExchangeStream& io, const char* key, char* field, std::siz
     std::size_t n = 0;
     // A word ends at a blank, at the field separator or at a control character, none of which the
     // writer puts inside a field: what is read is what would be written back.
-    while (n<limit&& static_cast<unsigned char>(p[n])> ' ' && p[n] != ';' && p[n] != 0x7F) {
+    for (; n < limit; ++n) {
+        const auto byte = static_cast<unsigned char>(p[n]);
+        if (byte <= ' ' || byte == ';' || byte == 0x7F) break;
         field[n] = p[n];
-        ++n;
     }
     field[n] = '\0';
     return value;
