@@ -222,6 +222,7 @@ void BaseEditor::BindRecord(void* record, int32_t redraw) {
 
 void BaseEditor::SetBackground(const PegBitmapRecord* bitmap) {
     background_ = bitmap;
+    ForgetPaintsWholeRect();
     Invalidate();
 }
 
@@ -286,6 +287,7 @@ void BaseEditor::Draw() {
     const bool opaque = background_ && !(background_->bitsPerPixel == 8 && background_->transparent == 255);
     if (!opaque) DrawFrame(true);
     if (background_) screen->TileBitmap(this, rect_, background_);
+    if (opaque) MarkPaintsWholeRect();
     if (frame_ == 1) screen->DrawRectangle(this, rect_, PegColorRecord(BLACK, WHITE, CF_NONE), 1);
     DrawChildren();
     screen->EndDraw();
