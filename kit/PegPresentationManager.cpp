@@ -78,7 +78,8 @@ void PegPresentationManager::Draw() {
             PegThing* child = *it;
             bool onTop = (child->Status() & PSF_ALWAYS_ON_TOP) != 0;
             if (onTop != (pass == 1) || !child->IsVisible() || !screen->NeedsDrawing(child->Rect())) continue;
-            child->Draw();
+            if (HiddenBehindSibling(child, true)) continue;
+            DrawChild(child);
         }
     }
     screen->EndDraw();

@@ -1,6 +1,7 @@
 #include "results/ArchiveCommands.h"
 
 #include "data/Globals.h"
+#include "forms/FieldDescriptor.h"
 #include "results/ArchiveTexts.h"
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
@@ -33,4 +34,11 @@ void ShowDeleteProgress(uint8_t source) {
     } else {
         RunWaitBox(DELETE_WAIT_TICKS);
     }
+}
+
+void PlaceDateFields(FieldDescriptor& day, FieldDescriptor& month, FieldDescriptor& year, uint16_t x, uint16_t step) {
+    FieldDescriptor* order[4][3] = {
+        {&day, &month, &year}, {&month, &day, &year}, {&year, &month, &day}, {&year, &day, &month}};
+    const uint8_t format = SetupData.Autom.DateFormat < 4 ? SetupData.Autom.DateFormat : 0;
+    for (int i = 0; i < 3; ++i) order[format][i]->x = static_cast<uint16_t>(x + i * step);
 }
