@@ -6,10 +6,7 @@
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
-
-namespace {
-constexpr int16_t TEXT_NOT_COHERENT = 584;
-}  // namespace
+#include "texts/TextIds.h"
 
 CheckedEditor::CheckedEditor(const PegRectangle* rect, FieldDescriptor* table, void* working, std::size_t size,
                              int32_t notify)

@@ -4,12 +4,9 @@
 // FIELD_BIND or FIELD_AT beside these.
 
 #include "forms/FieldDescriptor.h"
+#include "texts/TextIds.h"
 
 namespace setup_rows {
-
-inline constexpr int16_t TEXT_KEYBOARD = 372;
-inline constexpr int16_t TEXT_ESC = 577;
-inline constexpr int16_t TEXT_VALID = 578;
 
 // A group box of width x height cells titled with its text; SetupGroupEnd closes it.
 constexpr FieldDescriptor SetupGroup(int16_t text, uint16_t x, uint16_t y, float width, float height) {
@@ -57,8 +54,12 @@ constexpr FieldDescriptor SetupFormButton(uint8_t role, int16_t text, uint16_t x
                            .min = width,
                            .max = 2};
 }
-constexpr FieldDescriptor SetupValid(uint16_t x, uint16_t y) { return SetupFormButton(VALUE_OK, TEXT_VALID, x, y, 10); }
-constexpr FieldDescriptor SetupEsc(uint16_t x, uint16_t y) { return SetupFormButton(VALUE_CANCEL, TEXT_ESC, x, y, 10); }
+constexpr FieldDescriptor SetupValid(uint16_t x, uint16_t y) {
+    return SetupFormButton(VALUE_OK, TEXT_VALID_BUTTON, x, y, 10);
+}
+constexpr FieldDescriptor SetupEsc(uint16_t x, uint16_t y) {
+    return SetupFormButton(VALUE_CANCEL, TEXT_ESC_BUTTON, x, y, 10);
+}
 constexpr FieldDescriptor SetupKeyboard(uint16_t x, uint16_t y) {
     return SetupFormButton(VALUE_KEYBOARD, TEXT_KEYBOARD, x, y, 6);
 }

@@ -7,17 +7,11 @@
 #include "setup/SetupAccess.h"
 #include "setup/SetupRows.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 using namespace setup_rows;
 
 namespace {
-
-constexpr int16_t TEXT_CYCLES_COUNTER = 75;
-constexpr int16_t TEXT_RESET = 154;
-constexpr int16_t TEXT_SHUT_DOWN = 168;
-constexpr int16_t TEXT_RUNS = 544;
-constexpr int16_t TEXT_STARTUP = 666;
-constexpr int16_t TEXT_RESET_QUESTION = 711;
 
 constexpr uint16_t LABEL_WIDTH = 14;
 

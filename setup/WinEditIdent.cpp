@@ -4,32 +4,11 @@
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "setup/SetupRows.h"
+#include "texts/TextIds.h"
 
 using namespace setup_rows;
 
 namespace {
-
-constexpr int16_t TEXT_OVER_RANGE = 29;
-constexpr int16_t TEXT_DIL = 342;
-constexpr int16_t TEXT_ID = 354;
-constexpr int16_t TEXT_PID = 443;
-constexpr int16_t TEXT_SID = 497;
-constexpr int16_t TEXT_QC_ALARMS = 510;
-constexpr int16_t TEXT_STARTUP_ALARMS = 511;
-constexpr int16_t TEXT_BOLD_DISPLAY = 533;
-constexpr int16_t TEXT_BAR_CODE_READER = 545;
-constexpr int16_t TEXT_ALWAYS_ID = 601;
-constexpr int16_t TEXT_LIMIT_HIGH = 609;
-constexpr int16_t TEXT_LIMIT_LOW = 610;
-constexpr int16_t TEXT_ABSOLUTE_LMG = 611;
-constexpr int16_t TEXT_OPTIONS = 660;
-constexpr int16_t TEXT_PANIC_HIGH = 667;
-constexpr int16_t TEXT_PANIC_LOW = 668;
-constexpr int16_t TEXT_ALWAYS_PID = 687;
-constexpr int16_t TEXT_REJECT = 707;
-constexpr int16_t TEXT_RUO = 729;
-constexpr int16_t TEXT_US_MODE = 776;
-constexpr int16_t TEXT_UNITS = 770;
 
 // STANDARD, S.I, MMOL, OTHERS: the UnitSystem order.
 const int16_t UnitSystemTexts[] = {774, 773, 772, 771, LIST_END};
@@ -57,12 +36,12 @@ FieldDescriptor AnalysisOptionsTable[] = {
     SetupLabel(TEXT_UNITS, 3, 25, 6),
     {FIELD_BIND(FIELD_COMBO, VALUE_UINT8, SetupRecord, Ident.Units), .x = 10, .y = 25, .labelText = TEXT_UNITS,
      .flags = FLAG_NO_LABEL, .min = 14, .max = 8, .list = {.messageIds = UnitSystemTexts}},
-    SetupGroup(TEXT_BAR_CODE_READER, 2, 28, 37, 5),
+    SetupGroup(TEXT_BAR_CODE, 2, 28, 37, 5),
     {FIELD_BIND(FIELD_RADIO, VALUE_INT32, SetupRecord, BarCodeId), .x = 4, .y = 31, .labelText = TEXT_ID},
     {FIELD_BIND(FIELD_RADIO, VALUE_INT32, SetupRecord, BarCodePid), .x = 16, .y = 31, .labelText = TEXT_PID},
     {FIELD_BIND(FIELD_RADIO, VALUE_INT32, SetupRecord, BarCodeSid), .x = 28, .y = 31, .labelText = TEXT_SID},
     SetupGroupEnd(),
-    SetupGroup(TEXT_BOLD_DISPLAY, 22, 5, 18, 17),
+    SetupGroup(TEXT_BOLD, 22, 5, 18, 17),
     IDENT_CHECK(Ident.BoldDisplay[BOLD_OVER_RANGE], TEXT_OVER_RANGE, 24, 8),
     IDENT_CHECK(Ident.BoldDisplay[BOLD_DIL], TEXT_DIL, 24, 10),
     IDENT_CHECK(Ident.BoldDisplay[BOLD_REJECT], TEXT_REJECT, 24, 12),

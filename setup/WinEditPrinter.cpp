@@ -4,25 +4,11 @@
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "setup/SetupRows.h"
+#include "texts/TextIds.h"
 
 using namespace setup_rows;
 
-namespace {
-
-constexpr int16_t TEXT_PRINT = 140;
-constexpr int16_t TEXT_FLAGS = 509;
-constexpr int16_t TEXT_COMMENTS = 557;
-constexpr int16_t TEXT_CURVES = 561;
-constexpr int16_t TEXT_HEADER = 598;
-constexpr int16_t TEXT_NORMAL_LIMITS = 655;
-constexpr int16_t TEXT_AUTO_PRINT = 661;
-constexpr int16_t TEXT_QC = 663;
-constexpr int16_t TEXT_ANALYSIS = 665;
-constexpr int16_t TEXT_STARTUP = 666;
-constexpr int16_t TEXT_PATHOLOGIES = 677;
-constexpr int16_t TEXT_UNITS = 770;
-
-}  // namespace
+namespace {}  // namespace
 
 #define PRINTER_CHECK(member, text, column, row)                                                                   \
     FieldDescriptor {                                                                                              \

@@ -4,17 +4,11 @@
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "setup/SetupRows.h"
+#include "texts/TextIds.h"
 
 using namespace setup_rows;
 
 namespace {
-
-constexpr int16_t TEXT_8_BITS = 720;
-constexpr int16_t TEXT_BAUDS = 722;
-constexpr int16_t TEXT_FLOW = 723;
-constexpr int16_t TEXT_LENGTH = 725;
-constexpr int16_t TEXT_PARITY = 726;
-constexpr int16_t TEXT_STOP_BITS = 728;
 
 // In the order of the record's indices.
 const int16_t BaudTexts[] = {714, 721, 715, 718, 713, LIST_END};  // 1200 ... 115200

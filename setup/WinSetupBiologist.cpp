@@ -8,18 +8,9 @@
 #include "setup/WinEditPrinter.h"
 #include "setup/WinStorage.h"
 #include "ids/ProgramIds.h"
+#include "texts/TextIds.h"
 
 namespace {
-
-constexpr int16_t TEXT_CALIBRATION_FACTORS = 50;
-constexpr int16_t TEXT_COMMUNICATION = 65;
-constexpr int16_t TEXT_LAB_PARAMETERS = 110;
-constexpr int16_t TEXT_OTHER_SETTINGS = 132;
-constexpr int16_t TEXT_ANALYSIS_OPTIONS = 35;
-constexpr int16_t TEXT_STORAGE_OPTIONS = 171;
-constexpr int16_t TEXT_PRINTER = 691;
-constexpr int16_t TEXT_KORVEX_NUMBER = 736;
-constexpr int16_t TEXT_VERSION_RELEASE = 838;
 
 // The serial-number screen has no name of its own.
 constexpr uint16_t WID_SERIAL_NUMBER = 1;

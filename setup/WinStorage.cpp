@@ -8,29 +8,20 @@
 #include "ids/ProgramIds.h"
 #include "setup/SetupRows.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 using namespace setup_rows;
 
-namespace {
-
-constexpr int16_t TEXT_FIFO_QUESTION = 408;
-constexpr int16_t TEXT_FORMAT_QUESTION = 590;
-constexpr int16_t TEXT_FIFO_MODE = 662;
-constexpr int16_t TEXT_REAL_TIME_RUNS_SAVE = 664;
-constexpr int16_t TEXT_RESULTS_OPTION = 781;
-constexpr int16_t TEXT_THUMB_DRIVE_OPTIONS = 798;
-constexpr int16_t TEXT_USB_THUMB_DRIVE_FORMAT = 825;
-
-}  // namespace
+namespace {}  // namespace
 
 FieldDescriptor StorageOptionsTable[] = {
     SetupGroup(TEXT_RESULTS_OPTION, 3, 7, 35, 6),
-    {FIELD_BIND(FIELD_CHECK, VALUE_INT32, StorageEntry, FifoMode), .x = 5, .y = 10, .labelText = TEXT_FIFO_MODE,
+    {FIELD_BIND(FIELD_CHECK, VALUE_INT32, StorageEntry, FifoMode), .x = 5, .y = 10, .labelText = TEXT_FIFO,
      .valueStyle = STYLE_FOCUSABLE},
     SetupGroupEnd(),
     SetupGroup(TEXT_THUMB_DRIVE_OPTIONS, 3, 15, 35, 10),
-    {FIELD_BIND(FIELD_CHECK, VALUE_INT32, StorageEntry, RealTimeRunsSave), .x = 5, .y = 18,
-     .labelText = TEXT_REAL_TIME_RUNS_SAVE, .valueStyle = STYLE_FOCUSABLE},
+    {FIELD_BIND(FIELD_CHECK, VALUE_INT32, StorageEntry, RealTimeRunsSave), .x = 5, .y = 18, .labelText = TEXT_REAL_TIME,
+     .valueStyle = STYLE_FOCUSABLE},
     SetupCommand(TEXT_USB_THUMB_DRIVE_FORMAT, MSG_USB_FORMAT, 5, 21, 30),
     SetupGroupEnd(),
     SetupValid(4, 36),

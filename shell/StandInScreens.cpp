@@ -11,13 +11,11 @@
 #include "setup/WinEditCount.h"
 #include "setup/WinSetupBiologist.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
 // The work area under the navigation bar's top band.
 const PegRectangle WorkArea(0, 30, 239, 319);
-
-constexpr int16_t TEXT_CYCLES_COUNTER = 75;
-constexpr int16_t TEXT_ADVANCED = 795;
 
 constexpr FieldDescriptor StandInButton(int16_t text, uint16_t left, uint16_t top, float right, float bottom,
                                         uint16_t command) {
