@@ -4,16 +4,15 @@
 #include "kit/PegEventQueue.h"
 #include "setup/SetupAccess.h"
 #include "setup/SetupStandIn.h"
+#include "setup/WinEditConnex.h"
 #include "setup/WinEditIdent.h"
 #include "setup/WinEditPrinter.h"
+#include "setup/WinEditSerialNumber.h"
 #include "setup/WinStorage.h"
 #include "ids/ProgramIds.h"
 #include "texts/TextIds.h"
 
 namespace {
-
-// The serial-number screen has no name of its own.
-constexpr uint16_t WID_SERIAL_NUMBER = 1;
 
 // Button n of the column: (35, 50 + 30n)-(200, 70 + 30n).
 constexpr FieldDescriptor MenuEntry(int n, int16_t text, uint16_t command) {
@@ -78,7 +77,7 @@ int32_t WinSetupBiologist::HandleMessage(const PegMessageRecord& message) {
             ShowAccessDenied();
             return 0;
         }
-        Open(new SetupStandIn(WID_COMMUNICATION, TEXT_COMMUNICATION));
+        Open(new WinEditConnex());
         return 0;
     case MSG_ANALYSIS_OPTIONS:
         Open(new WinEditIdent());
@@ -103,7 +102,7 @@ int32_t WinSetupBiologist::HandleMessage(const PegMessageRecord& message) {
             ShowAccessDenied();
             return 0;
         }
-        Open(new SetupStandIn(WID_SERIAL_NUMBER, TEXT_KORVEX_NUMBER));
+        Open(new WinEditSerialNumber());
         return 0;
     default:
         return SetupScreen::HandleMessage(message);

@@ -46,6 +46,22 @@ TEST(SetupScenario, CycleCountersAreResetOnlyInServiceMode) {
     EXPECT_EQ(ServiceModeFlag, 0u);
 }
 
+TEST(SetupScenario, CommunicationNetworkAndSerialNumberLeaveTheirRecords) {
+    ASSERT_EQ(RunScenario("communication_and_serial"), ScriptRunner::OK);
+    // HOST NET with a DELAY of 500, then NONE; the DELAY typed last was left unsaved.
+    EXPECT_EQ(SetupData.Connex.ComMode, 3);
+    EXPECT_EQ(SetupData.Serial.Enabled, 0);
+    EXPECT_EQ(SetupData.Connex.DelayMs, 500);
+    // Only the gateway changed on the network screen.
+    EXPECT_STREQ(SetupData.Net.Gateway, "192.168.0.254");
+    EXPECT_STREQ(SetupData.Net.AutomatonAddress, "192.168.0.200");
+    EXPECT_EQ(SetupData.Net.HostPort, 1200);
+    const uint8_t factoryMac[6] = {0x02, 0x4B, 0x52, 0x58, 0x00, 0x18};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(SetupData.Net.Mac[i], factoryMac[i]) << i;
+    EXPECT_EQ(std::u16string(SetupData.InstrumentSerial), u"000000-000000");
+    EXPECT_EQ(std::string(PrintableSerial), "000000-000000");
+}
+
 TEST(SetupScenario, TheAdvancedMenuRoadRunsTwiceAlike) {
     // Two runs in one process start from the same state.
     ASSERT_EQ(RunScenario("advanced_setup_menu"), ScriptRunner::OK);

@@ -2,6 +2,7 @@
 // advanced setup menu with its two technician-only entries.
 
 #include "setup/WinSetupBiologist.h"
+#include "setup/WinEditSerialNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@
 #include "shell/StandInScreens.h"
 
 namespace {
-
-constexpr uint16_t WID_SERIAL_NUMBER = 1;
 
 class AdvancedMenuTest : public FormFixture {
 protected:
