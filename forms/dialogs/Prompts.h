@@ -54,10 +54,11 @@ extern FieldDescriptor WarningOkTable[];
 extern FieldDescriptor InformationOkTable[];
 extern FieldDescriptor YesNoTable[];
 extern FieldDescriptor LeaveQuestionTable[];
-// Questions whose YES answers MSG_SAVE or MSG_DELETE_ALL and whose NO closes (PROMPT_CLOSED).
+// YES answers MSG_SAVE, NO closes (PROMPT_CLOSED).
 extern FieldDescriptor SaveQuestionTable[];
 // YES answers MSG_LOAD, NO answers PROMPT_NO.
 extern FieldDescriptor LoadQuestionTable[];
+// YES answers MSG_DELETE_ALL, NO closes (PROMPT_CLOSED).
 extern FieldDescriptor DeleteAllQuestionTable[];
 extern FieldDescriptor AccessDeniedTable[];
 extern FieldDescriptor InputErrorTable[];
