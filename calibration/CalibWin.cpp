@@ -228,7 +228,7 @@ void CalibWin::RunRequest() {
 int32_t CalibWin::CheckCalibrationRunAllowed() {
     CalibrationRecord& rec = Record();
     if (rec.State == 1 && rec.RunCount >= 1) {
-        Ask(WarningOkTable, TEXT_CALIBRATION_DONE);
+        Ask(TallWarningTable, TEXT_CALIBRATION_DONE);
         return 1;
     }
     if (rec.RunCount >= MAX_CALIBRATION_RUNS) {
@@ -308,7 +308,7 @@ void CalibWin::ApplyCoefficients() {
             removeWait();
             WideFormatInto(MessageBuffer, MESSAGE_BUFFER_SIZE + 1, TextById(TEXT_COEF_OUT_OF_RANGE),
                            {CALI_COEF_MIN, CALI_COEF_MAX});
-            ShowPrompt(WarningOkTable);
+            ShowPrompt(TallWarningTable);
             return;
         }
     }

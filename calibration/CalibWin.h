@@ -26,6 +26,8 @@ inline constexpr uint16_t CALIBRATION_BUTTON_ID = 1;
 extern FieldDescriptor CalibRunColumns[];
 extern FieldDescriptor CalibStatColumns[];
 extern FieldDescriptor CalibToolsTable[];
+// The warning box with OK for texts of four lines.
+extern FieldDescriptor TallWarningTable[];
 
 // Prints the calibration report of the record in use, unless a print job runs already.
 void PrintCalibrationReport();

@@ -147,9 +147,9 @@ FieldDescriptor CaliLotFormTable[] = {
 };
 
 FieldDescriptor CaliLotToolsTable[] = {
-    ToolsButton(TEXT_PRINT, MSG_PRINT_TARGETS, 5),
-    ToolsButton(TEXT_EXIT, PM_CLOSE, 9),
-    FIELD_TERMINATOR(3, 3, 22.0f, 11.0f, COLORS_NORMAL),
+    ToolsButton(TEXT_PRINT, MSG_PRINT_TARGETS, 7),
+    ToolsButton(TEXT_EXIT, PM_CLOSE, 11),
+    FIELD_TERMINATOR(3, 5, 22.0f, 11.0f, COLORS_NORMAL),
 };
 
 FieldDescriptor CaliCoefFormTable[] = {

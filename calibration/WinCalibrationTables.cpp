@@ -119,11 +119,11 @@ FieldDescriptor CalibrationFormTable[] = {
 };
 
 FieldDescriptor CalibrationToolsTable[] = {
-    ToolsButton(TEXT_PRINT, MSG_PRINT, 5),
-    ToolsButton(TEXT_SEND, MSG_SEND, 8),
-    ToolsButton(TEXT_SAVE, MSG_SAVE, 11),
-    ToolsButton(TEXT_EXIT, PM_CLOSE, 15),
-    FIELD_TERMINATOR(3, 3, 22.0f, 17.0f, COLORS_NORMAL),
+    ToolsButton(TEXT_PRINT, MSG_PRINT, 7),
+    ToolsButton(TEXT_SEND, MSG_SEND, 10),
+    ToolsButton(TEXT_SAVE, MSG_SAVE, 13),
+    ToolsButton(TEXT_EXIT, PM_CLOSE, 17),
+    FIELD_TERMINATOR(3, 5, 22.0f, 17.0f, COLORS_NORMAL),
 };
 
 namespace {
