@@ -88,6 +88,14 @@ void PrintCalibrationReport() {
     delete job;
 }
 
+void PostFormClosed(PegThing* screen, intptr_t signal) {
+    PegEventQueue* queue = PegThing::MessageQueue();
+    if (!queue || !screen || !screen->Parent()) return;
+    PegMessageRecord closed(MSG_FORM_CLOSED, screen->Parent(), WID_NAVIG);
+    closed.data[0] = signal;
+    queue->Post(closed);
+}
+
 CalibWin::CalibWin(CalibrationRecord** record) : PegWindow(ScreenRect, FF_THIN), record_(record) {
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
     SetId(WID_CALI_RESULT);

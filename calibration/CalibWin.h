@@ -31,6 +31,8 @@ extern FieldDescriptor TallWarningTable[];
 
 // Prints the calibration report of the record in use, unless a print job runs already.
 void PrintCalibrationReport();
+// Hands a leave request's navigation signal back to the navigation bar that holds the screen.
+void PostFormClosed(PegThing* screen, intptr_t signal);
 
 class CalibWin : public PegWindow {
 public:

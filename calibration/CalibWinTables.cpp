@@ -2,28 +2,26 @@
 // and the tools pop-up.
 
 #include "calibration/CalibWin.h"
+#include "calibration/CalibrationRows.h"
 #include "data/CalibrationRecords.h"
 #include "data/CalibrationSelection.h"
 #include "forms/FieldTableCheck.h"
 #include "forms/dialogs/BoxRows.h"
 #include "ids/ProgramIds.h"
 
+using namespace calibration_rows;
+
 namespace {
 
 constexpr int16_t TEXT_DELETE_ALL = 77;
-constexpr int16_t TEXT_EXIT = 97;
-constexpr int16_t TEXT_PRINT = 140;
 constexpr int16_t TEXT_RESULT = 157;
 constexpr int16_t TEXT_CALIBRATION = 49;
 constexpr int16_t TEXT_STAT = 500;
 constexpr int16_t TEXT_OK = 130;
 constexpr int16_t TEXT_WARNING = 855;
 
-// WBC, RBC, HGB, HCT and PLT: the column headings and the check boxes.
-constexpr int16_t ParameterLabels[CALIBRATION_PARAM_COUNT] = {892, 494, 353, 335, 444};
-
-// The cells show in the 8-pixel pages of the multilingual font, which fit the table's lines.
-constexpr uint8_t TABLE_FONT = 3;
+// The cells show in the form font, whose 8-pixel pages fit the table's lines.
+constexpr uint8_t TABLE_FONT = FORM_FONT;
 
 // The statistics rows shown without unit conversion, one decimal: COEF (bit 0) and CV% (bit 3).
 constexpr uint16_t RAW_STAT_ROWS = 0x9;
@@ -55,17 +53,6 @@ FieldDescriptor ToolsGroup(int16_t text, uint16_t y, float height) {
 }
 
 FieldDescriptor EndGroup() { return FieldDescriptor{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END}; }
-
-FieldDescriptor ToolsButton(int16_t text, uint16_t command, uint16_t x, uint16_t y, float width) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .x = x,
-                           .y = y,
-                           .labelText = text,
-                           .min = width,
-                           .max = 2,
-                           .command = command};
-}
 
 FieldDescriptor Tick(unsigned parameter, uint16_t x, uint16_t y) {
     return FieldDescriptor{FIELD_AT(FIELD_CHECK, VALUE_NONE, CalibrationSelection[parameter]), .x = x, .y = y,

@@ -1,46 +1,28 @@
 // The descriptor tables of the calibrator lot window, its tools pop-up and the manual
 // coefficient form.
 
+#include "calibration/CalibrationRows.h"
 #include "calibration/WinCaliCoef.h"
 #include "calibration/WinCaliLot.h"
 #include "data/Globals.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 
+using namespace calibration_rows;
+
 namespace {
 
-constexpr int16_t TEXT_EXIT = 97;
-constexpr int16_t TEXT_PRINT = 140;
 constexpr int16_t TEXT_KEYBOARD_ABC = 372;
-constexpr int16_t TEXT_LOT = 373;
 constexpr int16_t TEXT_LIMITS = 393;
-constexpr int16_t TEXT_BY = 536;
 constexpr int16_t TEXT_CREATED_ON = 564;
 constexpr int16_t TEXT_ESC = 577;
 constexpr int16_t TEXT_VALID = 578;
 constexpr int16_t TEXT_LOAD = 612;
-constexpr int16_t TEXT_EXPIRY = 757;
 constexpr int16_t TEXT_PLUS_MINUS = 828;
-constexpr int16_t TEXT_TARGETS = 829;
 
-// WBC, RBC, HGB, HCT, PLT, then MPV and RDW for the coefficients.
-constexpr int16_t ParameterLabels[7] = {892, 494, 353, 335, 444, 403, 496};
-
-constexpr uint8_t FORM_FONT = 3;
-constexpr uint32_t FORM_LABEL_STYLE = uint32_t{FORM_FONT} << 24;
 constexpr uint16_t LABEL_COLUMN = 3;
 constexpr uint16_t DATE_COLUMN = 14;
 constexpr uint16_t DATE_STEP = 4;
-
-FieldDescriptor InFont(FieldDescriptor row) {
-    row.font = FORM_FONT;
-    if (row.labelStyle == 0) row.labelStyle = FORM_LABEL_STYLE;
-    return row;
-}
-
-FieldDescriptor Label(int16_t text, uint16_t x, uint16_t y, uint8_t length) {
-    return InFont(FieldDescriptor{.kind = FIELD_LABEL, .x = x, .y = y, .labelText = text, .length = length});
-}
 
 // A date byte, entered or shown, without a label of its own; the window puts the three in the
 // order of the DATE FORMAT setting.
@@ -104,17 +86,6 @@ FieldDescriptor Coefficient(unsigned k) {
     return InFont(row);
 }
 
-FieldDescriptor ToolsButton(int16_t text, uint16_t command, uint16_t y) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .x = 5,
-                           .y = y,
-                           .labelText = text,
-                           .min = 16,
-                           .max = 2,
-                           .command = command};
-}
-
 }  // namespace
 
 FieldDescriptor CaliLotFormTable[] = {
@@ -147,8 +118,8 @@ FieldDescriptor CaliLotFormTable[] = {
 };
 
 FieldDescriptor CaliLotToolsTable[] = {
-    ToolsButton(TEXT_PRINT, MSG_PRINT_TARGETS, 7),
-    ToolsButton(TEXT_EXIT, PM_CLOSE, 11),
+    ToolsButton(TEXT_PRINT, MSG_PRINT_TARGETS, 5, 7, 16),
+    ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 11, 16),
     FIELD_TERMINATOR(3, 5, 22.0f, 11.0f, COLORS_NORMAL),
 };
 

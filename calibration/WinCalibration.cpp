@@ -126,10 +126,4 @@ void WinCalibration::RefreshCalibrationMarker() {
     if (form_) form_->RefreshFields();
 }
 
-void WinCalibration::Leave(const PegMessageRecord& message) {
-    if (PegEventQueue* queue = MessageQueue(); queue && Parent()) {
-        PegMessageRecord closed(MSG_FORM_CLOSED, Parent(), WID_NAVIG);
-        closed.data[0] = message.data[0];
-        queue->Post(closed);
-    }
-}
+void WinCalibration::Leave(const PegMessageRecord& message) { PostFormClosed(this, message.data[0]); }

@@ -1,41 +1,24 @@
 // The descriptor tables of the calibration screen: its read-only form and its tools pop-up.
 
+#include "calibration/CalibrationRows.h"
 #include "calibration/WinCalibration.h"
 #include "data/CalibrationRecords.h"
 #include "data/Globals.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 
+using namespace calibration_rows;
+
 namespace {
 
 constexpr int16_t TEXT_CHANGE = 53;
-constexpr int16_t TEXT_EXIT = 97;
-constexpr int16_t TEXT_PRINT = 140;
 constexpr int16_t TEXT_RESULT = 157;
 constexpr int16_t TEXT_SAVE = 162;
 constexpr int16_t TEXT_SEND = 165;
 constexpr int16_t TEXT_COEF = 185;
-constexpr int16_t TEXT_LOT = 373;
-constexpr int16_t TEXT_BY = 536;
 constexpr int16_t TEXT_CAL_ON = 540;
-constexpr int16_t TEXT_EXPIRY = 757;
-constexpr int16_t TEXT_TARGETS = 829;
 
-constexpr int16_t ParameterLabels[CALIBRATION_PARAM_COUNT] = {892, 494, 353, 335, 444};
-
-constexpr uint8_t FORM_FONT = 3;
-constexpr uint32_t FORM_LABEL_STYLE = uint32_t{FORM_FONT} << 24;
 constexpr uint16_t LABEL_COLUMN = 4;
-
-FieldDescriptor InFont(FieldDescriptor row) {
-    row.font = FORM_FONT;
-    row.labelStyle = FORM_LABEL_STYLE;
-    return row;
-}
-
-FieldDescriptor Label(int16_t text, uint16_t x, uint16_t y, uint8_t length) {
-    return InFont(FieldDescriptor{.kind = FIELD_LABEL, .x = x, .y = y, .labelText = text, .length = length});
-}
 
 FieldDescriptor DateByte(FieldDescriptor row, uint16_t y) {
     row.x = CALIBRATION_DATE_COLUMN;
@@ -66,17 +49,6 @@ FieldDescriptor FormButton(int16_t text, uint16_t command, uint16_t x) {
                            .y = 33,
                            .labelText = text,
                            .min = 14,
-                           .max = 2,
-                           .command = command};
-}
-
-FieldDescriptor ToolsButton(int16_t text, uint16_t command, uint16_t y) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .x = 5,
-                           .y = y,
-                           .labelText = text,
-                           .min = 16,
                            .max = 2,
                            .command = command};
 }
@@ -119,10 +91,8 @@ FieldDescriptor CalibrationFormTable[] = {
 };
 
 FieldDescriptor CalibrationToolsTable[] = {
-    ToolsButton(TEXT_PRINT, MSG_PRINT, 7),
-    ToolsButton(TEXT_SEND, MSG_SEND, 10),
-    ToolsButton(TEXT_SAVE, MSG_SAVE, 13),
-    ToolsButton(TEXT_EXIT, PM_CLOSE, 17),
+    ToolsButton(TEXT_PRINT, MSG_PRINT, 5, 7, 16),        ToolsButton(TEXT_SEND, MSG_SEND, 5, 10, 16),
+    ToolsButton(TEXT_SAVE, MSG_SAVE, 5, 13, 16),         ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 17, 16),
     FIELD_TERMINATOR(3, 5, 22.0f, 17.0f, COLORS_NORMAL),
 };
 

@@ -42,33 +42,14 @@ const PegPoint CalibrationIcon(117, 76);
 const PegPoint ResultButton(174, 265);
 const PegPoint ChangeButton(54, 265);
 
-class CalibrationProgram : public ::testing::Test {
+class CalibrationProgram : public CalibrationScreens {
 protected:
+    CalibrationProgram() : CalibrationScreens(true) {}
     void SetUp() override {
-        SetKitHost(&host_);
-        screen_ = std::make_unique<PegWinScreen>(&host_, PegRectangle(0, 0, 239, 319));
-        queue_ = std::make_unique<PegEventQueue>();
-        manager_ = std::make_unique<PegPresentationManager>(PegRectangle(0, 0, 239, 319));
-        manager_->SetHost(&host_);
-        host_.SetClock(PegLocalTime{2004, 1, 5, 9, 0});
-        StartApplication(manager_.get());
-        host_.SetEventSource([this](HeadlessHost&) { Answer(); });
+        CalibrationScreens::SetUp();
         Tick(40);
     }
-    void TearDown() override {
-        manager_.reset();
-        queue_.reset();
-        screen_.reset();
-        FreeFontPageCopies();
-        SetKitHost(nullptr);
-    }
 
-    void Tick(uint32_t ticks) {
-        for (uint32_t i = 0; i < ticks; ++i) {
-            host_.Input().Tick();
-            manager_->DispatchPending();
-        }
-    }
     void Tap(PegPoint at) {
         host_.Input().Pointer(PM_LEFT_DOWN, at.x, at.y, 0);
         host_.Input().Pointer(PM_LEFT_UP, at.x, at.y, 0);
@@ -88,49 +69,23 @@ protected:
     }
     PegThing* Current() const { return NavigationBar ? NavigationBar->First() : nullptr; }
     uint16_t CurrentId() const { return Current() ? Current()->Id() : 0; }
-    void Answers(std::initializer_list<uint32_t> answers) { answers_.insert(answers_.end(), answers); }
-    void Answer() {
-        if (PegThing* box = manager_->FindWindowById(WID_PROMPT)) {
-            boxes_.push_back(BoxText(box));
-            uint32_t answer = PM_CLOSE;
-            if (!answers_.empty()) {
-                answer = answers_.front();
-                answers_.pop_front();
-            }
-            queue_->Post(PegMessageRecord(answer, box));
-            return;
-        }
-        if (PegThing* tools = manager_->FindWindowById(WID_TOOLS)) {
-            if (!toolsCommands_.empty()) {
-                queue_->Post(PegMessageRecord(toolsCommands_.front(), nullptr, toolsOwner_));
-                toolsCommands_.pop_front();
-                return;
-            }
-            queue_->Post(PegMessageRecord(PM_CLOSE, tools));
-            return;
-        }
-        host_.CloseWindow();
-    }
     // TOOLS on the bar; the pop-up's commands are sent to its owner one by one, then it closes.
     void Tools(uint16_t owner, std::initializer_list<uint32_t> commands) {
-        toolsOwner_ = owner;
-        toolsCommands_.assign(commands.begin(), commands.end());
+        std::deque<uint32_t> pending(commands.begin(), commands.end());
+        whileToolsOpen_ = [&](PegThing*) {
+            if (pending.empty()) return false;
+            queue_->Post(PegMessageRecord(pending.front(), nullptr, owner));
+            pending.pop_front();
+            return true;
+        };
         Tap(ToolsButton);
+        whileToolsOpen_ = nullptr;
     }
     bool Seen(const std::u16string& text) const {
         for (const std::u16string& box : boxes_)
             if (box == text) return true;
         return false;
     }
-
-    HeadlessHost host_;
-    std::unique_ptr<PegWinScreen> screen_;
-    std::unique_ptr<PegEventQueue> queue_;
-    std::unique_ptr<PegPresentationManager> manager_;
-    std::deque<uint32_t> answers_;
-    std::vector<std::u16string> boxes_;
-    std::deque<uint32_t> toolsCommands_;
-    uint16_t toolsOwner_ = 0;
 };
 
 }  // namespace
