@@ -145,7 +145,7 @@ void BaseEditor::MoveToWindow(uint16_t id) {
     }
     for (auto it = moving.rbegin(); it != moving.rend(); ++it) {
         hidden_->RemoveChild(*it);
-        AddChild(*it, false);
+        AddChild(*it, true);
     }
 }
 
@@ -174,8 +174,7 @@ void BaseEditor::RefreshFields() {
             if (field.IsShown()) MoveToWindow(id);
         }
     }
-    Invalidate(client_);
-    Invalidate();
+    // Each widget marks what it changed; the rest of the form is already on the screen.
 }
 
 void BaseEditor::RefreshField(uint16_t id) {

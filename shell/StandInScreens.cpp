@@ -88,7 +88,6 @@ int32_t WinReagent::HandleMessage(const PegMessageRecord& message) {
     return 0;
 }
 WinLogs::WinLogs() : StandInScreen(WorkArea, WID_LOGS, 120) {}
-WinCalibration::WinCalibration() : StandInScreen(WorkArea, WID_CALI_MAIN, 49) {}
 WinQualityControl::WinQualityControl() : StandInScreen(WorkArea, WID_QC_MAIN, 149) {}
 WinContrast::WinContrast() : StandInScreen(WorkArea, WID_CONTRAST, 68) {}
 WinCalibTouch::WinCalibTouch() : StandInScreen(PegRectangle(1, 1, 238, 318), WID_CALIBRATION, 214) {}

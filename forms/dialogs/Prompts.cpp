@@ -68,10 +68,8 @@ FieldDescriptor DeleteAllQuestionTable[] = {BoxTitle(TEXT_WARNING),
                                             BoxEnd()};
 FieldDescriptor AccessDeniedTable[] = {BoxTitle(TEXT_ACCESS_DENIED), BoxTextArea(6, 8, 26, 6),
                                        BoxFixedText(TEXT_ACCESS_DENIED_MESSAGE), OkButton(), BoxEnd()};
-// A range refusal names its field and both limits: the box has room for five lines of text.
-FieldDescriptor InputErrorTable[] = {BoxTitle(TEXT_INPUT_ERROR), BoxTextArea(6, 8, 26, 8), BoxBufferText(),
-                                     BoxButton(TEXT_OK, PM_CLOSE, 18, 17, 4),
-                                     FIELD_TERMINATOR(4, 4, 30, 17, COLORS_NORMAL)};
+FieldDescriptor InputErrorTable[] = {BoxTitle(TEXT_INPUT_ERROR), BoxTextArea(6, 8, 26, 6), BoxBufferText(), OkButton(),
+                                     BoxEnd()};
 FieldDescriptor LogsFullTable[] = {BoxTitle(TEXT_WARNING),
                                    BoxTextArea(6, 8, 26, 6),
                                    BoxBufferText(),
