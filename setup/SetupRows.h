@@ -64,6 +64,14 @@ constexpr FieldDescriptor SetupKeyboard(uint16_t x, uint16_t y) {
     return SetupFormButton(VALUE_KEYBOARD, TEXT_KEYBOARD, x, y, 6);
 }
 
+// A check box bound to a member of Record, built enabled (STYLE_FOCUSABLE), its caption the text:
+//   SETUP_CHECK(SetupRecord, Ident.Ruo, TEXT_RUO, 3, 12),
+#define SETUP_CHECK(Record, member, text, column, row)                                                        \
+    FieldDescriptor {                                                                                         \
+        FIELD_BIND(FIELD_CHECK, VALUE_INT32, Record, member), .x = (column), .y = (row), .labelText = (text), \
+                                                              .valueStyle = STYLE_FOCUSABLE                   \
+    }
+
 // The end row: the form takes the screen's rectangle.
 constexpr FieldDescriptor SetupTableEnd() { return FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL); }
 

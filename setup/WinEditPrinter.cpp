@@ -10,12 +10,6 @@ using namespace setup_rows;
 
 namespace {}  // namespace
 
-#define PRINTER_CHECK(member, text, column, row)                                                                   \
-    FieldDescriptor {                                                                                              \
-        FIELD_BIND(FIELD_CHECK, VALUE_INT32, SetupRecord, member), .x = (column), .y = (row), .labelText = (text), \
-                                                                   .valueStyle = STYLE_FOCUSABLE                   \
-    }
-
 #define HEADER_ENTRY(member, row)                                                                                      \
     FieldDescriptor {                                                                                                  \
         FIELD_BIND(FIELD_EDIT, VALUE_TEXT, SetupRecord, member), .x = 2, .y = (row), .labelText = TEXT_HEADER,         \
@@ -26,18 +20,18 @@ namespace {}  // namespace
 // AUTO-PRINT is drawn above PRINT, though its rows come after.
 FieldDescriptor PrinterOptionsTable[] = {
     SetupGroup(TEXT_PRINT, 2, 11, 37, 11),
-    PRINTER_CHECK(Printer.Content[PRINT_NORMAL_LIMITS], TEXT_NORMAL_LIMITS, 4, 14),
-    PRINTER_CHECK(Printer.Content[PRINT_PATHOLOGIES], TEXT_PATHOLOGIES, 4, 16),
-    PRINTER_CHECK(Printer.Content[PRINT_HEADER], TEXT_HEADER, 4, 18),
-    PRINTER_CHECK(Printer.Content[PRINT_FLAGS], TEXT_FLAGS, 4, 20),
-    PRINTER_CHECK(Printer.Content[PRINT_COMMENTS], TEXT_COMMENTS, 22, 14),
-    PRINTER_CHECK(Printer.Content[PRINT_CURVES], TEXT_CURVES, 22, 16),
-    PRINTER_CHECK(Printer.Content[PRINT_UNITS], TEXT_UNITS, 22, 18),
+    SETUP_CHECK(SetupRecord, Printer.Content[PRINT_NORMAL_LIMITS], TEXT_NORMAL_LIMITS, 4, 14),
+    SETUP_CHECK(SetupRecord, Printer.Content[PRINT_PATHOLOGIES], TEXT_PATHOLOGIES, 4, 16),
+    SETUP_CHECK(SetupRecord, Printer.Content[PRINT_HEADER], TEXT_HEADER, 4, 18),
+    SETUP_CHECK(SetupRecord, Printer.Content[PRINT_FLAGS], TEXT_FLAGS, 4, 20),
+    SETUP_CHECK(SetupRecord, Printer.Content[PRINT_COMMENTS], TEXT_COMMENTS, 22, 14),
+    SETUP_CHECK(SetupRecord, Printer.Content[PRINT_CURVES], TEXT_CURVES, 22, 16),
+    SETUP_CHECK(SetupRecord, Printer.Content[PRINT_UNITS], TEXT_UNITS, 22, 18),
     SetupGroupEnd(),
     SetupGroup(TEXT_AUTO_PRINT, 2, 5, 37, 5),
-    PRINTER_CHECK(Printer.AutoPrint[AUTO_PRINT_ANALYSIS], TEXT_ANALYSIS, 4, 8),
-    PRINTER_CHECK(Printer.AutoPrint[AUTO_PRINT_QC], TEXT_QC, 17, 8),
-    PRINTER_CHECK(Printer.AutoPrint[AUTO_PRINT_STARTUP], TEXT_STARTUP, 26, 8),
+    SETUP_CHECK(SetupRecord, Printer.AutoPrint[AUTO_PRINT_ANALYSIS], TEXT_ANALYSIS, 4, 8),
+    SETUP_CHECK(SetupRecord, Printer.AutoPrint[AUTO_PRINT_QC], TEXT_QC, 17, 8),
+    SETUP_CHECK(SetupRecord, Printer.AutoPrint[AUTO_PRINT_STARTUP], TEXT_STARTUP, 26, 8),
     SetupGroupEnd(),
     SetupLabel(TEXT_HEADER, 3, 24, 8),
     HEADER_ENTRY(Printer.HeaderLine1, 26),
@@ -49,7 +43,6 @@ FieldDescriptor PrinterOptionsTable[] = {
 };
 
 #undef HEADER_ENTRY
-#undef PRINTER_CHECK
 
 namespace {
 const FieldTableRegistration PrinterOptionsRegistration("PrinterOptionsTable", PrinterOptionsTable,

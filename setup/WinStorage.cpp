@@ -16,12 +16,10 @@ namespace {}  // namespace
 
 FieldDescriptor StorageOptionsTable[] = {
     SetupGroup(TEXT_RESULTS_OPTION, 3, 7, 35, 6),
-    {FIELD_BIND(FIELD_CHECK, VALUE_INT32, StorageEntry, FifoMode), .x = 5, .y = 10, .labelText = TEXT_FIFO,
-     .valueStyle = STYLE_FOCUSABLE},
+    SETUP_CHECK(StorageEntry, FifoMode, TEXT_FIFO, 5, 10),
     SetupGroupEnd(),
     SetupGroup(TEXT_THUMB_DRIVE_OPTIONS, 3, 15, 35, 10),
-    {FIELD_BIND(FIELD_CHECK, VALUE_INT32, StorageEntry, RealTimeRunsSave), .x = 5, .y = 18, .labelText = TEXT_REAL_TIME,
-     .valueStyle = STYLE_FOCUSABLE},
+    SETUP_CHECK(StorageEntry, RealTimeRunsSave, TEXT_REAL_TIME, 5, 18),
     SetupCommand(TEXT_USB_THUMB_DRIVE_FORMAT, MSG_USB_FORMAT, 5, 21, 30),
     SetupGroupEnd(),
     SetupValid(4, 36),

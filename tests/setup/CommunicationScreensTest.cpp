@@ -5,14 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "../forms/FormFixture.h"
-#include "data/Defaults.h"
 #include "data/Globals.h"
 #include "kit/PegEditField.h"
 #include "kit/PegRadioButton.h"
 #include "setup/WinEditConnex.h"
 #include "setup/WinEditNet.h"
 #include "setup/WinEditSerial.h"
+#include "SetupFixture.h"
 
 namespace {
 
@@ -96,30 +95,7 @@ TEST(CheckNetworkSettingsTest, NamesTheFirstFieldFoundWrong) {
     }
 }
 
-class CommunicationScreensTest : public FormFixture {
-protected:
-    CommunicationScreensTest() {
-        manager_->DestroyThing(window_);
-        window_ = nullptr;
-        InitDefaults();
-        Pump();
-    }
-    template <class Screen>
-    Screen* Open() {
-        auto* screen = new Screen();
-        navigation_->AddChild(screen, true);
-        Pump();
-        return screen;
-    }
-    PegThing* Field(SetupScreen* screen, uint16_t id) { return screen->Form()->FindChild(id, true); }
-    void Enter(SetupScreen* screen, uint16_t id, const char16_t* text) {
-        auto* entry = dynamic_cast<PegEditField*>(Field(screen, id));
-        ASSERT_NE(entry, nullptr) << id;
-        entry->SetText(text);
-    }
-    bool Shown(uint16_t id) { return manager_->FindWindowById(id) != nullptr; }
-    uint16_t Current() const { return navigation_->First() ? navigation_->First()->Id() : 0; }
-};
+using CommunicationScreensTest = SetupFixture;
 
 TEST_F(CommunicationScreensTest, TheChosenModeIsCommittedWithTheSerialLinkSwitch) {
     struct Case {

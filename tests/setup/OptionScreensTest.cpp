@@ -6,8 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "../forms/FormFixture.h"
-#include "data/Defaults.h"
 #include "data/Globals.h"
 #include "kit/PegCheckBox.h"
 #include "kit/PegComboBox.h"
@@ -18,6 +16,7 @@
 #include "setup/WinEditPrinter.h"
 #include "setup/WinEditSerial.h"
 #include "setup/WinStorage.h"
+#include "SetupFixture.h"
 
 namespace {
 
@@ -34,27 +33,8 @@ constexpr uint16_t STORAGE_FIFO = 2;
 constexpr uint16_t STORAGE_REAL_TIME = 5;
 constexpr uint16_t STORAGE_FORMAT = 6;
 
-class OptionScreensTest : public FormFixture {
+class OptionScreensTest : public SetupFixture {
 protected:
-    OptionScreensTest() {
-        manager_->DestroyThing(window_);
-        window_ = nullptr;
-        InitDefaults();
-        Pump();
-    }
-    ~OptionScreensTest() override {
-        UserLevel = USER_LEVEL_USR;
-        ServiceModeFlag = 0;
-    }
-    template <class Screen>
-    Screen* Open() {
-        auto* screen = new Screen();
-        navigation_->AddChild(screen, true);
-        Pump();
-        return screen;
-    }
-    PegThing* Field(SetupScreen* screen, uint16_t id) { return screen->Form()->FindChild(id, true); }
-    bool Shown(uint16_t id) { return manager_->FindWindowById(id) != nullptr; }
     std::u16string LastBoxText() const { return boxes_.empty() ? u"" : boxes_.back().text; }
 };
 

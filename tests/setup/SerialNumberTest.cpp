@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "../forms/FormFixture.h"
 #include "data/Globals.h"
 #include "data/SerialUtils.h"
 #include "kit/PegEditField.h"
+#include "SetupFixture.h"
 
 namespace {
 
@@ -40,23 +40,15 @@ TEST(CheckSerialPartsTest, NamesTheHalfThatIsNotSixDigits) {
     }
 }
 
-class SerialNumberTest : public FormFixture {
+class SerialNumberTest : public SetupFixture {
 protected:
     SerialNumberTest() {
-        manager_->DestroyThing(window_);
-        window_ = nullptr;
         SetSerial(u"010203-080900");
         SetupData.BoardNumber[0] = '\0';
         BuildPrintableSerial();
-        screen_ = new WinEditSerialNumber();
-        navigation_->AddChild(screen_, true);
-        Pump();
+        screen_ = Open<WinEditSerialNumber>();
     }
-    void Enter(uint16_t id, const char16_t* text) {
-        auto* entry = dynamic_cast<PegEditField*>(screen_->Form()->FindChild(id, true));
-        ASSERT_NE(entry, nullptr);
-        entry->SetText(text);
-    }
+    void Enter(uint16_t id, const char16_t* text) { SetupFixture::Enter(screen_, id, text); }
     PegThing* Button(uint16_t id) { return screen_->Form()->FindChild(id, true); }
     bool Shown() const { return navigation_->First() == screen_; }
 

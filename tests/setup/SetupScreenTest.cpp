@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../forms/FormFixture.h"
+#include "SetupFixture.h"
 #include "data/Globals.h"
 #include "data/RunReset.h"
 #include "forms/FieldTableCopy.h"
@@ -123,16 +123,10 @@ private:
     CheckedEntryForm* form_ = nullptr;
 };
 
-class SetupScreenTest : public FormFixture {
+class SetupScreenTest : public SetupFixture {
 protected:
-    // The screens open under the bar's stand-in, with nothing in front of them.
-    SetupScreenTest() {
-        manager_->DestroyThing(window_);
-        window_ = nullptr;
-        Pump();
-    }
     template <class Screen, class... Args>
-    Screen* Open(Args&&... args) {
+    Screen* OpenWith(Args&&... args) {
         auto* screen = new Screen(std::forward<Args>(args)...);
         navigation_->AddChild(screen, true);
         Pump();
@@ -140,14 +134,13 @@ protected:
     }
     PegThing* Field(uint16_t id) { return manager_->FindWindowById(WID_STORAGE_OPTIONS)->FindChild(id, true); }
     PegThing* FieldOf(PegThing* screen, uint16_t id) { return screen->FindChild(id, true); }
-    bool Shown(uint16_t id) { return manager_->FindWindowById(id) != nullptr; }
 
     Entry live_{};
     CommitLog log_;
 };
 
 TEST_F(SetupScreenTest, BuildsTheScreenOfThePattern) {
-    auto* screen = Open<EntryScreen>(&live_, &log_);
+    auto* screen = OpenWith<EntryScreen>(&live_, &log_);
     EXPECT_EQ(screen->Rect(), PegRectangle(0, 30, 239, 319));
     EXPECT_EQ(screen->Id(), WID_STORAGE_OPTIONS);
     EXPECT_EQ(screen->Status() & PSF_MOVEABLE, 0);
@@ -174,7 +167,7 @@ TEST_F(SetupScreenTest, EachWayOutClosesOnceAndCommitsOnlyAfterASavedValid) {
     for (const Case& c : cases) {
         log_ = CommitLog{};
         live_ = Entry{};
-        auto* screen = Open<EntryScreen>(&live_, &log_);
+        auto* screen = OpenWith<EntryScreen>(&live_, &log_);
         if (c.way != VALID_UNCHANGED) ClickNow(Field(FIRST_FIELD));
         switch (c.way) {
         case VALID_SAVED:
@@ -216,7 +209,7 @@ TEST_F(SetupScreenTest, ASavedFormDestroyedFromOutsideCommitsOnceWithoutABox) {
     // bar rebuilt, or the program ended.
     for (bool programEnds : {false, true}) {
         log_ = CommitLog{};
-        auto* screen = Open<EntryScreen>(&live_, &log_);
+        auto* screen = OpenWith<EntryScreen>(&live_, &log_);
         screen->Form()->SetModified();
         if (programEnds) {
             manager_.reset();
@@ -232,7 +225,7 @@ TEST_F(SetupScreenTest, ASavedFormDestroyedFromOutsideCommitsOnceWithoutABox) {
 }
 
 TEST_F(SetupScreenTest, AScreenThatStaysOpenAfterItsCommitWritesOnlyAfterANewSavedValid) {
-    auto* screen = Open<EntryScreen>(&live_, &log_, true);
+    auto* screen = OpenWith<EntryScreen>(&live_, &log_, true);
     ClickNow(Field(FIRST_FIELD));
     Answer(YES_BUTTON);
     ClickNow(Field(BUTTON_VALID));
@@ -247,7 +240,7 @@ TEST_F(SetupScreenTest, AScreenThatStaysOpenAfterItsCommitWritesOnlyAfterANewSav
 }
 
 TEST_F(SetupScreenTest, LeaveGoesToTheForm) {
-    Open<EntryScreen>(&live_, &log_);
+    OpenWith<EntryScreen>(&live_, &log_);
     ClickNow(Field(FIRST_FIELD));
     // NO keeps the form and its entry.
     Answer(NO_BUTTON);
@@ -262,7 +255,7 @@ TEST_F(SetupScreenTest, LeaveGoesToTheForm) {
 }
 
 TEST_F(SetupScreenTest, CheckedFormRefusesAnIncoherentEntryNamingTheFieldAndAsksAgain) {
-    auto* screen = Open<CheckedScreen>(EntryTable, &live_, &log_);
+    auto* screen = OpenWith<CheckedScreen>(EntryTable, &live_, &log_);
     CheckedEntryForm* form = screen->CheckedFormOf();
     ClickNow(FieldOf(screen, FIRST_FIELD));
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -298,7 +291,7 @@ TEST_F(SetupScreenTest, CheckedFormNamesAFieldByRowAndByItsMessageLabel) {
     } cases[] = {{EntryTable, u"PARAMETER FIFO MODE IS NOT COHERENT"}, {unlabelled.Rows(), u""}};
     for (const Case& c : cases) {
         boxes_.clear();
-        auto* screen = Open<CheckedScreen>(c.table, &live_, &log_);
+        auto* screen = OpenWith<CheckedScreen>(c.table, &live_, &log_);
         ClickNow(FieldOf(screen, SECOND_FIELD));
         Answer(YES_BUTTON);
         Answer(OK_BUTTON);
@@ -313,7 +306,7 @@ TEST_F(SetupScreenTest, CheckedFormNamesAFieldByRowAndByItsMessageLabel) {
 }
 
 TEST_F(SetupScreenTest, CheckedFormHandsACoherentEntryToTheWindowWhichCommitsIt) {
-    auto* screen = Open<CheckedScreen>(EntryTable, &live_, &log_);
+    auto* screen = OpenWith<CheckedScreen>(EntryTable, &live_, &log_);
     // Nothing changed: VALID closes without a question and commits nothing.
     ClickNow(FieldOf(screen, BUTTON_VALID));
     EXPECT_FALSE(Shown(WID_NET_PARAM));
@@ -321,7 +314,7 @@ TEST_F(SetupScreenTest, CheckedFormHandsACoherentEntryToTheWindowWhichCommitsIt)
     EXPECT_TRUE(log_.commits.empty());
 
     live_.second = 1;
-    screen = Open<CheckedScreen>(EntryTable, &live_, &log_);
+    screen = OpenWith<CheckedScreen>(EntryTable, &live_, &log_);
     ClickNow(FieldOf(screen, SECOND_FIELD));
     Answer(YES_BUTTON);
     ClickNow(FieldOf(screen, BUTTON_VALID));

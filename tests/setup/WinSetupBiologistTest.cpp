@@ -8,33 +8,15 @@
 
 #include <string>
 
-#include "../forms/FormFixture.h"
 #include "data/Globals.h"
 #include "kit/PegTextThing.h"
 #include "shell/StandInScreens.h"
+#include "SetupFixture.h"
 
 namespace {
 
-class AdvancedMenuTest : public FormFixture {
+class AdvancedMenuTest : public SetupFixture {
 protected:
-    AdvancedMenuTest() {
-        manager_->DestroyThing(window_);
-        window_ = nullptr;
-        Pump();
-    }
-    ~AdvancedMenuTest() override {
-        UserLevel = USER_LEVEL_USR;
-        ServiceModeFlag = 0;
-    }
-    template <class Screen>
-    Screen* Open() {
-        auto* screen = new Screen();
-        navigation_->AddChild(screen, true);
-        Pump();
-        return screen;
-    }
-    // The bar's current screen.
-    uint16_t Current() const { return navigation_->First() ? navigation_->First()->Id() : 0; }
     void Post(PegThing* screen, uint16_t command) {
         queue_->Post(PegMessageRecord(command, screen));
         Pump();
