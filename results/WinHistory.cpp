@@ -191,8 +191,10 @@ void WinHistory::ClearIdentity() {
 }
 
 void WinHistory::ReadResults() {
-    RunProgress(TEXT_READING_RESULT, 0, 100, 0);
+    // Cleared first: the focus comes back here when the progress window closes, and a flag
+    // still set would start the reading again, and again.
     reload_ = 0;
+    RunProgress(TEXT_READING_RESULT, 0, 100, 0);
 }
 
 void WinHistory::SettleCurrentRow() {
