@@ -2,6 +2,9 @@
 
 #include "data/Globals.h"
 #include "forms/FieldDescriptor.h"
+#include "reports/PrintReportManager.h"
+#include "reports/ReportTypes.h"
+#include "results/PrintSelection.h"
 #include "results/ArchiveTexts.h"
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
@@ -26,6 +29,22 @@ bool AskSaveResults() {
 bool AskDeleteResults(bool all) {
     SetMessageText(TextById(all ? TEXT_DELETE_ALL_QUESTION : TEXT_DELETE_RANGE_QUESTION));
     return ShowPrompt(DeleteAllQuestionTable) == MSG_DELETE_ALL;
+}
+
+bool EntriesOfRange(const PrintSelection& selection, const ArchiveEntry* list, uint32_t count, ListRange& range) {
+    range = ArchiveRange(selection, list, count);
+    if (!range.Empty()) return true;
+    ShowArchiveWarning(TEXT_NO_RESULT);
+    return false;
+}
+
+void PrintArchive(ReportRequest request, bool withProgress) {
+    if (PrintReportManager::IsJobRunning()) return;
+    if (withProgress) RunProgress(TEXT_PRINTING_PAGE, 0, 100, 0);
+    auto* job = new PrintReportManager;
+    job->StartJob(request);
+    job->PrintAllPages();
+    delete job;
 }
 
 void ShowDeleteProgress(uint8_t source) {

@@ -24,7 +24,19 @@ inline constexpr uint32_t DELETE_WAIT_TICKS = 12;
 inline constexpr uint8_t SOURCE_INTERNAL = 0;
 inline constexpr uint8_t SOURCE_EXTERNAL = 1;
 
+struct ArchiveEntry;
 struct FieldDescriptor;
+struct ListRange;
+struct PrintSelection;
+struct ReportRequest;
+
+// The range rule over the list; a range that holds no entry (FROM above every SEQ #, or a
+// range whose entries were deleted) answers "NO RESULT IS AVAILABLE" and gives false, so that
+// nothing is printed, sent or saved for it.
+bool EntriesOfRange(const PrintSelection& selection, const ArchiveEntry* list, uint32_t count, ListRange& range);
+// Runs the print job of the request, after "PRINTING PAGE" when asked; a PRINT that comes
+// while a job's preview is open is ignored.
+void PrintArchive(ReportRequest request, bool withProgress);
 // Places three date fields at columns x, x + step and x + 2 step in the order of the DATE
 // FORMAT setting: 0 day, month, year; 1 month, day, year; 2 year, month, day; 3 year, day, month.
 void PlaceDateFields(FieldDescriptor& day, FieldDescriptor& month, FieldDescriptor& year, uint16_t x, uint16_t step);

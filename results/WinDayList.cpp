@@ -286,10 +286,7 @@ void WinDayList::Print() {
     request.firstIndex = static_cast<uint32_t>(first);
     request.lastIndex = last;
     request.firstLineNumber = static_cast<uint32_t>(first) + 1;
-    auto* job = new PrintReportManager;
-    job->StartJob(request);
-    job->PrintAllPages();
-    delete job;
+    PrintArchive(request, false);
 }
 
 void WinDayList::Send() {

@@ -60,7 +60,7 @@ FieldDescriptor DayColumns[] = {
 
 FieldDescriptor DayListForm[] = {
     {FIELD_AT(FIELD_COMBO, VALUE_NONE, DayListSourceChoice), .x = 2, .y = 32,
-     .flags = FLAG_NO_LABEL | FLAG_COMBO_NOTIFY, .min = 19, .max = 4, .list = {.messageIds = SourceTexts}},
+     .flags = FLAG_NO_LABEL | FLAG_COMBO_NOTIFY, .min = 19, .max = 6, .list = {.messageIds = SourceTexts}},
     DatePart({FIELD_BIND(FIELD_TEXT, VALUE_UINT8, DayEntry, dayDate.Day)}, 32),
     DatePart({FIELD_BIND(FIELD_TEXT, VALUE_UINT8, DayEntry, dayDate.Month)}, 32),
     DatePart({FIELD_BIND(FIELD_TEXT, VALUE_UINT8, DayEntry, dayDate.Year)}, 32),

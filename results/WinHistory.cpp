@@ -191,8 +191,10 @@ void WinHistory::ClearIdentity() {
 }
 
 void WinHistory::ReadResults() {
-    RunProgress(TEXT_READING_RESULT, 0, 100, 0);
+    // Cleared first: the focus comes back here when the progress window closes, and a flag
+    // still set would start the reading again, and again.
     reload_ = 0;
+    RunProgress(TEXT_READING_RESULT, 0, 100, 0);
 }
 
 void WinHistory::SettleCurrentRow() {
@@ -278,14 +280,7 @@ bool WinHistory::CommandAllowed() {
 }
 
 bool WinHistory::RangeOfEntries(ListRange& range) {
-    range = ArchiveRange(selection_, list_.data(), static_cast<uint32_t>(list_.size()));
-    // A range that holds no entry (FROM above every SEQ #, or entries deleted) has nothing to
-    // print, send or save.
-    if (range.Empty()) {
-        ShowArchiveWarning(TEXT_NO_RESULT);
-        return false;
-    }
-    return true;
+    return EntriesOfRange(selection_, list_.data(), static_cast<uint32_t>(list_.size()), range);
 }
 
 void WinHistory::Print() {
@@ -298,11 +293,7 @@ void WinHistory::Print() {
     request.dateFrom = request.dateTo = ListDay();
     request.rangeFlag = 1;
     request.externalStorage = source_;
-    RunProgress(TEXT_PRINTING_PAGE, 0, 100, 0);
-    auto* job = new PrintReportManager;
-    job->StartJob(request);
-    job->PrintAllPages();
-    delete job;
+    PrintArchive(request, true);
 }
 
 void WinHistory::Send() {

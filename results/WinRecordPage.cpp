@@ -194,14 +194,7 @@ void WinRecordPage::OpenTools() {
 
 bool WinRecordPage::CheckedRange(ListRange& range) {
     if (CheckPrintRange(selection_) == 0) return false;
-    range = ArchiveRange(selection_, list_.data(), static_cast<uint32_t>(list_.size()));
-    // A range that holds no entry (FROM above every SEQ #, or a range whose entries are gone)
-    // has nothing to print or send.
-    if (range.Empty()) {
-        ShowArchiveWarning(TEXT_NO_RESULT);
-        return false;
-    }
-    return true;
+    return EntriesOfRange(selection_, list_.data(), static_cast<uint32_t>(list_.size()), range);
 }
 
 void WinRecordPage::Print() {
@@ -211,11 +204,7 @@ void WinRecordPage::Print() {
     ReportRequest request = RecordRequestTemplate;
     request.firstIndex = static_cast<uint32_t>(range.first);
     request.lastIndex = range.last;
-    RunProgress(TEXT_PRINTING_PAGE, 0, 100, 0);
-    auto* job = new PrintReportManager;
-    job->StartJob(request);
-    job->PrintAllPages();
-    delete job;
+    PrintArchive(request, true);
 }
 
 void WinRecordPage::Send() {
