@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,9 +21,16 @@ int RunScenario(const std::string& name) {
     text << file.rdbuf();
     std::ostringstream out, err;
     ScriptRunner runner(out, err);
+    // The captures go to a folder of the run's own, not into the working directory.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("korvex-setup-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    runner.SetCaptureFolder(folder.string());
     if (!runner.Load(text.str(), name)) return ScriptRunner::SCRIPT_ERROR;
     const int status = runner.Run();
     if (status != ScriptRunner::OK) ADD_FAILURE() << err.str();
+    std::filesystem::remove_all(folder);
     return status;
 }
 
