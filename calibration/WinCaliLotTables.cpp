@@ -15,7 +15,6 @@ namespace {
 constexpr int16_t TEXT_KEYBOARD_ABC = 372;
 constexpr int16_t TEXT_ESC = 577;
 constexpr int16_t TEXT_VALID = 578;
-constexpr int16_t TEXT_LOAD = 612;
 constexpr int16_t TEXT_PLUS_MINUS = 828;
 
 constexpr uint16_t LABEL_COLUMN = 3;

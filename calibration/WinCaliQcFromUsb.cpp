@@ -21,7 +21,6 @@ constexpr int16_t TEXT_LOAD_WORD = 119;
 constexpr int16_t TEXT_RESTORE = 156;
 constexpr int16_t TEXT_CONFIRM_FILE = 587;
 constexpr int16_t TEXT_OVERWRITE_QC_LOT = 571;
-constexpr int16_t TEXT_LOAD = 612;
 constexpr int16_t TEXT_SELECT_A_FILE = 629;
 
 constexpr int QC_LOT_LENGTH = 8;

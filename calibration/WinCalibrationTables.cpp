@@ -13,7 +13,6 @@ namespace {
 
 constexpr int16_t TEXT_CHANGE = 53;
 constexpr int16_t TEXT_RESULT = 157;
-constexpr int16_t TEXT_SAVE = 162;
 constexpr int16_t TEXT_CAL_ON = 540;
 
 constexpr uint16_t LABEL_COLUMN = 4;

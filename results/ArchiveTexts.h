@@ -11,7 +11,6 @@ inline constexpr int16_t TEXT_DELETE = 76;
 inline constexpr int16_t TEXT_NEXT_RESULT = 124;
 inline constexpr int16_t TEXT_PREVIOUS_RESULT = 126;
 inline constexpr int16_t TEXT_RESULT = 157;
-inline constexpr int16_t TEXT_SAVE = 162;
 inline constexpr int16_t TEXT_SELECTION = 164;
 inline constexpr int16_t TEXT_VIEW = 179;
 inline constexpr int16_t TEXT_DEL_DAY = 521;

@@ -7,9 +7,7 @@
 #include "resources/FontTable.h"
 #include "resources/Images.h"
 #include "ids/ProgramIds.h"
-#include "setup/SetupAccess.h"
 #include "setup/WinEditCount.h"
-#include "setup/WinSetupBiologist.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
 
@@ -42,18 +40,12 @@ void AddButtons(PegWindow* screen, FieldDescriptor* table) {
 }
 }  // namespace
 
-FieldDescriptor SetupMainStandInTable[] = {
-    StandInButton(TEXT_ADVANCED, 35, 80, 200, 100, MSG_ADVANCED),
-    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
-};
-
 FieldDescriptor ReagentStandInTable[] = {
     StandInButton(TEXT_CYCLES_COUNTER, 36, 280, 202, 301, MSG_CYCLES_COUNTER),
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
 namespace {
-const FieldTableRegistration SetupMainStandInRegistration("SetupMainStandInTable", SetupMainStandInTable, 0);
 const FieldTableRegistration ReagentStandInRegistration("ReagentStandInTable", ReagentStandInTable, 0);
 }  // namespace
 
@@ -66,18 +58,6 @@ StandInScreen::StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titl
 }
 
 // The titles are the texts of the buttons that open the screens.
-WinSetupMain::WinSetupMain() : StandInScreen(WorkArea, WID_MAIN_SETUP, 167) { AddButtons(this, SetupMainStandInTable); }
-
-int32_t WinSetupMain::HandleMessage(const PegMessageRecord& message) {
-    if (message.type != MSG_ADVANCED) return StandInScreen::HandleMessage(message);
-    if (!MayOpenAdvancedSetup()) {
-        ShowAccessDenied();
-        return 0;
-    }
-    // The menu covers the main setup, which stays open beneath it.
-    if (Parent()) Parent()->AddChild(new WinSetupBiologist(), true);
-    return 0;
-}
 WinServices::WinServices() : StandInScreen(WorkArea, WID_SERVICES, 166) {}
 WinReagent::WinReagent() : StandInScreen(WorkArea, WID_REAGENT, 150) { AddButtons(this, ReagentStandInTable); }
 
