@@ -104,7 +104,7 @@ PegThing* EditField::CreateLabel() {
         text = TextById(CurrentUnitNameId(row.command));
         characters = FieldLength();
     } else if (row.labelText != NO_TEXT) {
-        text = TextById(row.labelText);
+        text = LabelText();
         characters = LabelWidth();
     }
     if (text == nullptr) return nullptr;
@@ -181,7 +181,7 @@ PegThing* EditField::BuildWidget() {
     case FIELD_LABEL: {
         if (row.labelText == NO_TEXT || n <= 0) return nullptr;
         PegPoint offset(0, 0);
-        const char16_t* text = TextById(row.labelText);
+        const char16_t* text = LabelText();
         FitLabel(&offset, 0, text);
         int top = at.y + offset.y;
         UseFont(KIT_FONT_PROMPT, LabelFont());

@@ -70,6 +70,8 @@ NARROW8_CORRECTIONS = {
 # Corrections of the bold 8-pixel glyphs, applied over the emboldened ones: widening the
 # strokes filled the counter of "0" ("33●" for 330), and then "0", "O" and "D" must still differ.
 BOLD8_CORRECTIONS = {
+    # Widened, the dot became a dash: "19.4" read "19-4". A square dot of two by two.
+    ".": ["......", "......", "......", "......", "......", "..##..", "..##..", "......"],
     "D": ["......", "####..", "##.##.", "##..##", "##..##", "##.##.", "####..", "......"],
     "0": ["......", ".###..", "##.##.", "##.##.", "##.##.", "##.##.", ".###..", "......"],
     "O": ["......", ".####.", "##..##", "##..##", "##..##", "##..##", ".####.", "......"],
