@@ -196,7 +196,7 @@ TEST_F(SdlWindowTest, PrintPreviewEnlargesTheWindowToThePageAndRestoresIt) {
     tap(100, 290);
     std::this_thread::sleep_for(3000ms);
     tap(100, 15);
-    tap(72, 41);
+    tap(72, 55);
     EXPECT_TRUE(waitForSize("480x744")) << X("getwindowgeometry " + window);
     // A tap on the page closes the preview and the window gets back its own size.
     tap(100, 100);
