@@ -193,8 +193,15 @@ PegThing* EditField::BuildWidget() {
         if ((value_ == nullptr && option_ == 0) || n <= 0) return nullptr;
         int left = ValueLeft();
         UseFont(KIT_FONT_PROMPT, font_);
-        return new PegPrompt(PegRectangle(left, at.y, left + w * n - 1, at.y + FontHeight(font_) - 1), nullptr, id_,
-                             vs | STYLE_COPY_TEXT, font_);
+        auto* prompt = new PegPrompt(PegRectangle(left, at.y, left + w * n - 1, at.y + FontHeight(font_) - 1), nullptr,
+                                     id_, vs | STYLE_COPY_TEXT, font_);
+        // A framed value keeps its text clear of the frame: the frame goes round the text's rows
+        // instead of through them ("STANDARD" read "STANNARN").
+        if (int frame = prompt->ClientRect().top - prompt->Rect().top; frame > 0) {
+            const PegRectangle& r = prompt->Rect();
+            prompt->SetRect(PegRectangle(r.left, r.top - frame, r.right, r.bottom + frame));
+        }
+        return prompt;
     }
     case FIELD_EDIT:
     case FIELD_PASSWORD: {
