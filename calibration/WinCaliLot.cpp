@@ -21,7 +21,6 @@ namespace {
 
 constexpr int16_t TEXT_DELETE_ASSOCIATED = 570;
 constexpr int16_t TEXT_NOT_COHERENT = 584;
-constexpr int16_t TEXT_EXPIRY = 757;
 
 constexpr int LOT_LENGTH = 8;
 constexpr std::size_t OPERATOR_LENGTH = 10;
@@ -94,9 +93,8 @@ void EditCali::Valid(const PegMessageRecord& message) {
         Close();
         return;
     }
-    // The date bytes have no label of their own: they are the expiry.
-    const bool date = incoherent >= CALI_LOT_FIELD_EXPIRY_DAY && incoherent <= CALI_LOT_FIELD_EXPIRY_YEAR;
-    const int16_t label = date ? TEXT_EXPIRY : CaliLotFormTable[incoherent - 1].labelText;
+    // Each field's label names it, the date bytes' unshown one too.
+    const int16_t label = CaliLotFormTable[incoherent - 1].labelText;
     WideFormatInto(MessageBuffer, MESSAGE_BUFFER_SIZE + 1, TextById(TEXT_NOT_COHERENT), {TextById(label)});
     ShowPrompt(InputErrorTable);
     // The entries stay for the user to correct; the next VALID asks both questions again.
