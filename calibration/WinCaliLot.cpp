@@ -12,6 +12,7 @@
 #include "forms/dialogs/Prompts.h"
 #include "forms/dialogs/WinTools.h"
 #include "ids/ProgramIds.h"
+#include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
 #include "resources/Images.h"
@@ -115,8 +116,18 @@ WinCaliLot::WinCaliLot(CalibrationRecord** record) : PegWindow(ScreenRect, FF_TH
 
 int32_t WinCaliLot::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
+    case PM_GAIN_FOCUS:
+        // The navigation bar lends its buttons to one form at a time: when the lot-file list
+        // above gives them back and goes, this form takes them again, so that leaving still asks
+        // about the entries.
+        if (!closing_ && Parent() && Parent()->First() == this) {
+            if (PegEventQueue* queue = MessageQueue())
+                queue->Post(PegMessageRecord(MSG_FORM_OPENED, nullptr, WID_NAVIG));
+        }
+        return PegWindow::HandleMessage(message);
     case PM_CLOSE:
     case PM_DESTROY:
+        closing_ = true;
         // The flag is cleared first, so that a later destroy from outside cannot change the lot
         // a second time.
         if (form_ && form_->Modified()) {

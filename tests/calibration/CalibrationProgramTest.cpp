@@ -12,6 +12,7 @@
 
 #include "calibration/CalibWin.h"
 #include "calibration/WinCaliCoef.h"
+#include "calibration/WinCaliLot.h"
 #include "calibration/WinCalibration.h"
 #include "data/Globals.h"
 #include "forms/Editor.h"
@@ -170,4 +171,26 @@ TEST_F(CalibrationProgram, HandSetCoefficientsOnTheBarMarkTheCalibration) {
     ASSERT_EQ(WID_CALI_MAIN, CurrentId());
     EXPECT_EQ(u"M", std::u16string(CalibrationMarker));
     EXPECT_EQ(u"2.000", WidgetText(static_cast<WinCalibration*>(Current())->Form()->FieldWidget(17)));
+}
+
+TEST_F(CalibrationProgram, TheLotFormAsksBeforeLeavingAfterTheFileListWent) {
+    LogIn(USER_LEVEL_USR);
+    Tap(CalibrationIcon);
+    Tap(ChangeButton);
+    ASSERT_EQ(WID_CALI_CHANGE, CurrentId());
+    auto* lot = dynamic_cast<PegTextThing*>(static_cast<WinCaliLot*>(Current())->Form()->FieldWidget(1));
+    ASSERT_NE(nullptr, lot);
+    lot->SetText(u"TYPED");
+    // LOAD opens the list; PREVIOUS SCREEN leaves the list only.
+    Tap(PegPoint(132, 273));
+    ASSERT_EQ(WID_LOAD_CALI, CurrentId());
+    Tap(PreviousButton);
+    ASSERT_EQ(WID_CALI_CHANGE, CurrentId());
+    // PREVIOUS SCREEN on the lot form asks about the typed entry; NO keeps it.
+    boxes_.clear();
+    Answers({MSG_NO});
+    Tap(PreviousButton);
+    EXPECT_TRUE(Seen(u"EXIT WITHOUT SAVING MODIFICATIONS ?"));
+    EXPECT_EQ(WID_CALI_CHANGE, CurrentId());
+    EXPECT_EQ(u"TYPED", lot->TextString());
 }
