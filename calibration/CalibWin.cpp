@@ -18,6 +18,7 @@
 #include "kit/PegPrompt.h"
 #include "kit/PegScreen.h"
 #include "kit/PegTextButton.h"
+#include "reports/CalibrationReportRows.h"
 #include "reports/PrintReportManager.h"
 #include "resources/Fonts.h"
 #include "resources/Images.h"
@@ -25,6 +26,8 @@
 #include "forms/dialogs/Prompts.h"
 #include "forms/dialogs/WinTools.h"
 #include "texts/Languages.h"
+
+using report_rows::CopyCut;
 
 namespace {
 
@@ -62,12 +65,6 @@ const PegPoint LotCaptionAt(60, 221);
 const PegPoint LotNumberAt(140, 221);
 
 const ReportRequest CalibrationRequestTemplate{.kind = REPORT_CALIBRATION, .firstLineNumber = 1};
-
-void CopyCut(char16_t* to, std::size_t max, const char16_t* text) {
-    std::size_t i = 0;
-    for (; text != nullptr && i < max && text[i] != 0; ++i) to[i] = text[i];
-    to[i] = 0;
-}
 
 // The box of a text of the catalogue.
 int32_t Ask(FieldDescriptor* table, int16_t text) {

@@ -15,6 +15,7 @@
 #include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
+#include "reports/CalibrationReportRows.h"
 #include "resources/Images.h"
 #include "texts/Languages.h"
 
@@ -29,12 +30,6 @@ constexpr uint16_t DATE_COLUMN = 14;
 constexpr uint16_t DATE_STEP = 4;
 
 const PegRectangle ScreenRect(0, 30, 239, 319);
-
-void CopyOperator(char16_t* to, const char16_t* from) {
-    std::size_t i = 0;
-    for (; from != nullptr && i < OPERATOR_LENGTH && from[i] != 0; ++i) to[i] = from[i];
-    to[i] = 0;
-}
 
 }  // namespace
 
@@ -166,7 +161,7 @@ void WinCaliLot::ChangeLot() {
     WinPrompt* wait = ShowWaitBox();
     CalibrationRecord& record = **record_;
     record.Lot.Date = ClockCopy;
-    CopyOperator(record.Lot.Operator, Instrument.Operator);
+    report_rows::CopyCut(record.Lot.Operator, OPERATOR_LENGTH, Instrument.Operator);
     record.RunCount = 0;
     std::memset(record.Runs, 0, sizeof record.Runs);
     record.State = 0;
