@@ -18,11 +18,9 @@
 #include "reports/CalibrationReportRows.h"
 #include "resources/Images.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
-
-constexpr int16_t TEXT_DELETE_ASSOCIATED = 570;
-constexpr int16_t TEXT_NOT_COHERENT = 584;
 
 constexpr int LOT_LENGTH = 8;
 constexpr std::size_t OPERATOR_LENGTH = 10;
