@@ -59,6 +59,14 @@ protected:
     // The login with no password gives the user level; logging out and leaving the login
     // screen without a login gives the empty level.
     void LogIn(uint8_t level) {
+        if (level == USER_LEVEL_BIO || level == USER_LEVEL_TEC) {
+            // The codes are read from the settings, never written down.
+            const char16_t* code =
+                level == USER_LEVEL_BIO ? SetupData.Autom.BiologistPassword : AccessCodes.TechnicianCodeA;
+            Tap(PegPoint(120, 47));
+            for (const char16_t* c = code; *c; ++c) host_.Input().Character(*c, 0);
+            manager_->DispatchPending();
+        }
         Tap(PegPoint(188, 77));
         if (level == USER_LEVEL_NUL) {
             Tap(PegPoint(100, 226));
@@ -193,4 +201,36 @@ TEST_F(CalibrationProgram, TheLotFormAsksBeforeLeavingAfterTheFileListWent) {
     EXPECT_TRUE(Seen(u"EXIT WITHOUT SAVING MODIFICATIONS ?"));
     EXPECT_EQ(WID_CALI_CHANGE, CurrentId());
     EXPECT_EQ(u"TYPED", lot->TextString());
+}
+
+TEST_F(CalibrationProgram, TheManualCoefficientsOpenFromTheAdvancedSetupOfABiologistOrTechnicianOnly) {
+    const PegPoint setUpIcon(117, 166);
+    const PegPoint advancedButton(117, 90);
+    const PegPoint calibrationFactors(117, 180);
+    for (uint8_t level : {USER_LEVEL_USR, USER_LEVEL_NUL}) {
+        SCOPED_TRACE(level);
+        StartApplication(manager_.get());
+        Tick(40);
+        boxes_.clear();
+        LogIn(level);
+        Tap(setUpIcon);
+        ASSERT_EQ(WID_MAIN_SETUP, CurrentId());
+        Tap(advancedButton);
+        EXPECT_TRUE(Seen(AccessDenied));
+        EXPECT_EQ(WID_MAIN_SETUP, CurrentId());
+    }
+    for (uint8_t level : {USER_LEVEL_BIO, USER_LEVEL_TEC}) {
+        SCOPED_TRACE(level);
+        StartApplication(manager_.get());
+        Tick(40);
+        boxes_.clear();
+        LogIn(level);
+        Tap(setUpIcon);
+        Tap(advancedButton);
+        ASSERT_EQ(WID_BIOLOGIST, CurrentId());
+        Tap(calibrationFactors);
+        ASSERT_EQ(WID_COEFF_CALI, CurrentId());
+        EXPECT_NE(nullptr, dynamic_cast<WinCaliCoef*>(Current()));
+        EXPECT_TRUE(boxes_.empty());
+    }
 }
