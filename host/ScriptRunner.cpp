@@ -276,6 +276,7 @@ void ScriptRunner::ApplyPresets() {
 
 void ScriptRunner::Finish() {
     steps_.clear();
+    ticksLeft_ = 0;
     host_.CloseWindow();
 }
 
@@ -338,8 +339,8 @@ void ScriptRunner::Execute(const Command& c) {
     const std::string& n = c.name;
     if (n == "layout" || (n == "capture" && layoutAtCaptures_)) CheckLayout(c);
     if (n == "tick") {
-        int count = c.args.empty() ? 1 : number(0);
-        for (int i = 0; i < count; ++i) steps_.push_back([&input] { input.Tick(); });
+        // Held as a count, not as a step a tick: a long wait costs no memory.
+        ticksLeft_ = c.args.empty() ? 1 : number(0);
     } else if (n == "down" || n == "up" || n == "move" || n == "tap" || n == "rdown" || n == "rup") {
         int x = number(0) + offset.x;
         int y = number(1) + offset.y;
@@ -426,6 +427,11 @@ void ScriptRunner::Pump() {
             std::function<void()> step = std::move(steps_.front());
             steps_.pop_front();
             step();
+            return;
+        }
+        if (ticksLeft_ > 0) {
+            --ticksLeft_;
+            host_.Input().Tick();
             return;
         }
         if (next_ >= commands_.size()) {

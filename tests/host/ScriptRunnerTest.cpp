@@ -140,6 +140,11 @@ TEST_F(ScriptRunnerTest, TapClicksAButtonThatClosesItsWindow) {
 TEST_F(ScriptRunnerTest, TicksRunTheKitTimers) {
     EXPECT_EQ(Run("set TEST_SCREEN 1\ntick 7\n"), 0);
     EXPECT_EQ(TestScreen::ticks, 3);
+    // A long wait runs every tick before the next command, and a tick of none runs nothing.
+    TestScreen::ticks = 0;
+    EXPECT_EQ(Run("set TEST_SCREEN 1\ntick 200000\ntick 0\necho done\ntick\ntick\n"), 0);
+    EXPECT_EQ(TestScreen::ticks, 100001);
+    EXPECT_EQ(out.str(), "done\n");
 }
 
 TEST_F(ScriptRunnerTest, KeysReachTheFocusHolder) {
