@@ -29,10 +29,6 @@
 namespace {
 
 constexpr int16_t TEXT_CALIBRATION = 49;
-constexpr int16_t TEXT_COEF = 185;
-constexpr int16_t TEXT_CV = 187;
-constexpr int16_t TEXT_MEAN = 402;
-constexpr int16_t TEXT_STDV = 499;
 constexpr int16_t TEXT_CALIBRATION_DONE = 541;
 constexpr int16_t TEXT_RUN_ONE_SAMPLE = 542;
 constexpr int16_t TEXT_COEF_OUT_OF_RANGE = 556;

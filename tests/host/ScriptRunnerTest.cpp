@@ -111,6 +111,7 @@ TEST_F(ScriptRunnerTest, ExitStatusByOutcome) {
         {"tick 2\nclock 2024-01-01 10:00\n", 2},
         {"clock 2024-02-30 10:00\n", 2},
         {"key NOSUCHKEY\n", 2},
+        {"type-code NOBODY\n", 2},
         {"tap 10\n", 2},
         {"set NO_SUCH_SETTING 1\n", 2},
         {"set UNITS KELVIN\n", 2},
