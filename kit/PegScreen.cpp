@@ -26,7 +26,7 @@ bool PegScreen::ResizeBuffer(int width, int height) {
     width_ = width;
     height_ = height;
     surface_ = Surface{buffer_.data(), width_, height_, 0, 0, false};
-    invalid_ = PegRectangle();
+    ClearInvalid();
     return true;
 }
 
@@ -37,11 +37,52 @@ uint8_t PegScreen::Pixel(int x, int y) const {
 
 void PegScreen::Fill(uint8_t color) { std::fill(buffer_.begin(), buffer_.end(), color); }
 
+namespace {
+// Whether the two rectangles overlap or share an edge: painting them as one costs nothing more.
+bool MeetOrTouch(const PegRectangle& a, const PegRectangle& b) {
+    return a.left <= b.right + 1 && b.left <= a.right + 1 && a.top <= b.bottom + 1 && b.top <= a.bottom + 1;
+}
+long AreaOf(const PegRectangle& r) { return r.IsEmpty() ? 0 : static_cast<long>(r.Width()) * r.Height(); }
+}  // namespace
+
 void PegScreen::Invalidate(const PegRectangle& area) {
-    invalid_ = invalid_.Union(area.Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1)));
+    PegRectangle add = area.Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1));
+    if (add.IsEmpty()) return;
+    invalid_ = invalid_.Union(add);
+    // Joining one pair can make the result meet another, so the search starts again each time.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < invalidRects_.size(); ++i) {
+            if (!MeetOrTouch(invalidRects_[i], add)) continue;
+            add = add.Union(invalidRects_[i]);
+            invalidRects_.erase(invalidRects_.begin() + static_cast<std::ptrdiff_t>(i));
+            joined = true;
+            break;
+        }
+    }
+    if (invalidRects_.size() < MAX_INVALID_RECTS) {
+        invalidRects_.push_back(add);
+        return;
+    }
+    // Too many apart: the new one joins the rectangle it grows least, and that may meet others.
+    size_t best = 0;
+    long bestGrowth = -1;
+    for (size_t i = 0; i < invalidRects_.size(); ++i) {
+        long growth = AreaOf(invalidRects_[i].Union(add)) - AreaOf(invalidRects_[i]);
+        if (bestGrowth < 0 || growth < bestGrowth) {
+            best = i;
+            bestGrowth = growth;
+        }
+    }
+    PegRectangle joined = invalidRects_[best].Union(add);
+    invalidRects_.erase(invalidRects_.begin() + static_cast<std::ptrdiff_t>(best));
+    Invalidate(joined);
 }
 
-void PegScreen::BeginDraw(PegThing*) { ++drawDepth_; }
+void PegScreen::BeginDraw(PegThing* thing) {
+    ++drawDepth_;
+    if (textWatcher_) textWatcher_->ThingDrawing(thing);
+}
 
 void PegScreen::EndDraw() {
     if (drawDepth_ > 0) --drawDepth_;
@@ -53,6 +94,10 @@ void PegScreen::EndDraw() {
 }
 
 void PegScreen::Present(const PegRectangle&) {}
+
+void PegScreen::RestoreFrame(const std::vector<uint8_t>& pixels) {
+    if (pixels.size() == buffer_.size()) std::copy(pixels.begin(), pixels.end(), buffer_.begin());
+}
 
 void PegScreen::BeginDrawToBitmap(PegThing* thing, PegBitmapRecord* bitmap) {
     savedSurfaces_.push_back(surface_);
@@ -290,9 +335,11 @@ void PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_
 void PegScreen::DrawText(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
                          const PegFontRecord* font, int count) {
     if (!text || !font) return;
+    PegColorRecord ink = color;
+    if (textWatcher_) ink.foreground = textWatcher_->TextDrawn(thing, where, text, count, color, font);
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels || clip.IsEmpty()) return;
-    DrawGlyphs(clip, where.x, where.y, text, count, color, font);
+    DrawGlyphs(clip, where.x, where.y, text, count, ink, font);
     int width = TextWidth(text, font, count);
     drawn_ =
         drawn_.Union(PegRectangle(where.x, where.y, where.x + width - 1, where.y + font->height - 1).Intersect(clip));

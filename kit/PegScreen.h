@@ -25,11 +25,19 @@ public:
     uint8_t Pixel(int x, int y) const;
     void Fill(uint8_t color);
 
-    // The area the next paint pass draws.
+    // The area the next paint pass draws: a few rectangles, so that changes far apart do not
+    // repaint everything between them. Rectangles that meet or touch are joined.
     void Invalidate(const PegRectangle& area);
+    // The rectangle around the whole invalid area.
     const PegRectangle& InvalidArea() const { return invalid_; }
+    const std::vector<PegRectangle>& InvalidRects() const { return invalidRects_; }
     bool HasInvalid() const { return !invalid_.IsEmpty(); }
-    void ClearInvalid() { invalid_ = PegRectangle(); }
+    void ClearInvalid() {
+        invalid_ = PegRectangle();
+        invalidRects_.clear();
+    }
+    // At most this many rectangles are kept apart; a further one joins the nearest.
+    static constexpr size_t MAX_INVALID_RECTS = 16;
     // Limits drawing to the area (the paint pass sets the invalid area); an empty one lifts it.
     void SetPaintArea(const PegRectangle& area) { paintArea_ = area; }
     const PegRectangle& PaintArea() const { return paintArea_; }
@@ -38,6 +46,21 @@ public:
         return surface_.toBitmap || paintArea_.IsEmpty() || paintArea_.Overlaps(rect);
     }
     bool DrawingToBitmap() const { return surface_.toBitmap; }
+    // Puts back a frame taken from FrameBuffer() while the screen kept its size.
+    void RestoreFrame(const std::vector<uint8_t>& pixels);
+
+    // Sees every text the screen draws, before it is clipped (the layout check), and gives the
+    // colour its glyphs are drawn in, so that the watcher can tell them from all other drawing;
+    // it also sees each thing begin to draw, to know what lies over what.
+    class TextWatcher {
+    public:
+        virtual ~TextWatcher() = default;
+        virtual void ThingDrawing(PegThing* thing) = 0;
+        virtual uint8_t TextDrawn(PegThing* thing, PegPoint where, const char16_t* text, int count,
+                                  const PegColorRecord& color, const PegFontRecord* font) = 0;
+    };
+    // One watcher at a time; null stops the watching.
+    void WatchTexts(TextWatcher* watcher) { textWatcher_ = watcher; }
 
     // Bracket drawing; they nest. The outermost EndDraw presents what was drawn.
     void BeginDraw(PegThing* thing);
@@ -104,11 +127,13 @@ private:
     int width_ = 0;
     int height_ = 0;
     PegRectangle invalid_;
+    std::vector<PegRectangle> invalidRects_;
     PegRectangle paintArea_;
     PegRectangle drawn_;
     int drawDepth_ = 0;
     Surface surface_{};
     std::vector<Surface> savedSurfaces_;
+    TextWatcher* textWatcher_ = nullptr;
 };
 
 // The screen driver of the host window: presents through the host and follows its size.

@@ -34,11 +34,6 @@ public:
     WinLogs();
 };
 
-class WinCalibration : public StandInScreen {
-public:
-    WinCalibration();
-};
-
 class WinHistory : public StandInScreen {
 public:
     WinHistory();

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <ctime>
 
+#include "calibration/WinCalibration.h"
 #include "data/Defaults.h"
 #include "data/DemoData.h"
 #include "data/Globals.h"
+#include "data/Random.h"
 #include "kit/KitDefaultFonts.h"
 #include "kit/PegHost.h"
 #include "forms/FieldTableCheck.h"
@@ -78,10 +80,15 @@ void StartApplication(PegPresentationManager* manager) {
 
     InitDefaults();
     LoadDemoResults();
+    // The calibration record starts cleared, and the calibration screens with it.
+    ResetCalibrationScreens();
     LoadDemoDailyLog();
     LoadDemoErrorLog();
     LoadDemoReagents();
     SetupData.Printer.Printer = PRINTER_LX300;
+    // The generated lists start over with every run, also when one process runs the program
+    // twice, as the in-process tests do.
+    SeedRandom(RANDOM_START_SEED);
     // The clock copy is read once; nothing advances it during the run.
     SetClockCopy(HostLocalTime());
 

@@ -108,4 +108,69 @@ TEST_F(BaseEditorTest, StoreRecordsWhichFieldsChanged) {
     EXPECT_EQ(form->FieldChanged(4), 0u);
 }
 
+// Counts its draws and fills its rectangle black.
+class DrawCounter : public PegThing {
+public:
+    DrawCounter(const PegRectangle& rect, int* draws) : PegThing(rect), draws_(draws) {}
+    void Draw() override {
+        ++*draws_;
+        Screen()->DrawRectangle(this, rect_, PegColorRecord(BLACK, BLACK, CF_FILL), 0);
+    }
+
+private:
+    int* draws_;
+};
+
+TEST_F(BaseEditorTest, AFormInsideAFormDrawsEachChildOnceOverItsBackground) {
+    FieldDescriptor empty[] = {FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL)};
+    const uint8_t whiteRows[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const PegBitmapRecord white = {1, 0, 8, 8, whiteRows};
+    const PegRectangle outerRect(20, 20, 120, 120);
+    const PegRectangle innerRect(40, 40, 100, 100);
+    auto* outer = new BaseEditor(&outerRect, empty, nullptr, FORM_KIND_EDITOR);
+    auto* inner = new BaseEditor(&innerRect, empty, nullptr, FORM_KIND_EDITOR);
+    outer->SetBackground(&white);
+    outer->ShowFrame();
+    inner->SetBackground(&white);
+    int draws = 0;
+    inner->AddChild(new DrawCounter(PegRectangle(50, 50, 59, 59), &draws));
+    outer->AddChild(inner);
+    window_->AddChild(outer);
+    Pump();
+    draws = 0;
+    screen_->Invalidate(PegRectangle(0, 0, 239, 319));
+    Pump();
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(screen_->Pixel(55, 55), BLACK);  // The child over both backgrounds.
+    EXPECT_EQ(screen_->Pixel(45, 45), WHITE);  // The inner background.
+    EXPECT_EQ(screen_->Pixel(20, 60), BLACK);  // The outer frame.
+    EXPECT_EQ(screen_->Pixel(30, 30), WHITE);  // The outer background.
+}
+
+struct TwoValues {
+    int32_t first;
+    int32_t second;
+};
+
+FieldDescriptor TwoValueTable[] = {
+    {FIELD_BIND(FIELD_TEXT, VALUE_INT32, TwoValues, first), .x = 2, .y = 2, .labelText = NO_TEXT, .format = "4d"},
+    {FIELD_BIND(FIELD_TEXT, VALUE_INT32, TwoValues, second), .x = 2, .y = 20, .labelText = NO_TEXT, .format = "4d"},
+    FIELD_TERMINATOR(1, 1, 40, 30, COLORS_NORMAL),
+};
+
+TEST_F(BaseEditorTest, RefreshFieldsMarksOnlyTheValuesThatChanged) {
+    TwoValues values{12, 34};
+    auto* form = new BaseEditor(nullptr, TwoValueTable, &values, FORM_KIND_EDITOR);
+    window_->AddChild(form);
+    Pump();
+    form->RefreshFields();
+    EXPECT_FALSE(screen_->HasInvalid());
+    values.second = 56;
+    form->RefreshFields();
+    ASSERT_EQ(screen_->InvalidRects().size(), 1u);
+    EXPECT_EQ(screen_->InvalidRects()[0], form->FieldWidget(2)->Rect());
+    Pump();
+    EXPECT_EQ(static_cast<PegTextThing*>(form->FieldWidget(2))->TextString(), u"  56");
+}
+
 }  // namespace

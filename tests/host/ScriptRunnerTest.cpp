@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 #include <unistd.h>
 
 #include "kit/KitDefaultFonts.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
+#include "kit/PegPrompt.h"
+#include "resources/Fonts.h"
 #include "kit/PegTextButton.h"
 #include "shell/ScriptSettings.h"
 #include "shell/WinMain.h"
@@ -29,11 +33,15 @@ public:
     }
     int32_t HandleMessage(const PegMessageRecord& m) override {
         if (m.type == PM_TIMER) ++ticks;
-        if (m.type == PM_KEY) lastKey = m.param;
+        if (m.type == PM_KEY) {
+            lastKey = m.param;
+            keys.push_back(m.param);
+        }
         return PegWindow::HandleMessage(m);
     }
     static inline int ticks = 0;
     static inline int32_t lastKey = 0;
+    static inline std::vector<int32_t> keys;
 };
 
 std::string lastUnits;
@@ -58,8 +66,17 @@ protected:
             PegThing::MessageQueue()->StartTimer(screen, 1, 2, 2);
             return true;
         });
+        // A label too wide for its place, for the layout check.
+        RegisterScriptSetting("TEST_WIDE_LABEL", [](std::string_view) {
+            PegThing* screen = PegThing::Presentation()->FindWindowById(203);
+            if (!screen) return false;
+            screen->AddChild(new PegPrompt(PegRectangle(100, 100, 110, 110), u"MUCH TOO WIDE", 0,
+                                           FF_NONE | TJ_LEFT | TT_COPY, &AsciiFont8));
+            return true;
+        });
         TestScreen::ticks = 0;
         TestScreen::lastKey = 0;
+        TestScreen::keys.clear();
     }
     void TearDown() override {
         SetApplicationStart(nullptr);
@@ -131,6 +148,15 @@ TEST_F(ScriptRunnerTest, KeysReachTheFocusHolder) {
     EXPECT_EQ(TestScreen::lastKey, 0xE9);
 }
 
+TEST_F(ScriptRunnerTest, TypeSendsWhatTheWindowProgramSends) {
+    // No half of a surrogate pair: the window program drops characters beyond the basic plane.
+    EXPECT_EQ(Run("set TEST_SCREEN 1\ntype a\xF0\x9F\x98\x80\xE2\x80\x8F"
+                  "b\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(TestScreen::keys, (std::vector<int32_t>{'a', 0x200F, 'b'}));
+}
+
 TEST_F(ScriptRunnerTest, DumpListsTheTree) {
     EXPECT_EQ(Run("set TEST_SCREEN 1\ndump\n"), 0);
     EXPECT_NE(out.str().find("PegPresentationManager id=0 (0,0)-(239,319)"), std::string::npos) << out.str();
@@ -146,6 +172,26 @@ TEST_F(ScriptRunnerTest, CaptureWritesTheScreenBitmap) {
     EXPECT_EQ(Run("expect-file missing.bmp\n"), 1);
 }
 
+TEST_F(ScriptRunnerTest, FilePathsStayInTheCaptureFolder) {
+    fs::path inner = folder / "inner";
+    fs::create_directories(inner);
+    { std::ofstream(folder / "outside.bmp") << "x"; }
+    const std::string absolute = (folder / "absolute.bmp").string();
+    for (const std::string& line :
+         {std::string("capture ../escaped.bmp"), "capture " + absolute, std::string("capture a/../../escaped.bmp"),
+          std::string("expect-file ../outside.bmp"), "expect-file " + (folder / "outside.bmp").string()}) {
+        ScriptRunner runner(out, err);
+        runner.SetCaptureFolder(inner.string());
+        ASSERT_TRUE(runner.Load(line + "\n", "test.script"));
+        EXPECT_EQ(runner.Run(), ScriptRunner::SCRIPT_ERROR) << line;
+    }
+    EXPECT_FALSE(fs::exists(folder / "escaped.bmp"));
+    EXPECT_FALSE(fs::exists(absolute));
+    // A capture that cannot be written leaves nothing behind.
+    EXPECT_EQ(Run("capture missing/shot.bmp\n"), ScriptRunner::SCRIPT_ERROR);
+    EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
 TEST_F(ScriptRunnerTest, ScriptFileAndCaptureFolder) {
     fs::path script = folder / "a.script";
     { std::ofstream(script) << "capture c.bmp\n"; }
@@ -153,4 +199,62 @@ TEST_F(ScriptRunnerTest, ScriptFileAndCaptureFolder) {
     EXPECT_EQ(RunScriptFile(script.string(), captures.string(), out, err), 0) << err.str();
     EXPECT_TRUE(fs::exists(captures / "c.bmp"));
     EXPECT_EQ(RunScriptFile((folder / "none.script").string(), "", out, err), 2);
+}
+
+TEST_F(ScriptRunnerTest, LayoutCheckFailsOnAFindingNoLineAccepts) {
+    fs::path script = folder / "wide.k18";
+    { std::ofstream(script) << "set TEST_SCREEN 1\nset TEST_WIDE_LABEL 1\ncapture a.bmp\nlayout\ncapture b.bmp\n"; }
+    fs::path accepted = folder / "accepted.txt";
+    const std::string line = "wide | PegWindow | MUCH TOO WIDE | leaves its control";
+    struct Case {
+        const char* name;
+        std::string accepted;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no line", "", 1, "  wide | PegWindow | MUCH TOO WIDE | leaves its control | WHY\n"},
+        {"its line", line + " | the given rectangles\n", 0, ""},
+        {"its line and a gone one", line + " | given\nwide | PegWindow | OK | leaves its control | gone\n", 1,
+         "accepted finding no longer occurs (remove its line): wide | PegWindow | OK | leaves its control | gone"},
+        {"a line of another scenario", "other | PegWindow | MUCH TOO WIDE | leaves its control | elsewhere\n", 1,
+         "1 finding(s)"},
+        {"a malformed line", "wide | TestScreen\n", 2, "want SOURCE | WINDOW | TEXT | PROBLEM | WHY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        { std::ofstream(accepted) << c.accepted; }
+        out.str("");
+        err.str("");
+        ScriptFileOptions options;
+        options.captureFolder = (folder / "captures").string();
+        options.acceptedFindings = accepted.string();
+        EXPECT_EQ(RunScriptFile(script.string(), options, out, err), c.status) << err.str();
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        // Each finding is listed once however many captures show it.
+        const std::string printed = err.str();
+        EXPECT_LE(std::count(printed.begin(), printed.end(), '\n'), 4) << printed;
+    }
+}
+
+TEST_F(ScriptRunnerTest, CapturesAreHeldByTheirReferences) {
+    fs::path script = folder / "shots.k18";
+    { std::ofstream(script) << "set TEST_SCREEN 1\ncapture one.bmp\ntap 20 50\ncapture sub/two.bmp\n"; }
+    fs::create_directories(folder / "captures" / "sub");
+    ScriptFileOptions options;
+    options.captureFolder = (folder / "captures").string();
+    options.references = (folder / "references").string();
+    options.writeReferences = true;
+    ASSERT_EQ(RunScriptFile(script.string(), options, out, err), 0) << err.str();
+    EXPECT_TRUE(fs::exists(folder / "references" / "one.pbm"));
+    EXPECT_TRUE(fs::exists(folder / "references" / "sub" / "two.pbm"));
+    options.writeReferences = false;
+    EXPECT_EQ(RunScriptFile(script.string(), options, out, err), 0) << err.str();
+    // Another picture on the screen: the capture differs from its reference.
+    { std::ofstream(script) << "set TEST_SCREEN 1\ncapture one.bmp\ncapture sub/two.bmp\n"; }
+    err.str("");
+    EXPECT_EQ(RunScriptFile(script.string(), options, out, err), 1);
+    EXPECT_NE(err.str().find("two.bmp: differs from"), std::string::npos) << err.str();
+    EXPECT_TRUE(fs::exists(folder / "captures" / "sub" / "two.new.pbm"));
+    EXPECT_TRUE(fs::exists(folder / "captures" / "sub" / "two.diff.bmp"));
 }
