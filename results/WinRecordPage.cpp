@@ -49,7 +49,7 @@ std::u16string FourDigits(uint16_t seq) {
 }  // namespace
 
 FieldDescriptor RecordToolsTable[] = {
-    Group(Cell(5, 7), 30, 10, TEXT_SELECTION),
+    Group(Cell(5, 7), 30, 11, TEXT_SELECTION),
     {FIELD_BIND(FIELD_RADIO, VALUE_NONE, PrintSelection, selectAll), .x = 7, .y = 9, .labelText = TEXT_ALL},
     {FIELD_BIND(FIELD_RADIO, VALUE_NONE, PrintSelection, selectRange), .x = 7, .y = 11,
      .labelText = TEXT_SEQUENCE_NUMBER},
@@ -195,14 +195,7 @@ void WinRecordPage::OpenTools() {
 
 bool WinRecordPage::CheckedRange(ListRange& range) {
     if (CheckPrintRange(selection_) == 0) return false;
-    range = ArchiveRange(selection_, list_.data(), static_cast<uint32_t>(list_.size()));
-    // A range that holds no entry (FROM above every SEQ #, or a range whose entries are gone)
-    // has nothing to print or send.
-    if (range.Empty()) {
-        ShowArchiveWarning(TEXT_NO_RESULT);
-        return false;
-    }
-    return true;
+    return EntriesOfRange(selection_, list_.data(), static_cast<uint32_t>(list_.size()), range);
 }
 
 void WinRecordPage::Print() {
@@ -212,11 +205,7 @@ void WinRecordPage::Print() {
     ReportRequest request = RecordRequestTemplate;
     request.firstIndex = static_cast<uint32_t>(range.first);
     request.lastIndex = range.last;
-    RunProgress(TEXT_PRINTING_PAGE, 0, 100, 0);
-    auto* job = new PrintReportManager;
-    job->StartJob(request);
-    job->PrintAllPages();
-    delete job;
+    PrintArchive(request, true);
 }
 
 void WinRecordPage::Send() {

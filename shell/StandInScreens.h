@@ -34,11 +34,6 @@ public:
     WinLogs();
 };
 
-class WinHistory : public StandInScreen {
-public:
-    WinHistory();
-};
-
 class WinQualityControl : public StandInScreen {
 public:
     WinQualityControl();
