@@ -153,7 +153,8 @@ PegWindow* PrintHistoryReport::BuildPage(std::uint32_t page) {
         table->SetTitleWide(TextByIdOrBase(TEXT_SEQUENCE_NUMBER));
         pageWin->AddChild(table, false);
         table->SetFirstRowNumber(firstNumber);
-        table->Refresh(1, layout);
+        table->Renumber();
+        table->Refresh(0, layout);
         return table;
     };
     identityTable = makeTable(PegRectangle(4, top, pageWidth, top + 30 + (count + 1) * 12), HistoryIdentityColumns, 0);
