@@ -10,6 +10,7 @@
 #include "data/Memory.h"
 #include "data/Reagents.h"
 #include "data/SampleResult.h"
+#include "data/WideText.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/WideFormat.h"
 #include "kit/PegEventQueue.h"
@@ -49,12 +50,6 @@ const PegPoint LotNumberAt(140, 221);
 
 const ReportRequest CalibrationRequestTemplate{.kind = REPORT_CALIBRATION, .firstLineNumber = 1};
 
-void CopyCut(char16_t* to, std::size_t max, const char16_t* text) {
-    std::size_t i = 0;
-    for (; text != nullptr && i < max && text[i] != 0; ++i) to[i] = text[i];
-    to[i] = 0;
-}
-
 // The box of a text of the catalogue.
 int32_t Ask(FieldDescriptor* table, int16_t text) {
     SetMessageText(TextById(text));
@@ -89,10 +84,10 @@ CalibWin::CalibWin(CalibrationRecord** record) : PegWindow(ScreenRect, FF_THIN),
 
     stats_ = static_cast<CalibrationStatsRow*>(AllocateBlock(sizeof(CalibrationStatsRow) * CALI_STAT_ROWS));
     std::memset(stats_, 0, sizeof(CalibrationStatsRow) * CALI_STAT_ROWS);
-    CopyCut(stats_[CALI_STAT_COEF].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_COEF));
-    CopyCut(stats_[CALI_STAT_MEAN].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_MEAN));
-    CopyCut(stats_[CALI_STAT_STDV].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_STDV));
-    CopyCut(stats_[CALI_STAT_CV].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_CV));
+    CopyWideText(stats_[CALI_STAT_COEF].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_COEF));
+    CopyWideText(stats_[CALI_STAT_MEAN].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_MEAN));
+    CopyWideText(stats_[CALI_STAT_STDV].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_STDV));
+    CopyWideText(stats_[CALI_STAT_CV].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_CV));
     for (unsigned k = 0; k < CALIBRATION_PARAM_COUNT; ++k)
         stats_[CALI_STAT_COEF].Value[k] = SetupData.Coefficients.CalibrationCoefficients[k];
 
@@ -308,7 +303,7 @@ void CalibWin::ApplyCoefficients() {
     }
     for (unsigned k = 0; k < CALIBRATION_PARAM_COUNT; ++k)
         if (CalibrationSelection[k] == 1) SetupData.Coefficients.CalibrationCoefficients[k] = coef.Value[k];
-    CopyCut(rec.Operator, OPERATOR_LENGTH, Instrument.Operator);
+    CopyWideText(rec.Operator, OPERATOR_LENGTH + 1, Instrument.Operator);
     rec.Date = ClockCopy;
     rec.State = 1;
     runTable_->EndSelectMode();

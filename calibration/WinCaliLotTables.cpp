@@ -28,7 +28,11 @@ FieldDescriptor DateByte(FieldDescriptor row, uint16_t y, float min, float max) 
     row.flags = FLAG_NO_LABEL;
     row.min = min;
     row.max = max;
-    if (row.kind == FIELD_EDIT) row.valueStyle = STYLE_FOCUSABLE;
+    if (row.kind == FIELD_EDIT) {
+        row.valueStyle = STYLE_FOCUSABLE;
+        // Not shown: it names the entry in the range message.
+        row.labelText = TEXT_EXPIRY;
+    }
     return InFont(row);
 }
 
@@ -39,12 +43,10 @@ FieldDescriptor LotValue(FieldDescriptor row, unsigned parameter, uint16_t x, ui
     row.y = y;
     row.length = 5;
     row.valueStyle = STYLE_FOCUSABLE;
-    if (labelled) {
-        row.labelText = ParameterLabels[parameter];
-        row.labelWidth = 4;
-    } else {
-        row.flags = FLAG_NO_LABEL;
-    }
+    // A limit's label is not shown; it names the entry in the range message.
+    row.labelText = ParameterLabels[parameter];
+    if (labelled) row.labelWidth = 4;
+    else row.flags = FLAG_NO_LABEL;
     return InFont(row);
 }
 

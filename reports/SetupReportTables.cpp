@@ -225,7 +225,7 @@ Rows LimitsRows() {
     Rows rows{
         Labelled(Cell(30, 9), TextRow(1), TEXT_TYPE, nullptr).Length(10).LabelWidth(7),
         Label(Cell(13, 11), 834, 1),
-        Label(Cell(21, 11), 832, 1),
+        Label(Cell(22, 11), 832, 1),
         Label(Cell(29, 11), 831, 1),
         Label(Cell(36, 11), 833, 1),
     };
@@ -242,7 +242,8 @@ Rows LimitsRows() {
                            .Length(5)
                            .LabelWidth(7)
                            .Parameter(slot));
-        rows.push_back(Value(Cell(18, y), limit(offsetof(TypeProfile, l)), nullptr).Length(5).Parameter(slot));
+        // A column apart from L, so that a five-character L ("0.100") never runs into l.
+        rows.push_back(Value(Cell(19, y), limit(offsetof(TypeProfile, l)), nullptr).Length(5).Parameter(slot));
         rows.push_back(Value(Cell(26, y), limit(offsetof(TypeProfile, h)), nullptr).Length(5).Parameter(slot));
         rows.push_back(Value(Cell(33, y), limit(offsetof(TypeProfile, H)), nullptr).Length(5).Parameter(slot));
     }
@@ -253,6 +254,7 @@ Rows LimitsRows() {
 
 Rows AlarmsRows() {
     static constexpr int16_t labels[DISTRIBUTION_ALARM_COUNT] = {11, 12, 13, 14, 15, 21, 22, 16, 17, 18};
+    // The count stands a column apart from the percentage ("5.0 09999", not "5.009999").
     Rows rows{Label(Cell(53, 11), TEXT_PERCENT, 1), Label(Cell(61, 11), TEXT_COUNT, 1)};
     const std::size_t block = offsetof(TypeProfile, Alarms);
     for (std::size_t i = 0; i < DISTRIBUTION_ALARM_COUNT; ++i) {
@@ -263,7 +265,7 @@ Rows AlarmsRows() {
                                 labels[i], "5.1f")
                            .LabelWidth(4));
         rows.push_back(
-            Value(Cell(58, y),
+            Value(Cell(59, y),
                   MemberRow(FIELD_TEXT, VALUE_UINT16,
                             block + offsetof(TypeAlarmBlock, Count) + i * sizeof(std::uint16_t), sizeof(std::uint16_t)),
                   "05d"));
