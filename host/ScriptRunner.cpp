@@ -11,6 +11,7 @@
 #include <sstream>
 #include <typeinfo>
 
+#include "data/Globals.h"
 #include "host/TypedText.h"
 #include "kit/PegBitmapFile.h"
 #include "kit/PegEventQueue.h"
@@ -328,7 +329,7 @@ void ScriptRunner::Execute(const Command& c) {
         QueueKey(c.args[0], false, true);
     } else if (n == "type") {
         // The same characters as the window program would send for this text.
-        for (char16_t ch : TypedCharacters(c.rest)) {
+        for (char16_t ch : TypedCharacters(FillPasswordPlaceholders(c.rest))) {
             steps_.push_back([this, &input, ch] { input.Character(ch, modifiers_); });
             steps_.push_back([this, &input] { input.KeyUp(0, modifiers_); });
         }
@@ -394,8 +395,12 @@ void ScriptRunner::Pump() {
             return;
         }
         if (next_ >= commands_.size()) {
-            Finish();
-            return;
+            const std::string more = source_ ? source_() : std::string();
+            if (more.empty() || !Load(more, name_)) {
+                Finish();
+                return;
+            }
+            continue;
         }
         Execute(commands_[next_++]);
     }
@@ -420,6 +425,28 @@ int ScriptRunner::Run() {
         }
     }
     return status_;
+}
+
+std::vector<std::string> ScriptKeyNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, key] : KeyNames()) names.push_back(name);
+    return names;
+}
+
+std::string FillPasswordPlaceholders(const std::string& text) {
+    const std::pair<const char*, const char16_t*> placeholders[] = {
+        {"{BIOLOGIST_PASSWORD}", SetupData.Autom.BiologistPassword},
+        {"{TECHNICIAN_CODE_A}", AccessCodes.TechnicianCodeA},
+        {"{TECHNICIAN_CODE_B}", AccessCodes.TechnicianCodeB},
+    };
+    std::string filled = text;
+    for (const auto& [name, value] : placeholders) {
+        const std::string setting = Utf16ToUtf8(value);
+        const std::string key = name;
+        for (size_t at = filled.find(key); at != std::string::npos; at = filled.find(key, at + setting.size()))
+            filled.replace(at, key.size(), setting);
+    }
+    return filled;
 }
 
 int RunScriptFile(const std::string& path, const std::string& captureFolder, std::ostream& out, std::ostream& err) {

@@ -23,6 +23,9 @@ public:
     // Builds the kit and the program, runs the main loop to its end and tears it down.
     int Run();
     HeadlessHost& Host() { return host_; }
+    // Asked for more script text whenever every command so far has run (the monkey generates its
+    // script while it runs); an empty text ends the script.
+    void SetCommandSource(std::function<std::string()> source) { source_ = std::move(source); }
 
 private:
     struct Command {
@@ -50,6 +53,7 @@ private:
     std::vector<Command> presets_;
     size_t next_ = 0;
     std::deque<std::function<void()>> steps_;
+    std::function<std::string()> source_;
     uint32_t modifiers_ = 0;
     int status_ = OK;
     bool running_ = false;
@@ -57,6 +61,14 @@ private:
     static ScriptRunner* current_;
     static void PresetHook();
 };
+
+// The names that `key`, `keydown` and `keyup` take.
+std::vector<std::string> ScriptKeyNames();
+
+// The text of a `type` line with its placeholders filled from the settings of the run:
+// {BIOLOGIST_PASSWORD}, {TECHNICIAN_CODE_A} and {TECHNICIAN_CODE_B}, so that no script in the
+// tree holds their values.
+std::string FillPasswordPlaceholders(const std::string& text);
 
 // Runs a script file: the program entry of korvex18-script.
 int RunScriptFile(const std::string& path, const std::string& captureFolder, std::ostream& out, std::ostream& err);

@@ -8,6 +8,8 @@
 #include <vector>
 #include <unistd.h>
 
+#include "data/Globals.h"
+#include "data/WideText.h"
 #include "kit/KitDefaultFonts.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
@@ -144,6 +146,26 @@ TEST_F(ScriptRunnerTest, TypeSendsWhatTheWindowProgramSends) {
               0)
         << err.str();
     EXPECT_EQ(TestScreen::keys, (std::vector<int32_t>{'a', 0x200F, 'b'}));
+}
+
+TEST_F(ScriptRunnerTest, PasswordPlaceholdersComeFromTheSettings) {
+    CopyWide(SetupData.Autom.BiologistPassword, "4x7");
+    CopyWide(AccessCodes.TechnicianCodeA, "9");
+    CopyWide(AccessCodes.TechnicianCodeB, "");
+    EXPECT_EQ(FillPasswordPlaceholders("a{BIOLOGIST_PASSWORD}{TECHNICIAN_CODE_A}-{TECHNICIAN_CODE_B}-{OTHER}"),
+              "a4x79--{OTHER}");
+    EXPECT_EQ(Run("set TEST_SCREEN 1\ntype {BIOLOGIST_PASSWORD}\n"), 0) << err.str();
+    EXPECT_EQ(TestScreen::keys, (std::vector<int32_t>{'4', 'x', '7'}));
+}
+
+TEST_F(ScriptRunnerTest, CommandSourceGivesMoreLinesUntilEmpty) {
+    ScriptRunner runner(out, err);
+    ASSERT_TRUE(runner.Load("set TEST_SCREEN 1\n", "test.script"));
+    int asked = 0;
+    runner.SetCommandSource([&asked]() -> std::string { return ++asked <= 3 ? "key F1\n" : ""; });
+    EXPECT_EQ(runner.Run(), 0) << err.str();
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(TestScreen::keys, (std::vector<int32_t>{650, 650, 650}));
 }
 
 TEST_F(ScriptRunnerTest, DumpListsTheTree) {
