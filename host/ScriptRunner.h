@@ -11,6 +11,8 @@
 
 #include "host/HeadlessHost.h"
 
+class PegAcceptedFindings;
+
 class ScriptRunner {
 public:
     enum Status { OK = 0, FAILED = 1, SCRIPT_ERROR = 2 };
@@ -25,7 +27,15 @@ public:
     HeadlessHost& Host() { return host_; }
     // Asked for more script text whenever every command so far has run (the monkey generates its
     // script while it runs); an empty text ends the script.
-    void SetCommandSource(std::function<std::string()> source) { source_ = std::move(source); }
+    void SetCommandSource(std::function<std::string()> source) { commandSource_ = std::move(source); }
+    // Runs the layout check at every capture as well as at each `layout` line: a finding fails
+    // unless a line of the source in the accepted findings names it, and at the end so does a line
+    // of the source that named nothing. Without it `layout` fails on any finding.
+    void CheckLayoutAtCaptures(PegAcceptedFindings* accepted, const std::string& source) {
+        accepted_ = accepted;
+        source_ = source;
+        layoutAtCaptures_ = true;
+    }
 
 private:
     struct Command {
@@ -44,6 +54,7 @@ private:
     bool CheckSyntax(const Command& command, std::string& message) const;
     void QueueKey(const std::string& key, bool down, bool up);
     void Dump() const;
+    void CheckLayout(const Command& command);
 
     std::ostream& out_;
     std::ostream& err_;
@@ -53,10 +64,14 @@ private:
     std::vector<Command> presets_;
     size_t next_ = 0;
     std::deque<std::function<void()>> steps_;
-    std::function<std::string()> source_;
+    std::function<std::string()> commandSource_;
     uint32_t modifiers_ = 0;
     int status_ = OK;
     bool running_ = false;
+    bool layoutAtCaptures_ = false;
+    PegAcceptedFindings* accepted_ = nullptr;
+    std::string source_;
+    std::vector<std::string> reported_;  // the findings that failed the run, as accepted lines
 
     static ScriptRunner* current_;
     static void PresetHook();
@@ -70,5 +85,14 @@ std::vector<std::string> ScriptKeyNames();
 // tree holds their values.
 std::string FillPasswordPlaceholders(const std::string& text);
 
-// Runs a script file: the program entry of korvex18-script.
+// How korvex18-script runs a script file beside the script itself.
+struct ScriptFileOptions {
+    std::string captureFolder;
+    std::string acceptedFindings;  // the layout check at every capture, with these accepted findings
+    std::string references;        // compare every capture with the references in this folder
+    bool writeReferences = false;  // or make them the references
+};
+// Runs a script file: the program entry of korvex18-script. A run whose captures differ from
+// their references (or that cannot write them) ends with FAILED.
+int RunScriptFile(const std::string& path, const ScriptFileOptions& options, std::ostream& out, std::ostream& err);
 int RunScriptFile(const std::string& path, const std::string& captureFolder, std::ostream& out, std::ostream& err);
