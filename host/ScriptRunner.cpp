@@ -191,7 +191,8 @@ bool ScriptRunner::Load(const std::string& text, const std::string& name) {
     name_ = name;
     std::istringstream lines(text);
     std::string line;
-    int number = 0;
+    // Text loaded later (from the command source) goes on counting the lines.
+    int number = loadedLines_;
     bool anyCommand = false;
     while (std::getline(lines, line)) {
         ++number;
@@ -240,6 +241,7 @@ bool ScriptRunner::Load(const std::string& text, const std::string& name) {
         }
         anyCommand = true;
     }
+    loadedLines_ = number;
     return true;
 }
 

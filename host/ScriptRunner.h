@@ -65,6 +65,7 @@ private:
     size_t next_ = 0;
     std::deque<std::function<void()>> steps_;
     std::function<std::string()> commandSource_;
+    int loadedLines_ = 0;
     uint32_t modifiers_ = 0;
     int status_ = OK;
     bool running_ = false;

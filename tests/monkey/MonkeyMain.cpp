@@ -166,8 +166,9 @@ int PlaySeed(const Options& o) {
     auto keep = [&script](const std::string& lines) {
         if (script.is_open()) script << lines << std::flush;
     };
-    const std::string head = monkey.Head();
-    keep("# monkey seed " + std::to_string(o.first) + ", target " + monkey.Target().name + "\n" + head);
+    const std::string head =
+        "# monkey seed " + std::to_string(o.first) + ", target " + monkey.Target().name + "\n" + monkey.Head();
+    keep(head);
     ScriptRunner runner(std::cout, std::cerr);
     if (!o.captureDir.empty()) {
         fs::create_directories(o.captureDir);

@@ -6,6 +6,7 @@
 #include "host/ScriptRunner.h"
 #include "kit/PegButton.h"
 #include "kit/PegPresentationManager.h"
+#include "kit/PegScreen.h"
 #include "ids/ProgramIds.h"
 
 namespace {
@@ -122,11 +123,20 @@ std::string MonkeyScript::Tap() {
     if (manager != nullptr) controls = Controls(Below(10) < 7 && manager->First() ? manager->First() : manager);
     const long r = Below(100);
     int x = 0, y = 0;
-    if (r < 65 && !controls.empty()) {
-        const PegRectangle& rect =
-            controls[static_cast<std::size_t>(Below(static_cast<long>(controls.size())))]->Rect();
-        x = static_cast<int>(Between(std::max<int>(rect.left, 0), std::max<int>(std::min<int>(rect.right, 239), 0)));
-        y = static_cast<int>(Between(std::max<int>(rect.top, 0), std::max<int>(std::min<int>(rect.bottom, 319), 0)));
+    // The part of a control on the screen, which the print preview makes larger than 240 x 320.
+    const PegScreen* screen = PegThing::Screen();
+    const int width = screen != nullptr ? screen->Width() : 240;
+    const int height = screen != nullptr ? screen->Height() : 320;
+    const PegRectangle* rect = nullptr;
+    if (!controls.empty())
+        rect = &controls[static_cast<std::size_t>(Below(static_cast<long>(controls.size())))]->Rect();
+    const int left = rect != nullptr ? std::max<int>(rect->left, 0) : 0;
+    const int right = rect != nullptr ? std::min<int>(rect->right, width - 1) : -1;
+    const int top = rect != nullptr ? std::max<int>(rect->top, 0) : 0;
+    const int bottom = rect != nullptr ? std::min<int>(rect->bottom, height - 1) : -1;
+    if (r < 65 && left <= right && top <= bottom) {
+        x = static_cast<int>(Between(left, right));
+        y = static_cast<int>(Between(top, bottom));
     } else if (r < 85) {
         // The navigation bar's band: clock, TOOLS, PREVIOUS SCREEN, MENU.
         x = static_cast<int>(Below(240));
