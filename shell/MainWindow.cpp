@@ -6,6 +6,7 @@
 #include "kit/PegPresentationManager.h"
 #include "resources/Images.h"
 #include "results/WinAnalyse.h"
+#include "results/WinHistory.h"
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
 #include "shell/StandInScreens.h"

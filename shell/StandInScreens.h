@@ -39,11 +39,6 @@ public:
     WinCalibration();
 };
 
-class WinHistory : public StandInScreen {
-public:
-    WinHistory();
-};
-
 class WinQualityControl : public StandInScreen {
 public:
     WinQualityControl();
