@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "calibration/WinCalibration.h"
 #include "data/Reagents.h"
 #include "forms/Editor.h"
 #include "forms/FieldTableCheck.h"

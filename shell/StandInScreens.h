@@ -34,11 +34,6 @@ public:
     WinLogs();
 };
 
-class WinCalibration : public StandInScreen {
-public:
-    WinCalibration();
-};
-
 class WinQualityControl : public StandInScreen {
 public:
     WinQualityControl();
