@@ -66,6 +66,7 @@ private:
     std::deque<std::function<void()>> steps_;
     std::function<std::string()> commandSource_;
     int loadedLines_ = 0;
+    long ticksLeft_ = 0;  // Ticks of the running tick command still to come, after the steps.
     uint32_t modifiers_ = 0;
     int status_ = OK;
     bool running_ = false;
@@ -80,11 +81,6 @@ private:
 
 // The names that `key`, `keydown` and `keyup` take.
 std::vector<std::string> ScriptKeyNames();
-
-// The text of a `type` line with its placeholders filled from the settings of the run:
-// {BIOLOGIST_PASSWORD}, {TECHNICIAN_CODE_A} and {TECHNICIAN_CODE_B}, so that no script in the
-// tree holds their values.
-std::string FillPasswordPlaceholders(const std::string& text);
 
 // How korvex18-script runs a script file beside the script itself.
 struct ScriptFileOptions {

@@ -120,6 +120,13 @@ std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
     char title[64];
     std::snprintf(title, sizeof title, "GUI Korvex 18-V%s", "2.0.3");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // A 240 x 320 picture of two colours needs no graphics card: the software renderer draws it
+    // into the window's own framebuffer without loading a GL stack (tens of megabytes under an
+    // X server without one). SDL would back that framebuffer with a GL texture unless told not
+    // to. At the default priority SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the
+    // environment still choose otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     host->window_ = SDL_CreateWindow(title, 20, 20, 240, 320, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (host->window_) {
         host->renderer_ = SDL_CreateRenderer(host->window_, -1, 0);
@@ -296,8 +303,23 @@ void SdlHost::Render() {
 
 void SdlHost::SetClientSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
+    if (resized_ && width == formerClient_.x && height == formerClient_.y) {
+        // Back to the size before the preview: the window gets back the size (and so the zoom)
+        // the user had given it, not the bare client size.
+        resized_ = false;
+        SDL_SetWindowSize(window_, formerWindow_.x, formerWindow_.y);
+    } else {
+        if (!resized_) {
+            int windowWidth = 0;
+            int windowHeight = 0;
+            SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+            formerClient_ = client_;
+            formerWindow_ = PegPoint(windowWidth, windowHeight);
+            resized_ = true;
+        }
+        SDL_SetWindowSize(window_, width, height);
+    }
     client_ = PegPoint(width, height);
-    SDL_SetWindowSize(window_, width, height);
     input_.Resize(width, height);
 }
 

@@ -1,5 +1,6 @@
 #include "kit/PegMultiLineChart.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/PegControlTypes.h"
@@ -26,6 +27,7 @@ void PegMultiLineChart::RecalcLayout() {
 }
 
 int PegMultiLineChart::AddLine(uint8_t color, uint8_t style) {
+    geometryValid_ = false;
     lines_.push_back(Line{color, style, {}});
     return static_cast<int>(lines_.size());
 }
@@ -38,21 +40,25 @@ const PegMultiLineChart::Line* PegMultiLineChart::LineAt(int line) const {
 void PegMultiLineChart::AddPoint(int line, int32_t x, int32_t y, bool redraw) {
     if (line < 1 || line > LineCount()) return;
     lines_[static_cast<size_t>(line - 1)].points.push_back(Point{x, y});
+    geometryValid_ = false;
     if (redraw) Invalidate();
 }
 
 void PegMultiLineChart::ClearLine(int line, bool redraw) {
     if (line < 1 || line > LineCount()) return;
     lines_[static_cast<size_t>(line - 1)].points.clear();
+    geometryValid_ = false;
     if (redraw) Invalidate();
 }
 
 void PegMultiLineChart::ResetLines(bool redraw) {
+    geometryValid_ = false;
     for (Line& line : lines_) line.points.clear();
     if (redraw) Invalidate();
 }
 
 void PegMultiLineChart::RemoveLines(bool redraw) {
+    geometryValid_ = false;
     lines_.clear();
     if (redraw) Invalidate();
 }
@@ -89,7 +95,7 @@ PegPoint PegMultiLineChart::Map(double x, double y) const {
     return PegPoint(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
 }
 
-void PegMultiLineChart::DrawSegment(Point a, Point b, const PegColorRecord& color, uint8_t style) {
+bool PegMultiLineChart::ClipSegment(Point a, Point b, PegPoint& from, PegPoint& to) const {
     // Liang-Barsky clipping against the value ranges, so that points out of range never draw
     // outside the plot (and an x value in pixels stops at the plot's right edge).
     const double loX = std::min(minX_, maxX_);
@@ -104,19 +110,23 @@ void PegMultiLineChart::DrawSegment(Point a, Point b, const PegColorRecord& colo
     const double q[4] = {x0 - loX, hiX - x0, y0 - loY, hiY - y0};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
-            if (q[i] < 0) return;
+            if (q[i] < 0) return false;
             continue;
         }
         const double t = q[i] / p[i];
         if (p[i] < 0) t0 = std::max(t0, t);
         else t1 = std::min(t1, t);
-        if (t0 > t1) return;
+        if (t0 > t1) return false;
     }
-    const PegPoint from = Map(x0 + t0 * dx, y0 + t0 * dy);
-    const PegPoint to = Map(x0 + t1 * dx, y0 + t1 * dy);
-    PegScreen* screen = Screen();
+    from = Map(x0 + t0 * dx, y0 + t0 * dy);
+    to = Map(x0 + t1 * dx, y0 + t1 * dy);
+    return true;
+}
+
+void PegMultiLineChart::AddSegment(PegPoint from, PegPoint to, uint8_t style) {
     if (style == CHART_LINE_SOLID) {
-        screen->DrawLine(this, from.x, from.y, to.x, to.y, color);
+        solid_.push_back(from);
+        solid_.push_back(to);
         return;
     }
     // Dotted: every other pixel along the longer axis.
@@ -124,7 +134,73 @@ void PegMultiLineChart::DrawSegment(Point a, Point b, const PegColorRecord& colo
     for (int i = 0; i <= steps; i += 2) {
         const int x = steps == 0 ? from.x : from.x + (to.x - from.x) * i / steps;
         const int y = steps == 0 ? from.y : from.y + (to.y - from.y) * i / steps;
-        screen->PutPixel(this, x, y, color.foreground);
+        dots_.push_back(PegPoint(x, y));
+    }
+}
+
+void PegMultiLineChart::DrawSegment(Point a, Point b, const PegColorRecord& color, uint8_t style) {
+    PegPoint from, to;
+    if (!ClipSegment(a, b, from, to)) return;
+    solid_.clear();
+    dots_.clear();
+    AddSegment(from, to, style);
+    FlushSegments(color);
+}
+
+void PegMultiLineChart::FlushSegments(const PegColorRecord& color) {
+    PegScreen* screen = Screen();
+    screen->DrawLines(this, solid_.data(), solid_.size() / 2, color);
+    screen->PutPixels(this, dots_.data(), dots_.size(), color.foreground);
+    solid_.clear();
+    dots_.clear();
+}
+
+void PegMultiLineChart::UpdateGeometry() {
+    const int32_t range[4] = {minX_, maxX_, minY_, maxY_};
+    if (geometryValid_ && geometryPlot_ == plot_ && geometryFlags_ == flags_ &&
+        std::equal(range, range + 4, geometryRange_))
+        return;
+    geometry_.resize(lines_.size());
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        GatherLine(lines_[i]);
+        geometry_[i].solid.swap(solid_);
+        geometry_[i].dots.swap(dots_);
+        solid_.clear();
+        dots_.clear();
+    }
+    geometryValid_ = true;
+    geometryPlot_ = plot_;
+    geometryFlags_ = flags_;
+    std::copy(range, range + 4, geometryRange_);
+}
+
+void PegMultiLineChart::GatherLine(const Line& line) {
+    const std::vector<Point>& points = line.points;
+    if (points.size() == 1) {
+        PegPoint from, to;
+        if (ClipSegment(points[0], points[0], from, to)) AddSegment(from, to, CHART_LINE_SOLID);
+    }
+    // A segment with both ends inside the value ranges is not cut by the clipping, so its ends
+    // are the points themselves, each mapped once.
+    const double loX = std::min(minX_, maxX_);
+    double hiX = std::max(minX_, maxX_);
+    if (flags_ & CHART_PIXEL_X) hiX = std::min<double>(hiX, static_cast<double>(minX_) + plot_.Width() - 1);
+    const int32_t loY = std::min(minY_, maxY_);
+    const int32_t hiY = std::max(minY_, maxY_);
+    auto inside = [&](const Point& p) { return p.x >= loX && p.x <= hiX && p.y >= loY && p.y <= hiY; };
+    bool previousInside = !points.empty() && inside(points[0]);
+    PegPoint previous = previousInside ? Map(points[0].x, points[0].y) : PegPoint();
+    for (size_t i = 1; i < points.size(); ++i) {
+        const bool nowInside = inside(points[i]);
+        const PegPoint now = nowInside ? Map(points[i].x, points[i].y) : PegPoint();
+        if (previousInside && nowInside) {
+            AddSegment(previous, now, line.style);
+        } else {
+            PegPoint from, to;
+            if (ClipSegment(points[i - 1], points[i], from, to)) AddSegment(from, to, line.style);
+        }
+        previousInside = nowInside;
+        previous = now;
     }
 }
 
@@ -135,11 +211,11 @@ void PegMultiLineChart::Draw() {
     const uint8_t fill = RoleColor(PCI_NORMAL);
     const uint8_t ink = RoleColor(PCI_NTEXT);
     screen->DrawRectangle(this, rect_, PegColorRecord(ink, fill, CF_FILL), FrameWidth());
-    for (const Line& line : lines_) {
-        const PegColorRecord color(line.color, fill);
-        if (line.points.size() == 1) DrawSegment(line.points[0], line.points[0], color, CHART_LINE_SOLID);
-        for (size_t i = 1; i < line.points.size(); ++i)
-            DrawSegment(line.points[i - 1], line.points[i], color, line.style);
+    UpdateGeometry();
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const PegColorRecord color(lines_[i].color, fill);
+        screen->DrawLines(this, geometry_[i].solid.data(), geometry_[i].solid.size() / 2, color);
+        screen->PutPixels(this, geometry_[i].dots.data(), geometry_[i].dots.size(), color.foreground);
     }
     if (hasCursor_)
         DrawSegment(Point{cursor_, minY_}, Point{cursor_, maxY_}, PegColorRecord(ink, fill), CHART_LINE_SOLID);

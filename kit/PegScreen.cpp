@@ -146,7 +146,9 @@ void PegScreen::FillSpan(const PegRectangle& clip, int x1, int x2, int y, uint8_
 
 void PegScreen::FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color) {
     r = r.Intersect(clip);
-    for (int y = r.top; y <= r.bottom && !r.IsEmpty(); ++y) FillSpan(clip, r.left, r.right, y, color);
+    if (r.IsEmpty()) return;
+    const size_t width = static_cast<size_t>(r.Width());
+    for (int y = r.top; y <= r.bottom; ++y) std::memset(At(r.left, y), color, width);
 }
 
 void PegScreen::DrawRectangle(PegThing* thing, const PegRectangle& rect, const PegColorRecord& color, int width) {
@@ -165,41 +167,41 @@ void PegScreen::DrawRectangle(PegThing* thing, const PegRectangle& rect, const P
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
+void PegScreen::LineIn(const PegRectangle& clip, int x1, int y1, int x2, int y2, uint8_t color) {
+    if (y1 == y2) {
+        FillSpan(clip, std::min(x1, x2), std::max(x1, x2), y1, color);
+        return;
+    }
+    const int dx = std::abs(x2 - x1);
+    const int dy = std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int err = dx - dy;
+    for (;;) {
+        Plot(clip, x1, y1, color);
+        if (x1 == x2 && y1 == y2) break;
+        int e2 = 2 * err;
+        if (e2 > -dy) {
+            err -= dy;
+            x1 += sx;
+        }
+        if (e2 < dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
 void PegScreen::DrawLine(PegThing* thing, int x1, int y1, int x2, int y2, const PegColorRecord& color, int width) {
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels || clip.IsEmpty()) return;
-    int dx = std::abs(x2 - x1);
-    int dy = std::abs(y2 - y1);
-    bool flat = dx >= dy;
-    auto line = [&](int ax, int ay, int bx, int by) {
-        if (ay == by) {
-            FillSpan(clip, std::min(ax, bx), std::max(ax, bx), ay, color.foreground);
-            return;
-        }
-        int sx = ax < bx ? 1 : -1;
-        int sy = ay < by ? 1 : -1;
-        int err = dx - dy;
-        for (;;) {
-            Plot(clip, ax, ay, color.foreground);
-            if (ax == bx && ay == by) break;
-            int e2 = 2 * err;
-            if (e2 > -dy) {
-                err -= dy;
-                ax += sx;
-            }
-            if (e2 < dx) {
-                err += dx;
-                ay += sy;
-            }
-        }
-    };
-    line(x1, y1, x2, y2);
+    LineIn(clip, x1, y1, x2, y2, color.foreground);
     // The second pixel of a wide line lies across the line's main direction.
     if (width >= 2) {
-        if (flat) {
-            line(x1, y1 + 1, x2, y2 + 1);
+        if (std::abs(x2 - x1) >= std::abs(y2 - y1)) {
+            LineIn(clip, x1, y1 + 1, x2, y2 + 1, color.foreground);
         } else {
-            line(x1 + 1, y1, x2 + 1, y2);
+            LineIn(clip, x1 + 1, y1, x2 + 1, y2, color.foreground);
         }
     }
     PegRectangle box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
@@ -207,11 +209,28 @@ void PegScreen::DrawLine(PegThing* thing, int x1, int y1, int x2, int y2, const 
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
-void PegScreen::PutPixel(PegThing* thing, int x, int y, uint8_t color) {
+void PegScreen::DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs, const PegColorRecord& color) {
+    if (pairs == 0) return;
+    PegRectangle clip = ClipFor(thing);
+    if (!surface_.pixels || clip.IsEmpty()) return;
+    for (size_t i = 0; i < pairs; ++i) {
+        const PegPoint a = ends[2 * i];
+        const PegPoint b = ends[2 * i + 1];
+        LineIn(clip, a.x, a.y, b.x, b.y, color.foreground);
+        PegRectangle box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1);
+        drawn_ = drawn_.Union(box.Intersect(clip));
+    }
+    if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
+}
+
+void PegScreen::PutPixels(PegThing* thing, const PegPoint* points, size_t count, uint8_t color) {
+    if (count == 0) return;
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels) return;
-    Plot(clip, x, y, color);
-    drawn_ = drawn_.Union(PegRectangle(x, y, x, y).Intersect(clip));
+    for (size_t i = 0; i < count; ++i) {
+        Plot(clip, points[i].x, points[i].y, color);
+        drawn_ = drawn_.Union(PegRectangle(points[i].x, points[i].y, points[i].x, points[i].y).Intersect(clip));
+    }
 }
 
 void PegScreen::DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecord* bitmap) {
@@ -244,10 +263,15 @@ void PegScreen::DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecor
 }
 
 void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegBitmapRecord* bitmap) {
+    TileBitmap(thing, rect, rect, bitmap);
+}
+
+void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegRectangle& part,
+                           const PegBitmapRecord* bitmap) {
     if (!bitmap || !bitmap->pixels || bitmap->width == 0 || bitmap->height == 0) return;
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels) return;
-    PegRectangle area = rect.Intersect(clip);
+    PegRectangle area = rect.Intersect(clip).Intersect(part);
     if (area.IsEmpty()) return;
     const int w = bitmap->width;
     const int h = bitmap->height;
@@ -306,30 +330,68 @@ int PegScreen::TextWidth(const char16_t* text, const PegFontRecord* font, int co
 
 int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font->height : 0; }
 
-void PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text, int count,
-                           const PegColorRecord& color, const PegFontRecord* font) {
+int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text, int count,
+                          const PegColorRecord& color, const PegFontRecord* font) {
     const int lineHeight = font->height;
+    const uint8_t ink = color.foreground;
+    int width = 0;  // As TextWidth counts it: every glyph of a page with offsets.
+    if (color.flags & CF_FILL) {
+        // The cells of the drawn glyphs lie side by side: one fill for all of them, before any
+        // glyph (a cell never reaches into its neighbour's).
+        int cells = 0;
+        for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
+            const PegFontRecord* page = PageFor(font, text[i]);
+            if (!page || !page->offsets || !page->rows) continue;
+            const int w = page->offsets[text[i] - page->first + 1] - page->offsets[text[i] - page->first];
+            if (w > 0) cells += w;
+        }
+        if (cells > 0) FillRect(clip, PegRectangle(x, y, x + cells - 1, y + lineHeight - 1), color.background);
+    }
     for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
-        const PegFontRecord* page = PageFor(font, text[i]);
-        if (!page || !page->offsets || !page->rows) continue;
-        int index = text[i] - page->first;
-        int start = page->offsets[index];
-        int w = page->offsets[index + 1] - start;
-        if (w <= 0) continue;
-        if (color.flags & CF_FILL) FillRect(clip, PegRectangle(x, y, x + w - 1, y + lineHeight - 1), color.background);
+        const char16_t c = text[i];
+        // Most characters lie in the chain's first page.
+        const PegFontRecord* page = c >= font->first && c <= font->last ? font : PageFor(font, c);
+        if (!page || !page->offsets) continue;
+        const int index = c - page->first;
+        const int start = page->offsets[index];
+        const int w = page->offsets[index + 1] - start;
+        width += w;
+        if (!page->rows || w <= 0) continue;
         // Pages of other heights in the chain sit on the first page's baseline.
-        int top = y + std::max(0, font->ascent - page->ascent);
-        PegRectangle cell = PegRectangle(x, top, x + w - 1, top + page->height - 1).Intersect(clip);
-        for (int yy = cell.top; yy <= cell.bottom && !cell.IsEmpty(); ++yy) {
-            const uint8_t* row = page->rows + static_cast<size_t>(yy - top) * page->bytesPerRow;
-            uint8_t* out = At(cell.left, yy);
-            for (int xx = cell.left; xx <= cell.right; ++xx) {
-                int bit = start + (xx - x);
-                if (row[bit >> 3] & (0x80 >> (bit & 7))) out[xx - cell.left] = color.foreground;
+        const int top = y + std::max(0, font->ascent - page->ascent);
+        const PegRectangle cell = PegRectangle(x, top, x + w - 1, top + page->height - 1).Intersect(clip);
+        if (!cell.IsEmpty()) {
+            const int firstBit = start + (cell.left - x);
+            const int span = cell.Width();
+            // Up to 24 pixels at a time: the bytes that hold them (and no byte past the last
+            // one) in a word, the first pixel in its top bit; only the set bits are visited.
+            // Where they lie in a row is the same for every row of the glyph.
+            for (int n = 0; n < span; n += 24) {
+                const int bit = firstBit + n;
+                const int chunk = std::min(24, span - n);
+                const int bytes = (((bit & 7) + chunk - 1) >> 3) + 1;
+                const int shift = bit & 7;
+                const uint32_t keep = ~0u << (32 - chunk);
+                const uint8_t* from = page->rows + static_cast<size_t>(cell.top - top) * page->bytesPerRow + (bit >> 3);
+                for (int yy = cell.top; yy <= cell.bottom; ++yy, from += page->bytesPerRow) {
+                    uint32_t word = static_cast<uint32_t>(from[0]) << 24;
+                    if (bytes > 1) word |= static_cast<uint32_t>(from[1]) << 16;
+                    if (bytes > 2) word |= static_cast<uint32_t>(from[2]) << 8;
+                    if (bytes > 3) word |= from[3];
+                    word = (word << shift) & keep;
+                    if (word == 0) continue;
+                    uint8_t* out = At(cell.left + n, yy);
+                    do {
+                        const int at = __builtin_clz(word);
+                        out[at] = ink;
+                        word &= ~(0x80000000u >> at);
+                    } while (word != 0);
+                }
             }
         }
         x += w;
     }
+    return width;
 }
 
 void PegScreen::DrawText(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
@@ -339,8 +401,7 @@ void PegScreen::DrawText(PegThing* thing, PegPoint where, const char16_t* text, 
     if (textWatcher_) ink.foreground = textWatcher_->TextDrawn(thing, where, text, count, color, font);
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels || clip.IsEmpty()) return;
-    DrawGlyphs(clip, where.x, where.y, text, count, ink, font);
-    int width = TextWidth(text, font, count);
+    int width = DrawGlyphs(clip, where.x, where.y, text, count, ink, font);
     drawn_ =
         drawn_.Union(PegRectangle(where.x, where.y, where.x + width - 1, where.y + font->height - 1).Intersect(clip));
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "forms/FieldDescriptor.h"
 #include "kit/PegWindow.h"
 
 class StandInScreen : public PegWindow {
@@ -14,19 +15,29 @@ public:
     StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText);
 };
 
+// The main setup stands in with its ADVANCED button (posting MSG_ADVANCED) and the access
+// test that opens the advanced setup menu.
 class WinSetupMain : public StandInScreen {
 public:
     WinSetupMain();
+    int32_t HandleMessage(const PegMessageRecord& message) override;
 };
+
+// The stand-ins' buttons: ADVANCED at a place of its own until the main setup lands, CYCLES
+// COUNTER where the reagents screen has it.
+extern FieldDescriptor SetupMainStandInTable[];
+extern FieldDescriptor ReagentStandInTable[];
 
 class WinServices : public StandInScreen {
 public:
     WinServices();
 };
 
+// The reagents screen stands in with its CYCLES COUNTER button, which opens the counters.
 class WinReagent : public StandInScreen {
 public:
     WinReagent();
+    int32_t HandleMessage(const PegMessageRecord& message) override;
 };
 
 class WinLogs : public StandInScreen {

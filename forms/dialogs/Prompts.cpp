@@ -9,6 +9,7 @@
 #include "forms/dialogs/BoxRows.h"
 #include "ids/ProgramIds.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 char16_t MessageBuffer[MESSAGE_BUFFER_SIZE + 1] = {};
 
@@ -24,22 +25,6 @@ void SetMessageText(const char16_t* text) {
 }
 
 namespace {
-
-// Message ids of the box texts.
-constexpr int16_t TEXT_EXIT = 97;
-constexpr int16_t TEXT_NO = 128;
-constexpr int16_t TEXT_OK = 130;
-constexpr int16_t TEXT_SEND = 165;
-constexpr int16_t TEXT_YES = 182;
-constexpr int16_t TEXT_NO_TOOLS = 407;
-constexpr int16_t TEXT_ACCESS_DENIED_MESSAGE = 506;
-constexpr int16_t TEXT_INPUT_ERROR = 518;
-constexpr int16_t TEXT_INFORMATION = 603;
-constexpr int16_t TEXT_INIT_WAIT = 604;
-constexpr int16_t TEXT_LOGS_FULL = 614;
-constexpr int16_t TEXT_PROCESSING = 682;
-constexpr int16_t TEXT_WARNING = 855;
-constexpr int16_t TEXT_ACCESS_DENIED = 856;
 
 constexpr FieldDescriptor OkButton() { return BoxButton(TEXT_OK, PM_CLOSE, 18, 15, 4); }
 constexpr FieldDescriptor BoxEnd() { return FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL); }
@@ -95,7 +80,10 @@ FieldDescriptor TextPromptTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(6, 8, 2
                                      BoxEnd()};
 FieldDescriptor WaitBoxTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(6, 9, 22, 5), BoxFixedText(TEXT_PROCESSING),
                                   FIELD_TERMINATOR(4, 4, 26, 12, COLORS_NORMAL)};
-FieldDescriptor InitWaitBoxTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(9, 7, 22, 6),
+// The power-up message takes four lines of the 12-pixel font and its frame: the area spans the
+// box (its widest line, "SHOULD NOT EXCEED 3 MN.", fits whole) and is four rows higher than six
+// cells, which held three lines only.
+FieldDescriptor InitWaitBoxTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(8, 7, 25, 6.5f),
                                       BoxFixedText(TEXT_INIT_WAIT), FIELD_TERMINATOR(7, 2, 27, 13, COLORS_NORMAL)};
 FieldDescriptor DefaultPromptTable[] = {BoxTitle(TEXT_WARNING),
                                         BoxTextArea(6, 8, 26, 10),

@@ -113,6 +113,7 @@ TEST_F(ScriptRunnerTest, ExitStatusByOutcome) {
         {"tick 2\nclock 2024-01-01 10:00\n", 2},
         {"clock 2024-02-30 10:00\n", 2},
         {"key NOSUCHKEY\n", 2},
+        {"type-code NOBODY\n", 2},
         {"tap 10\n", 2},
         {"set NO_SUCH_SETTING 1\n", 2},
         {"set UNITS KELVIN\n", 2},
@@ -141,6 +142,11 @@ TEST_F(ScriptRunnerTest, TapClicksAButtonThatClosesItsWindow) {
 TEST_F(ScriptRunnerTest, TicksRunTheKitTimers) {
     EXPECT_EQ(Run("set TEST_SCREEN 1\ntick 7\n"), 0);
     EXPECT_EQ(TestScreen::ticks, 3);
+    // A long wait runs every tick before the next command, and a tick of none runs nothing.
+    TestScreen::ticks = 0;
+    EXPECT_EQ(Run("set TEST_SCREEN 1\ntick 200000\ntick 0\necho done\ntick\ntick\n"), 0);
+    EXPECT_EQ(TestScreen::ticks, 100001);
+    EXPECT_EQ(out.str(), "done\n");
 }
 
 TEST_F(ScriptRunnerTest, KeysReachTheFocusHolder) {
@@ -157,16 +163,6 @@ TEST_F(ScriptRunnerTest, TypeSendsWhatTheWindowProgramSends) {
               0)
         << err.str();
     EXPECT_EQ(TestScreen::keys, (std::vector<int32_t>{'a', 0x200F, 'b'}));
-}
-
-TEST_F(ScriptRunnerTest, PasswordPlaceholdersComeFromTheSettings) {
-    CopyWide(SetupData.Autom.BiologistPassword, "4x7");
-    CopyWide(AccessCodes.TechnicianCodeA, "9");
-    CopyWide(AccessCodes.TechnicianCodeB, "");
-    EXPECT_EQ(FillPasswordPlaceholders("a{BIOLOGIST_PASSWORD}{TECHNICIAN_CODE_A}-{TECHNICIAN_CODE_B}-{OTHER}"),
-              "a4x79--{OTHER}");
-    EXPECT_EQ(Run("set TEST_SCREEN 1\ntype {BIOLOGIST_PASSWORD}\n"), 0) << err.str();
-    EXPECT_EQ(TestScreen::keys, (std::vector<int32_t>{'4', 'x', '7'}));
 }
 
 TEST_F(ScriptRunnerTest, CommandSourceGivesMoreLinesUntilEmpty) {

@@ -80,14 +80,15 @@ std::uint64_t MonkeyScript::Draw() {
 }
 
 std::string MonkeyScript::Password() {
+    // The codes by name: the runner types them from the settings, so no script holds them.
     const long r = Below(100);
     if (r < 35) return "";
-    if (r < 60) return "{BIOLOGIST_PASSWORD}";
-    if (r < 72) return "{TECHNICIAN_CODE_A}";
-    if (r < 82) return "{TECHNICIAN_CODE_B}";
-    if (r < 88) return "{BIOLOGIST_PASSWORD}0";
-    if (r < 94) return std::to_string(Below(100000));
-    return Text();
+    if (r < 60) return "type-code BIOLOGIST\n";
+    if (r < 72) return "type-code TECHNICIAN\n";
+    if (r < 82) return "type-code SERVICE\n";
+    if (r < 88) return "type-code BIOLOGIST\ntype 0\n";
+    if (r < 94) return "type " + std::to_string(Below(100000)) + "\n";
+    return "type " + Text() + "\n";
 }
 
 std::string MonkeyScript::Head() {
@@ -109,8 +110,7 @@ std::string MonkeyScript::Head() {
     head += "tick 40\n";
     if (target_->road != nullptr) {
         head += "tap 120 47\n";
-        const std::string password = Password();
-        if (!password.empty()) head += "type " + password + "\n";
+        head += Password();
         head += "tap 188 77\ntick 2\n";
         if (*target_->road != '\0') head += std::string(target_->road) + "\n";
     }
@@ -197,6 +197,9 @@ std::string MonkeyScript::Next() {
         if (how == 1) return "keyup " + key + "\n";
         return "key " + key + "\n";
     }
-    if (r < 820) return "type " + (Below(6) == 0 ? Password() + "x" : Text()) + "\n";
+    if (r < 820) {
+        const std::string password = Below(6) == 0 ? Password() : std::string();
+        return password.empty() ? "type " + Text() + "\n" : password;
+    }
     return "tick " + std::to_string(Below(10) == 0 ? Between(20, 200) : Between(1, 10)) + "\n";
 }

@@ -3,7 +3,7 @@
 // the window tree between events, so that its taps favour the buttons on show and the navigation
 // bar; it drags, presses every key, types texts of every alphabet with emoji and format
 // characters, lets time pass, and logs in with the biologist password and the technician codes
-// (by their placeholders, which the runner fills from the settings) or with wrong ones.
+// (by name: the runner's type-code types them from the settings) or with wrong ones.
 
 #include <cstdint>
 #include <set>
