@@ -10,6 +10,7 @@
 #include "data/Memory.h"
 #include "data/Reagents.h"
 #include "data/SampleResult.h"
+#include "data/WideText.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/WideFormat.h"
 #include "kit/PegEventQueue.h"
@@ -25,19 +26,9 @@
 #include "forms/dialogs/Prompts.h"
 #include "forms/dialogs/WinTools.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
-
-constexpr int16_t TEXT_CALIBRATION = 49;
-constexpr int16_t TEXT_CALIBRATION_DONE = 541;
-constexpr int16_t TEXT_RUN_ONE_SAMPLE = 542;
-constexpr int16_t TEXT_COEF_OUT_OF_RANGE = 556;
-constexpr int16_t TEXT_REPLACE_COEFFICIENTS = 559;
-constexpr int16_t TEXT_DELETE_ALL_RESULTS = 569;
-constexpr int16_t TEXT_CALIB_LOT = 616;
-constexpr int16_t TEXT_LOT_EXPIRED = 618;
-constexpr int16_t TEXT_NOT_CALIBRATED = 627;
-constexpr int16_t TEXT_MAX_RESULTS = 631;
 
 constexpr std::size_t STAT_NAME_LENGTH = 6;
 constexpr std::size_t OPERATOR_LENGTH = 10;
@@ -58,12 +49,6 @@ const PegPoint LotCaptionAt(60, 221);
 const PegPoint LotNumberAt(140, 221);
 
 const ReportRequest CalibrationRequestTemplate{.kind = REPORT_CALIBRATION, .firstLineNumber = 1};
-
-void CopyCut(char16_t* to, std::size_t max, const char16_t* text) {
-    std::size_t i = 0;
-    for (; text != nullptr && i < max && text[i] != 0; ++i) to[i] = text[i];
-    to[i] = 0;
-}
 
 // The box of a text of the catalogue.
 int32_t Ask(FieldDescriptor* table, int16_t text) {
@@ -99,10 +84,10 @@ CalibWin::CalibWin(CalibrationRecord** record) : PegWindow(ScreenRect, FF_THIN),
 
     stats_ = static_cast<CalibrationStatsRow*>(AllocateBlock(sizeof(CalibrationStatsRow) * CALI_STAT_ROWS));
     std::memset(stats_, 0, sizeof(CalibrationStatsRow) * CALI_STAT_ROWS);
-    CopyCut(stats_[CALI_STAT_COEF].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_COEF));
-    CopyCut(stats_[CALI_STAT_MEAN].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_MEAN));
-    CopyCut(stats_[CALI_STAT_STDV].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_STDV));
-    CopyCut(stats_[CALI_STAT_CV].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_CV));
+    CopyWideText(stats_[CALI_STAT_COEF].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_COEF));
+    CopyWideText(stats_[CALI_STAT_MEAN].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_MEAN));
+    CopyWideText(stats_[CALI_STAT_STDV].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_STDV));
+    CopyWideText(stats_[CALI_STAT_CV].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_CV));
     for (unsigned k = 0; k < CALIBRATION_PARAM_COUNT; ++k)
         stats_[CALI_STAT_COEF].Value[k] = SetupData.Coefficients.CalibrationCoefficients[k];
 
@@ -318,7 +303,7 @@ void CalibWin::ApplyCoefficients() {
     }
     for (unsigned k = 0; k < CALIBRATION_PARAM_COUNT; ++k)
         if (CalibrationSelection[k] == 1) SetupData.Coefficients.CalibrationCoefficients[k] = coef.Value[k];
-    CopyCut(rec.Operator, OPERATOR_LENGTH, Instrument.Operator);
+    CopyWideText(rec.Operator, OPERATOR_LENGTH + 1, Instrument.Operator);
     rec.Date = ClockCopy;
     rec.State = 1;
     runTable_->EndSelectMode();
@@ -327,7 +312,7 @@ void CalibWin::ApplyCoefficients() {
 }
 
 void CalibWin::AskDeleteAll() {
-    if (Ask(DeleteAllQuestionTable, TEXT_DELETE_ALL_RESULTS) != MSG_DELETE_ALL) return;
+    if (Ask(DeleteAllQuestionTable, TEXT_DELETE_ALL_QUESTION) != MSG_DELETE_ALL) return;
     DeleteCalibrationRuns();
     RefreshCalibWin();
 }

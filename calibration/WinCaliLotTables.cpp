@@ -5,17 +5,14 @@
 #include "calibration/WinCaliCoef.h"
 #include "calibration/WinCaliLot.h"
 #include "data/Globals.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
+#include "texts/TextIds.h"
 
 using namespace calibration_rows;
 
 namespace {
-
-constexpr int16_t TEXT_KEYBOARD_ABC = 372;
-constexpr int16_t TEXT_ESC = 577;
-constexpr int16_t TEXT_VALID = 578;
-constexpr int16_t TEXT_PLUS_MINUS = 828;
 
 constexpr uint16_t LABEL_COLUMN = 3;
 constexpr uint16_t DATE_COLUMN = 14;
@@ -31,7 +28,11 @@ FieldDescriptor DateByte(FieldDescriptor row, uint16_t y, float min, float max) 
     row.flags = FLAG_NO_LABEL;
     row.min = min;
     row.max = max;
-    if (row.kind == FIELD_EDIT) row.valueStyle = STYLE_FOCUSABLE;
+    if (row.kind == FIELD_EDIT) {
+        row.valueStyle = STYLE_FOCUSABLE;
+        // Not shown: it names the entry in the range message.
+        row.labelText = TEXT_EXPIRY;
+    }
     return InFont(row);
 }
 
@@ -42,19 +43,17 @@ FieldDescriptor LotValue(FieldDescriptor row, unsigned parameter, uint16_t x, ui
     row.y = y;
     row.length = 5;
     row.valueStyle = STYLE_FOCUSABLE;
-    if (labelled) {
-        row.labelText = ParameterLabels[parameter];
-        row.labelWidth = 4;
-    } else {
-        row.flags = FLAG_NO_LABEL;
-    }
+    // A limit's label is not shown; it names the entry in the range message.
+    row.labelText = ParameterLabels[parameter];
+    if (labelled) row.labelWidth = 4;
+    else row.flags = FLAG_NO_LABEL;
     return InFont(row);
 }
 
 #define LOT_LINE(parameter, y)                                                                                        \
     LotValue(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_PARAM, CalibratorLot, Target[0])}, (parameter),             \
              LABEL_COLUMN, (y), true),                                                                                \
-        Label(TEXT_PLUS_MINUS, 16, (y), 2),                                                                           \
+        Label(Cell(16, (y)), TEXT_PLUS_MINUS, 2).Font(FORM_FONT),                                                     \
         LotValue(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_PARAM, CalibratorLot, Limit[0])}, (parameter), 20, (y), \
                  false)
 
@@ -89,34 +88,34 @@ FieldDescriptor CaliLotFormTable[] = {
     InFont(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_TEXT, CalibratorLot, Lot), .x = LABEL_COLUMN, .y = 7,
                            .labelWidth = 10, .labelText = TEXT_LOT, .format = "8s", .length = 8,
                            .valueStyle = STYLE_FOCUSABLE}),
-    Label(TEXT_EXPIRY, LABEL_COLUMN, 9, 10),
+    Label(Cell(LABEL_COLUMN, 9), TEXT_EXPIRY, 10).Font(FORM_FONT),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_UINT8, CalibratorLot, Expiry.Day)}, 9, 1, 31),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_UINT8, CalibratorLot, Expiry.Month)}, 9, 1, 12),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_UINT8, CalibratorLot, Expiry.Year)}, 9, 0, 99),
-    Label(TEXT_CREATED_ON, LABEL_COLUMN, 11, 10),
+    Label(Cell(LABEL_COLUMN, 11), TEXT_CREATED_ON, 10).Font(FORM_FONT),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibratorLot, Date.Day)}, 11, 0, 0),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibratorLot, Date.Month)}, 11, 0, 0),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibratorLot, Date.Year)}, 11, 0, 0),
     FieldDescriptor{.kind = FIELD_LABEL, .x = LABEL_COLUMN, .y = 13, .labelText = TEXT_BY, .length = 10},
     InFont(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibratorLot, Operator), .x = DATE_COLUMN, .y = 13,
                            .format = "10s", .flags = FLAG_NO_LABEL}),
-    Label(TEXT_TARGETS, 8, 16, 8),
-    Label(TEXT_LIMITS, 20, 16, 8),
+    Label(Cell(8, 16), TEXT_TARGETS, 8).Font(FORM_FONT),
+    Label(Cell(20, 16), TEXT_LIMITS, 8).Font(FORM_FONT),
     LOT_LINE(0, 18),
     LOT_LINE(1, 20),
     LOT_LINE(2, 22),
     LOT_LINE(3, 24),
     LOT_LINE(4, 26),
-    FormButton(VALUE_CANCEL, TEXT_ESC, 2, 8),
-    FormButton(VALUE_KEYBOARD_ABC, TEXT_KEYBOARD_ABC, 11, 7),
+    FormButton(VALUE_CANCEL, TEXT_ESC_BUTTON, 2, 8),
+    FormButton(VALUE_KEYBOARD_ABC, TEXT_KEYBOARD, 11, 7),
     FormButton(VALUE_COMMAND, TEXT_LOAD, 19, 8, MSG_LOAD),
-    FormButton(VALUE_OK, TEXT_VALID, 28, 10),
+    FormButton(VALUE_OK, TEXT_VALID_BUTTON, 28, 10),
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
 FieldDescriptor CaliLotToolsTable[] = {
-    ToolsButton(TEXT_PRINT, MSG_PRINT_TARGETS, 5, 7, 16),
-    ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 11, 16),
+    Button(Cell(5, 7), TEXT_PRINT, MSG_PRINT_TARGETS, 16),
+    Button(Cell(5, 11), TEXT_EXIT, PM_CLOSE, 16),
     FIELD_TERMINATOR(3, 5, 22.0f, 11.0f, COLORS_NORMAL),
 };
 
@@ -128,10 +127,20 @@ FieldDescriptor CaliCoefFormTable[] = {
     Coefficient(4),
     Coefficient(5),
     Coefficient(6),
-    FieldDescriptor{
-        .kind = FIELD_BUTTON, .dataType = VALUE_CANCEL, .x = 3, .y = 34, .labelText = TEXT_ESC, .min = 10, .max = 2},
-    FieldDescriptor{
-        .kind = FIELD_BUTTON, .dataType = VALUE_OK, .x = 26, .y = 34, .labelText = TEXT_VALID, .min = 12, .max = 2},
+    FieldDescriptor{.kind = FIELD_BUTTON,
+                    .dataType = VALUE_CANCEL,
+                    .x = 3,
+                    .y = 34,
+                    .labelText = TEXT_ESC_BUTTON,
+                    .min = 10,
+                    .max = 2},
+    FieldDescriptor{.kind = FIELD_BUTTON,
+                    .dataType = VALUE_OK,
+                    .x = 26,
+                    .y = 34,
+                    .labelText = TEXT_VALID_BUTTON,
+                    .min = 12,
+                    .max = 2},
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 

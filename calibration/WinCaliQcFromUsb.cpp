@@ -5,6 +5,7 @@
 #include "data/QcRecords.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/Editor.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "forms/ResultTexts.h"
 #include "forms/WideFormat.h"
@@ -14,14 +15,9 @@
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
-
-constexpr int16_t TEXT_LOAD_WORD = 119;
-constexpr int16_t TEXT_RESTORE = 156;
-constexpr int16_t TEXT_CONFIRM_FILE = 587;
-constexpr int16_t TEXT_OVERWRITE_QC_LOT = 571;
-constexpr int16_t TEXT_SELECT_A_FILE = 629;
 
 constexpr int QC_LOT_LENGTH = 8;
 // The cells show in the 8-pixel pages of the multilingual font, which fit the table's lines.
@@ -64,13 +60,6 @@ FieldDescriptor NameColumn() {
 FieldDescriptor LevelColumn() {
     return FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_STRING, UsbFileEntry, Level), .labelText = TEXT_LEVEL,
                            .format = "5s", .font = TABLE_FONT};
-}
-
-// The rows of the table are numbered 001, 002 ... by the table itself.
-FieldDescriptor NumberedRowsEnd() {
-    FieldDescriptor end = FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL);
-    end.dataType = VALUE_NUMBERED_ROWS;
-    return end;
 }
 
 }  // namespace

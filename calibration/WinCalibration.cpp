@@ -7,6 +7,7 @@
 #include "calibration/WinCaliLot.h"
 #include "data/CalibrationSelection.h"
 #include "data/Globals.h"
+#include "data/WideText.h"
 #include "forms/Editor.h"
 #include "forms/ResultTexts.h"
 #include "forms/dialogs/Prompts.h"
@@ -15,13 +16,12 @@
 #include "kit/PegEventQueue.h"
 #include "resources/Images.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 uint32_t DemoCalibratorLotLoaded = 0;
 char16_t CalibrationMarker[3] = {};
 
 namespace {
-constexpr int16_t TEXT_INPUT_VALID_LOT = 617;
-constexpr int16_t TEXT_SAVE_REPORT = 730;
 
 constexpr int LOT_LENGTH = 8;
 
@@ -30,11 +30,7 @@ const PegRectangle ScreenRect(0, 30, 239, 319);
 constexpr float DemoTargets[CALIBRATION_PARAM_COUNT] = {9.5f, 4.25f, 16.5f, 46.9f, 375.0f};
 constexpr float DemoLimits[CALIBRATION_PARAM_COUNT] = {1.0f, 0.24f, 0.5f, 2.1f, 25.0f};
 
-void SetMarker(const char16_t* text) {
-    std::size_t i = 0;
-    for (; text != nullptr && i + 1 < std::size(CalibrationMarker) && text[i] != 0; ++i) CalibrationMarker[i] = text[i];
-    CalibrationMarker[i] = 0;
-}
+void SetMarker(const char16_t* text) { CopyWideText(CalibrationMarker, std::size(CalibrationMarker) - 1 + 1, text); }
 
 }  // namespace
 
