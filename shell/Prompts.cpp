@@ -61,6 +61,12 @@ FieldDescriptor LeaveQuestionTable[] = {BoxTitle(TEXT_WARNING),
                                         BoxButton(TEXT_YES, PM_CLOSE, 27, 15, 4),
                                         BoxButton(TEXT_NO, MSG_NO, 6, 15, 4),
                                         BoxEnd()};
+FieldDescriptor DeleteAllQuestionTable[] = {BoxTitle(TEXT_WARNING),
+                                            BoxTextArea(6, 8, 26, 6),
+                                            BoxBufferText(),
+                                            BoxButton(TEXT_YES, MSG_DELETE_ALL, 27, 15, 4),
+                                            BoxButton(TEXT_NO, PM_CLOSE, 6, 15, 4),
+                                            BoxEnd()};
 FieldDescriptor AccessDeniedTable[] = {BoxTitle(TEXT_ACCESS_DENIED), BoxTextArea(6, 8, 26, 6),
                                        BoxFixedText(TEXT_ACCESS_DENIED_MESSAGE), OkButton(), BoxEnd()};
 FieldDescriptor InputErrorTable[] = {BoxTitle(TEXT_INPUT_ERROR), BoxTextArea(6, 8, 26, 6), BoxBufferText(), OkButton(),

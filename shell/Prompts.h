@@ -51,6 +51,8 @@ extern FieldDescriptor WarningOkTable[];
 extern FieldDescriptor InformationOkTable[];
 extern FieldDescriptor YesNoTable[];
 extern FieldDescriptor LeaveQuestionTable[];
+// "WARNING" with the text of MessageBuffer: YES answers MSG_DELETE_ALL, NO closes.
+extern FieldDescriptor DeleteAllQuestionTable[];
 extern FieldDescriptor AccessDeniedTable[];
 extern FieldDescriptor InputErrorTable[];
 extern FieldDescriptor LogsFullTable[];

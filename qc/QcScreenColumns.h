@@ -1,0 +1,41 @@
+#pragma once
+// What the quality-control and repeatability screens share: the parameters in the order of
+// their tables, the parameter labels, and the two column tables of a run list and of its
+// MEAN, STDV and CV% rows.
+
+#include <cstdint>
+
+#include "data/RunRecords.h"
+#include "forms/FieldDescriptor.h"
+#include "reports/QcLayouts.h"
+
+// A MEAN, STDV or CV% row: the name and one value per parameter index (STANDARD units).
+using QcStatsRow = ParamStatRow;
+using RepeatabilityStatsRow = ParamStatRow;
+inline constexpr unsigned STATS_ROW_COUNT = 3;
+
+// The label text ("WBC " ...) of a parameter index, or NO_TEXT beyond the 18 parameters.
+int16_t ParameterLabelText(unsigned parameter);
+
+// The run tables: the include mark, the parameters (PCT and PDW only under RUO), DATE and
+// HOUR. Bound to a QcItem; a RepeatabilityRecord has the same layout.
+extern FieldDescriptor RunResultColumns[];
+// The statistics tables: the row name, then the same parameters; CV% (the third row) is not
+// converted to the unit system.
+extern FieldDescriptor RunStatsColumns[];
+
+// Writes "MEAN", "STDV" and "CV%" into the rows and clears their values.
+void NameStatsRows(QcStatsRow* rows);
+// The three rows from statistics computed over the runs.
+struct RunStatistics;
+void FillStatsRows(QcStatsRow* rows, const RunStatistics& statistics);
+// " %03d" of a count, the title of a statistics table.
+void FormatStatsTitle(char (&title)[8], uint32_t count);
+
+// Shows the box of the table with a message text in MessageBuffer; returns its answer.
+int32_t AskWithText(FieldDescriptor* table, int16_t text);
+// A tools pop-up button at cell (x, y), w x 2 cells.
+FieldDescriptor QcToolsButton(int16_t text, uint16_t command, uint16_t x, uint16_t y, float width);
+// A group box with a caption (NO_TEXT for none) at cell (x, y), w x h cells, and its end row.
+FieldDescriptor QcGroupBegin(int16_t text, uint16_t x, uint16_t y, float width, float height);
+FieldDescriptor QcGroupEnd();
