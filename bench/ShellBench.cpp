@@ -9,7 +9,7 @@
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
 #include "resources/FontTable.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "shell/StartApplication.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "forms/FormFactory.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "kit/PegTextButton.h"
 #include "resources/FontTable.h"
 #include "resources/Images.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "texts/Languages.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "kit/PegPresentationManager.h"
 #include "kit/PegTextButton.h"
 #include "resources/FontTable.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 
 void BaseSpreadEditor::HandToParent(uint32_t type, int32_t param, PegThing* source) {
     PegThing* parent = Parent();

@@ -38,8 +38,8 @@ inline constexpr uint16_t SHEET_ROW_UNSELECTED = 11;
 inline constexpr uint16_t SHEET_CELL_TOUCHED = 12;
 
 // Ids of the sheet's own scroll bars.
-inline constexpr uint16_t SHEET_VBAR_ID = 1000;
-inline constexpr uint16_t SHEET_HBAR_ID = 1001;
+inline constexpr uint16_t SHEET_VBAR_ID = PEG_VERTICAL_BAR_ID;
+inline constexpr uint16_t SHEET_HBAR_ID = PEG_HORIZONTAL_BAR_ID;
 
 // Extra colour roles of the sheet.
 enum : uint8_t {

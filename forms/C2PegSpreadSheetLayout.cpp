@@ -6,7 +6,7 @@
 #include "forms/C2PegSpreadSheet.h"
 #include "kit/PegHScroll.h"
 #include "kit/PegVScroll.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 
 namespace {
 constexpr int kMargin = 6;

@@ -11,8 +11,8 @@
 #include "kit/PegRadioButton.h"
 #include "kit/PegScreen.h"
 #include "resources/Images.h"
-#include "shell/ProgramIds.h"
-#include "shell/Prompts.h"
+#include "ids/ProgramIds.h"
+#include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
 
 namespace {

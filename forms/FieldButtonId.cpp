@@ -1,7 +1,7 @@
 #include "forms/FieldButtonId.h"
 
 #include "forms/FieldCodes.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 
 uint16_t FieldButtonId(uint8_t dataType, uint16_t fieldNumber) {
     switch (dataType) {

@@ -14,7 +14,7 @@
 #include "kit/PegTextButton.h"
 #include "resources/Fonts.h"
 #include "resources/Images.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "texts/Languages.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 class PegHScroll : public PegScrollBar {
 public:
-    PegHScroll(const PegRectangle& rect, const PegScrollInfo* info, uint16_t id = 1001);
-    // The window bar of the parent window (id 1001).
+    PegHScroll(const PegRectangle& rect, const PegScrollInfo* info, uint16_t id = PEG_HORIZONTAL_BAR_ID);
+    // The window bar of the parent window (id PEG_HORIZONTAL_BAR_ID).
     PegHScroll();
 };

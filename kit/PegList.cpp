@@ -8,7 +8,7 @@
 #include "kit/PegVScroll.h"
 
 namespace {
-constexpr uint16_t kBarId = 1000;
+constexpr uint16_t kBarId = PEG_VERTICAL_BAR_ID;
 }
 
 PegList::PegList(const PegRectangle& rect, uint16_t id, uint32_t style) : PegThing(rect, id, style) {

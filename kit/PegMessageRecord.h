@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "kit/PegConstants.h"
 #include "kit/PegTypes.h"
 
 class PegThing;
@@ -28,28 +29,10 @@ enum : uint32_t {
     PM_TIMER = 31,
     PM_KEY = 32,
     PM_KEY_RELEASE = 33,
-    PM_SIGNAL = 0x80,       // signals: PM_SIGNAL + id x 16 + signal
-    PM_USER_BASE = 0x4000,  // program messages
 };
 
-// Signals a control reports to its parent.
-enum : uint16_t {
-    PS_FOCUS = 1,    // the control got the input focus
-    PS_CLICKED = 4,  // on release
-    PS_SCROLLED = 8,
-    PS_SLIDER_CHANGE = 9,
-    PS_TEXT_EDIT = 10,  // an edit field's text was changed and its editing ended
-    PS_LIST_SELECT = 11,
-    PS_COMBO_SELECT = 12,
-};
-
-// A control with id N reports signal s as message PM_SIGNAL + N x 16 + s. Control ids stay below
-// 1016, so signals never reach PM_USER_BASE.
-constexpr uint32_t SignalType(uint16_t id, uint16_t signal) { return PM_SIGNAL + id * 16u + signal; }
-constexpr bool IsSignal(uint32_t type) { return type >= PM_SIGNAL && type < PM_USER_BASE; }
-constexpr uint16_t SignalId(uint32_t type) { return static_cast<uint16_t>((type - PM_SIGNAL) / 16); }
-constexpr uint16_t SignalCode(uint32_t type) { return static_cast<uint16_t>((type - PM_SIGNAL) % 16); }
-constexpr bool IsProgramMessage(uint32_t type) { return type >= PM_USER_BASE; }
+// The signals (PM_SIGNAL and up) and the program messages (PM_USER_BASE and up) are part of the
+// kit's contract with the program, in kit/PegConstants.h.
 
 struct PegMessageRecord {
     uint32_t type = 0;

@@ -64,7 +64,7 @@ PegMessageWindow::PegMessageWindow(const char16_t* title, const char16_t* text, 
         int buttonWidth = 48;
         PegRectangle r(width / 2 - buttonWidth / 2, top + 2, width / 2 + buttonWidth / 2 - 1,
                        top + 2 + buttonHeight - 1);
-        auto* ok = new PegTextButton(r, OkText(), 1000, AF_ENABLED | FF_RAISED | TJ_CENTER);
+        auto* ok = new PegTextButton(r, OkText(), PEG_BUTTON_CLOSE, AF_ENABLED | FF_RAISED | TJ_CENTER);
         ok->SetFont(KitDefaultFont(KIT_FONT_13));
         AddChild(ok, false);
     }

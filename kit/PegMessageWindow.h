@@ -1,6 +1,6 @@
 #pragma once
 // The kit's message box: a title, a text (a carriage return breaks a line) and, with MW_OK, one
-// OK button (id 1000) that closes it.
+// OK button (id PEG_BUTTON_CLOSE) that closes it.
 
 #include <string>
 

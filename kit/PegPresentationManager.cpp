@@ -57,7 +57,7 @@ int32_t PegPresentationManager::HandleMessage(const PegMessageRecord& message) {
         for (ModalRun* run : runs_) {
             if (!run->ended) {
                 run->ended = true;
-                run->result = run->window == this ? 0 : -21;
+                run->result = run->window == this ? 0 : PEG_RESULT_EXIT;
             }
         }
         return 0;
@@ -90,8 +90,8 @@ int32_t PegPresentationManager::RunModal() {
 }
 
 int32_t PegPresentationManager::RunModalWindow(PegWindow* window) {
-    if (!window || window->IsDestroyed()) return 1000;
-    if (exitRequested_) return -21;
+    if (!window || window->IsDestroyed()) return PEG_RESULT_CLOSED;
+    if (exitRequested_) return PEG_RESULT_EXIT;
     window->SetStatusBits(PSF_ALWAYS_ON_TOP);
     if (!window->IsVisible() || !window->Parent()) AddChild(window);
     FocusThing(window);
@@ -115,7 +115,7 @@ int32_t PegPresentationManager::RunLoop(ModalRun& run) {
                 } else {
                     // The exit must also end every enclosing run and the main loop.
                     queue->Post(message);
-                    run.result = -21;
+                    run.result = PEG_RESULT_EXIT;
                 }
                 run.ended = true;
                 break;
@@ -322,7 +322,7 @@ void PegPresentationManager::Forget(PegThing* thing, bool beingDeleted) {
         if (static_cast<PegThing*>(run->window) == thing && !run->ended) {
             run->ended = true;
             // A window half way through its destructor can no longer be asked for its result.
-            run->result = beingDeleted ? 1000 : run->window->CloseResult();
+            run->result = beingDeleted ? PEG_RESULT_CLOSED : run->window->CloseResult();
         }
     }
     if (capture_ == thing) capture_ = nullptr;

@@ -15,7 +15,8 @@ PegScrollBar::PegScrollBar(bool vertical, const PegRectangle& rect, const PegScr
     if (info != nullptr) SetScrollState(*info);
 }
 
-PegScrollBar::PegScrollBar(bool vertical) : PegScrollBar(vertical, PegRectangle(), nullptr, vertical ? 1000 : 1001) {
+PegScrollBar::PegScrollBar(bool vertical)
+    : PegScrollBar(vertical, PegRectangle(), nullptr, vertical ? PEG_VERTICAL_BAR_ID : PEG_HORIZONTAL_BAR_ID) {
     windowBar_ = true;
 }
 

@@ -3,7 +3,7 @@
 // over a track. A free-standing bar reports each new position to its parent as PS_SCROLLED (8)
 // with the new current value as data word 0. A window's own bar (made without a rectangle)
 // instead hands PM_VSCROLL or PM_HSCROLL to the window: parameter the old position, data word 0
-// the new one. Neither ever reports PS_CLICKED, so bars with the ids 1000 and 1001 never close
+// the new one. Neither ever reports PS_CLICKED, so the window bars (PEG_VERTICAL_BAR_ID, PEG_HORIZONTAL_BAR_ID) never close
 // the window that holds them.
 
 #include "kit/PegThing.h"

@@ -5,7 +5,7 @@
 
 class PegVScroll : public PegScrollBar {
 public:
-    PegVScroll(const PegRectangle& rect, const PegScrollInfo* info, uint16_t id = 1000);
-    // The window bar of the parent window (id 1000).
+    PegVScroll(const PegRectangle& rect, const PegScrollInfo* info, uint16_t id = PEG_VERTICAL_BAR_ID);
+    // The window bar of the parent window (id PEG_VERTICAL_BAR_ID).
     PegVScroll();
 };

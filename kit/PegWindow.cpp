@@ -6,11 +6,6 @@
 #include "kit/PegScreen.h"
 #include "kit/PegWindowScrollBars.h"
 
-namespace {
-// The ids whose click closes the window that holds the button.
-bool IsClosingId(uint16_t id) { return id == 1000 || (id >= 1002 && id <= 1008); }
-}  // namespace
-
 PegWindow::PegWindow(uint32_t style) : PegWindow(PegRectangle(0, 0, 99, 59), style) {}
 
 PegWindow::PegWindow(const PegRectangle& rect, uint32_t style) : PegThing(rect, 0, style) {
@@ -23,8 +18,8 @@ int32_t PegWindow::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
     case PM_CLOSE:
         MarkClosed();
-        CloseWith(1000);
-        return 1000;
+        CloseWith(PEG_RESULT_CLOSED);
+        return PEG_RESULT_CLOSED;
     case PM_ACTIVATE:
         if (Presentation()) Presentation()->FocusThing(this);
         return 0;
@@ -43,8 +38,8 @@ int32_t PegWindow::HandleMessage(const PegMessageRecord& message) {
     default:
         break;
     }
-    // Only a click closes: a scroll bar with id 1000 reports other signals.
-    if (IsSignal(message.type) && SignalCode(message.type) == PS_CLICKED && IsClosingId(SignalId(message.type))) {
+    // Only a click closes: a window bar with the id PEG_VERTICAL_BAR_ID reports other signals.
+    if (IsSignal(message.type) && SignalCode(message.type) == PS_CLICKED && IsClosingButtonId(SignalId(message.type))) {
         uint16_t id = SignalId(message.type);
         MarkClosed();
         CloseWith(id);
@@ -60,7 +55,7 @@ void PegWindow::CloseWith(int32_t result) {
 
 int32_t PegWindow::RunModal() {
     PegPresentationManager* manager = Presentation();
-    return manager ? manager->RunModalWindow(this) : -21;
+    return manager ? manager->RunModalWindow(this) : PEG_RESULT_EXIT;
 }
 
 void PegWindow::DrawFrame(bool fill) {

@@ -24,14 +24,14 @@ public:
     explicit PegWindow(uint32_t style = FF_THIN);
     PegWindow(const PegRectangle& rect, uint32_t style = FF_THIN);
 
-    // Handles PM_CLOSE and clicks of children with ids 1000 and 1002 to 1008 (the window is
-    // destroyed and the id returned), PM_ACTIVATE, focus and keys; passes the rest up.
+    // Handles PM_CLOSE and clicks of children with a standard button id (IsClosingButtonId: the
+    // window is destroyed and the id returned), PM_ACTIVATE, focus and keys; passes the rest up.
     int32_t HandleMessage(const PegMessageRecord& message) override;
     void Draw() override;
 
     // Marks the window always on top, adds it to the presentation manager when it is not shown,
     // and dispatches messages until the window's handling returns non-zero or the window is
-    // destroyed. Returns that result (1000 when destroyed by someone else), or -21 on PM_EXIT,
+    // destroyed. Returns that result (PEG_RESULT_CLOSED when destroyed by someone else), or PEG_RESULT_EXIT on PM_EXIT,
     // which is posted again so that every enclosing run ends too.
     virtual int32_t RunModal();
 
@@ -58,5 +58,5 @@ protected:
     uint32_t scrollMode_ = 0;
     intptr_t userWord_ = 0;
     const PegBitmapRecord* wallpaper_ = nullptr;
-    int32_t closeResult_ = 1000;
+    int32_t closeResult_ = PEG_RESULT_CLOSED;
 };

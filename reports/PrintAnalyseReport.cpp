@@ -2,7 +2,7 @@
 
 #include "reports/AnalysisLayouts.h"
 #include "forms/Editor.h"
-#include "results/AnalysisResults.h"
+#include "data/AnalysisResults.h"
 
 PegWindow* CreatePrintPage(const PegRectangle& pageRect) {
     auto* page = new PegWindow(pageRect, FF_NONE);

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "calibration/CalibrationSelection.h"
+#include "data/CalibrationSelection.h"
 #include "data/Globals.h"
 #include "data/Memory.h"
 #include "data/RunStatistics.h"

@@ -2,7 +2,7 @@
 
 #include "data/Globals.h"
 #include "forms/Editor.h"
-#include "qc/CurrentQcFile.h"
+#include "data/WorkingQcFile.h"
 #include "reports/PrintAnalyseReport.h"
 #include "reports/PageFooter.h"
 #include "reports/QcLayouts.h"
@@ -11,7 +11,7 @@ namespace {
 constexpr int BLOCK_STEP = 48;
 }  // namespace
 
-PrintLjReport::PrintLjReport(const ReportRequest& source) : PrintReport(source), lot(CurrentQcFile) {
+PrintLjReport::PrintLjReport(const ReportRequest& source) : PrintReport(source), lot(WorkingQcFile) {
     // Without a lot there is nothing to chart.
     pageCount = lot != nullptr ? LJ_PAGE_COUNT : 0;
 }

@@ -2,7 +2,7 @@
 
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 
 namespace {
 PegRectangle PageArea(const PegBitmapRecord* bitmap) {

@@ -5,7 +5,7 @@
 #include "data/RunStatistics.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/Editor.h"
-#include "qc/CurrentQcFile.h"
+#include "data/WorkingQcFile.h"
 #include "reports/PageFooter.h"
 #include "reports/PrintAnalyseReport.h"
 #include "texts/Languages.h"
@@ -38,7 +38,7 @@ int ClientBottom(const PegThing* thing) { return thing->ClientRect().bottom; }
 }  // namespace
 
 PrintQcReport::PrintQcReport(const ReportRequest& source, uint32_t qcMode)
-    : PrintReport(source), lot(CurrentQcFile), mode(qcMode) {
+    : PrintReport(source), lot(WorkingQcFile), mode(qcMode) {
     if (lot == nullptr) pageCount = 0;
     else if (mode == QC_MODE_TARGETS) pageCount = 1;
     else pageCount = (StoredRuns() + QC_RESULTS_PER_PAGE - 1) / QC_RESULTS_PER_PAGE;

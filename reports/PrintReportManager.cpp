@@ -13,7 +13,7 @@
 #include "reports/PrintPreview.h"
 #include "reports/PrintReport.h"
 #include "reports/ReportFactory.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 
 static_assert(NO_PRINTER_SELECTED == 68);
 
@@ -76,7 +76,7 @@ void PrintReportManager::PrintNextPage() {
         if (pageBitmap) {
             if (showProgress == 1) PostProgress(currentPage - 1);
             // Once the program is closing no further page can be shown.
-            ending = OutputPage() == -21;
+            ending = OutputPage() == PEG_RESULT_EXIT;
             FreePageBitmap();
         }
         // The last page ends the job even when it made no bitmap.

@@ -30,7 +30,7 @@ public:
     // A new page bitmap with the page drawn in it, or null.
     PegBitmapRecord* RenderPage(uint32_t page);
     // Shows the page bitmap in the print preview until the operator closes it. Returns the
-    // preview's modal result: 0 when nothing could be shown, -21 when the program is ending.
+    // preview's modal result: 0 when nothing could be shown, PEG_RESULT_EXIT when the program is ending.
     int32_t OutputPage();
 
     // Whether some job holds its report (from StartJob to its last page). A screen's PRINT

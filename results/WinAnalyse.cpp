@@ -16,10 +16,10 @@
 #include "kit/PegTextThing.h"
 #include "reports/PrintReportManager.h"
 #include "resources/Images.h"
-#include "results/AnalysisResults.h"
-#include "shell/ErrorMessage.h"
-#include "shell/ProgramIds.h"
-#include "shell/WinTools.h"
+#include "data/AnalysisResults.h"
+#include "forms/dialogs/ErrorMessage.h"
+#include "ids/ProgramIds.h"
+#include "forms/dialogs/WinTools.h"
 
 uint32_t AnalysisRunCount = 0;
 uint32_t BuiltinResultIndex = 0;

@@ -7,7 +7,7 @@
 #include "forms/NextIdentity.h"
 #include "kit/PegMessageRecord.h"
 #include "results/WinAnalyse.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 
 const char16_t* AnalysisTypeList[BLOOD_TYPE_COUNT + 1] = {};
 uint8_t AnalysisTypeIndex = 0;

@@ -16,6 +16,9 @@ fi
 echo "== format"
 bash scripts/check_format.sh
 
+echo "== layers"
+bash scripts/check_layers.sh
+
 echo "== plain build"
 cmake -S . -B build -G Ninja "${launcher[@]}"
 cmake --build build -j "$jobs"

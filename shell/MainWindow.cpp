@@ -6,8 +6,8 @@
 #include "kit/PegPresentationManager.h"
 #include "resources/Images.h"
 #include "results/WinAnalyse.h"
-#include "shell/ProgramIds.h"
-#include "shell/Prompts.h"
+#include "ids/ProgramIds.h"
+#include "forms/dialogs/Prompts.h"
 #include "shell/StandInScreens.h"
 #include "shell/WinLogin.h"
 

@@ -11,12 +11,12 @@
 #include "kit/PegPresentationManager.h"
 #include "resources/Images.h"
 #include "shell/MainWindow.h"
-#include "shell/ProgramIds.h"
-#include "shell/BoxRows.h"
-#include "shell/Prompts.h"
+#include "ids/ProgramIds.h"
+#include "forms/dialogs/BoxRows.h"
+#include "forms/dialogs/Prompts.h"
 #include "shell/StandInScreens.h"
-#include "shell/WinProgressBar.h"
-#include "shell/WinTools.h"
+#include "forms/dialogs/WinProgressBar.h"
+#include "forms/dialogs/WinTools.h"
 #include "texts/Languages.h"
 
 NavigWin* NavigationBar = nullptr;

@@ -8,7 +8,7 @@
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
 #include "kit/PegWideText.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "texts/Languages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "kit/PegScreen.h"
 #include "resources/FontTable.h"
 #include "resources/Images.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "texts/Languages.h"
 
 namespace {

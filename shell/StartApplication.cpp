@@ -18,7 +18,7 @@
 #include "reports/SetupReport.h"
 #include "resources/FontTable.h"
 #include "resources/Fonts.h"
-#include "shell/ErrorMessage.h"
+#include "forms/dialogs/ErrorMessage.h"
 #include "shell/NavigWin.h"
 #include "shell/StartupSettings.h"
 #include "shell/WinLogin.h"

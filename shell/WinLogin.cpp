@@ -12,9 +12,9 @@
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
 #include "resources/Images.h"
-#include "shell/ErrorMessage.h"
-#include "shell/ProgramIds.h"
-#include "shell/Prompts.h"
+#include "forms/dialogs/ErrorMessage.h"
+#include "ids/ProgramIds.h"
+#include "forms/dialogs/Prompts.h"
 #include "shell/StandInScreens.h"
 #include "texts/Languages.h"
 

@@ -6,7 +6,7 @@
 #include "kit/PegHScroll.h"
 #include "kit/PegVScroll.h"
 #include "resources/Fonts.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "tests/kit_controls/ControlFixture.h"
 
 namespace {

@@ -20,8 +20,8 @@
 #include "kit/PegScreen.h"
 #include "kit/PegTextThing.h"
 #include "kit/PegWindow.h"
-#include "shell/ProgramIds.h"
-#include "shell/Prompts.h"
+#include "ids/ProgramIds.h"
+#include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
 
 // What reached a window; kept outside it, since a closed window is deleted.

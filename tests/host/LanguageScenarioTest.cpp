@@ -11,7 +11,7 @@
 #include "host/ScriptRunner.h"
 #include "kit/PegWideText.h"
 #include "shell/MainWindow.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "texts/Languages.h"
 #include "texts/TextCatalogue.h"
 

@@ -19,7 +19,7 @@
 #include "reports/PrintReportManager.h"
 #include "resources/FontTable.h"
 #include "resources/Fonts.h"
-#include "results/AnalysisResults.h"
+#include "data/AnalysisResults.h"
 #include "tests/reports/TestReport.h"
 #include "texts/Languages.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calibration/CalibrationSelection.h"
+#include "data/CalibrationSelection.h"
 #include "data/Globals.h"
 #include "data/Units.h"
 #include "forms/BaseSpreadEditor.h"

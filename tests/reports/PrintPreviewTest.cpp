@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "tests/reports/TestReport.h"
 
 namespace {

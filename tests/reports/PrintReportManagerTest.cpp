@@ -11,7 +11,7 @@
 #include "data/ErrorMessageHook.h"
 #include "data/Memory.h"
 #include "reports/ReportFactory.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "tests/reports/TestReport.h"
 
 namespace {

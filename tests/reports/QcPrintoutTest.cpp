@@ -13,7 +13,7 @@
 #include "forms/FieldTableCheck.h"
 #include "kit/PegMultiLineChart.h"
 #include "kit/PegTextThing.h"
-#include "qc/CurrentQcFile.h"
+#include "data/WorkingQcFile.h"
 #include "reports/PrintLjReport.h"
 #include "reports/PrintQcReport.h"
 #include "reports/PrintReportManager.h"
@@ -72,10 +72,10 @@ protected:
         file_ = std::make_unique<QcFile>();
         QcTarget slots[6] = {};
         LoadDemoQcLots(file_.get(), slots, 0);
-        CurrentQcFile = file_.get();
+        WorkingQcFile = file_.get();
     }
     void TearDown() override {
-        CurrentQcFile = nullptr;
+        WorkingQcFile = nullptr;
         SetupData.Ident = savedIdent_;
         SetCurrentLanguage(LANGUAGE_ENGLISH);
     }
@@ -168,7 +168,7 @@ TEST_F(QcPrintout, PageCountsFollowTheRunsAndTheKind) {
 }
 
 TEST_F(QcPrintout, NoLotGivesNoPage) {
-    CurrentQcFile = nullptr;
+    WorkingQcFile = nullptr;
     for (unsigned kind : {REPORT_QC_RESULTS, REPORT_QC_TARGETS, REPORT_LJ}) {
         PrintReportManager job;
         ReportRequest request = Request(kind);

@@ -23,8 +23,8 @@
 #include "kit/PegTextThing.h"
 #include "reports/ReportTypes.h"
 #include "resources/FontTable.h"
-#include "results/AnalysisResults.h"
-#include "shell/ProgramIds.h"
+#include "data/AnalysisResults.h"
+#include "ids/ProgramIds.h"
 #include "shell/StartApplication.h"
 
 namespace {

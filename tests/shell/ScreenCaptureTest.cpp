@@ -6,7 +6,7 @@
 
 #include "ShellFixture.h"
 #include "kit/PegWindow.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "texts/Languages.h"
 #include "texts/TextCatalogue.h"
 

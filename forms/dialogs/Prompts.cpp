@@ -1,12 +1,12 @@
-#include "shell/Prompts.h"
+#include "forms/dialogs/Prompts.h"
 
 #include "forms/Editor.h"
 #include "kit/PegMessageRecord.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
 #include "kit/PegWideText.h"
-#include "shell/BoxRows.h"
-#include "shell/ProgramIds.h"
+#include "forms/dialogs/BoxRows.h"
+#include "ids/ProgramIds.h"
 #include "texts/Languages.h"
 
 char16_t MessageBuffer[MESSAGE_BUFFER_SIZE + 1] = {};

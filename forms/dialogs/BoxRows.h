@@ -3,7 +3,7 @@
 // list of its parts.
 
 #include "forms/FieldDescriptor.h"
-#include "shell/Prompts.h"
+#include "forms/dialogs/Prompts.h"
 
 // The box's title bar.
 constexpr FieldDescriptor BoxTitle(int16_t text) {

@@ -1,4 +1,4 @@
-#include "shell/ErrorMessage.h"
+#include "forms/dialogs/ErrorMessage.h"
 
 #include "data/ErrorCatalogue.h"
 #include "data/ErrorMessageHook.h"

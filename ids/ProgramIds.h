@@ -5,11 +5,12 @@
 // routing carry these values, so they never change.
 
 #include <cstdint>
-#include "data/InstrumentState.h"
 
-// The kit's first program message type. The kit defines the same value as
-// PM_USER_BASE; this header stays free of kit headers so that every folder can use it.
-inline constexpr uint16_t ProgramMessageBase = 0x4000;
+#include "data/InstrumentState.h"
+#include "kit/PegConstants.h"
+
+// The program's messages follow the kit's own.
+inline constexpr uint16_t ProgramMessageBase = PM_USER_BASE;
 
 // Program messages. Values missing from the list belong to no message.
 
@@ -222,27 +223,105 @@ inline constexpr uint16_t WID_LAST = WID_PRINTER_UPDATE;
 // Message id of each named window's name, for ids WID_FIRST to WID_LAST; the
 // screen capture names its file after it.
 inline constexpr int WindowNameCount = WID_LAST - WID_FIRST + 1;
-extern const int16_t WindowNameTable[WindowNameCount];
+// Two pairs of windows share a name: 207 and 229 (MOTOR), 214 and 241 (CALIBRATION).
+inline constexpr int16_t WindowNameTable[WindowNameCount] = {
+    784,  // 200 WID_ANALYSE
+    816,  // 201 WID_REPETABILITY
+    821,  // 202 WID_SHELL
+    804,  // 203 WID_MAIN
+    803,  // 204 WID_LOGIN
+    806,  // 205 WID_NAVIG
+    817,  // 206 WID_SERVICES
+    805,  // 207 WID_MOTOR
+    823,  // 208 WID_TECHNICIAN
+    801,  // 209 WID_HYDRAULICS
+    802,  // 210 WID_KEYBOARD
+    794,  // 211 WID_EDITOR
+    815,  // 212 WID_RECORD_PAGE
+    824,  // 213 WID_TOOLS
+    786,  // 214 WID_CALIBRATION
+    800,  // 215 WID_HISTORY
+    812,  // 216 WID_QC_MAIN
+    809,  // 217 WID_QC_CHANGE
+    813,  // 218 WID_QC_RESULT
+    810,  // 219 WID_QC_GRAPH
+    790,  // 220 WID_CALI_MAIN
+    787,  // 221 WID_CALI_CHANGE
+    791,  // 222 WID_CALI_RESULT
+    788,  // 223 WID_CALI_GRAPH
+    793,  // 224 WID_COEFF_CALI
+    807,  // 225 WID_PROMPT
+    814,  // 226 WID_REAGENT
+    820,  // 227 WID_SET_GAIN
+    792,  // 228 WID_CEM
+    805,  // 229 WID_MOTOR_2
+    819,  // 230 WID_MAIN_SETUP
+    818,  // 231 WID_BIOLOGIST
+    795,  // 232 WID_ADVANCED
+    797,  // 233 WID_LABO_PARAMETER
+    117,  // 234 WID_LIMITS
+    32,   // 235 WID_ALARMS
+    175,  // 236 WID_THRESHOLDS
+    135,  // 237 WID_PATHOLOGY
+    35,   // 238 WID_ANALYSIS_OPTIONS
+    67,   // 239 WID_SERIAL_PARAM
+    691,  // 240 WID_PRINTER
+    49,   // 241 WID_TYPE_CALIBRATION
+    101,  // 242 WID_HARDWARE
+    132,  // 243 WID_OTHER_SETTINGS
+    73,   // 244 WID_CYCLES
+    123,  // 245 WID_MECHANICS
+    118,  // 246 WID_LJ
+    110,  // 247 WID_LAB_PARAMETERS
+    147,  // 248 WID_PROD_ADJUST
+    120,  // 249 WID_LOGS
+    121,  // 250 WID_LYSE
+    80,   // 251 WID_DILUENT
+    62,   // 252 WID_CLEANER
+    180,  // 253 WID_WASTE
+    68,   // 254 WID_CONTRAST
+    61,   // 255 WID_CHECK_VALVES
+    84,   // 256 WID_LOG_ERRORS
+    42,   // 257 WID_BURN_IN
+    65,   // 258 WID_COMMUNICATION
+    66,   // 259 WID_NET_PARAM
+    782,  // 260 WID_DAY_LIST
+    783,  // 261 WID_EDIT_WBC_THRESH
+    171,  // 262 WID_STORAGE_OPTIONS
+    789,  // 263 WID_LOAD_CALI
+    811,  // 264 WID_LOAD_QC
+    799,  // 265 WID_WBC_THRES
+    785,  // 266 WID_BARGRAPH
+    822,  // 267 WID_SYSTEM_UPDATE
+    808,  // 268 WID_PRINTER_UPDATE
+};
 
 // The message id of the name of window id, or -1 when the id has no name.
-int16_t WindowNameId(int id);
+constexpr int16_t WindowNameId(int id) {
+    if (id < WID_FIRST || id > WID_LAST) return -1;
+    return WindowNameTable[id - WID_FIRST];
+}
 
-// Results of ShowPrompt and of the pop-ups. MSG_SAVE, MSG_DELETE_ALL and MSG_LOAD
-// come back unchanged when a box's button carries them.
-inline constexpr int32_t PROMPT_CLOSED = 1000;
-inline constexpr int32_t PROMPT_YES = 1002;
-inline constexpr int32_t PROMPT_NO = 1007;
-
-// Control ids of the standard form buttons.
-inline constexpr uint16_t BUTTON_VALID = 1002;
-inline constexpr uint16_t BUTTON_ESC = 1003;
+// Control ids of the standard form buttons. VALID and ESC carry standard button ids of the kit,
+// so a click of either closes its window; the keyboard buttons do not.
+inline constexpr uint16_t BUTTON_VALID = PEG_BUTTON_OK;
+inline constexpr uint16_t BUTTON_ESC = PEG_BUTTON_CANCEL;
 inline constexpr uint16_t BUTTON_KEYBOARD = 1009;
 inline constexpr uint16_t BUTTON_KEYBOARD_ABC = 1010;
+static_assert(IsClosingButtonId(BUTTON_VALID) && IsClosingButtonId(BUTTON_ESC));
+static_assert(!IsClosingButtonId(BUTTON_KEYBOARD) && !IsClosingButtonId(BUTTON_KEYBOARD_ABC));
 
-// The kit reports signal s of a control with id n as 0x80 + n * 16 + s.
-inline constexpr uint16_t ClickedSignal = 4;
+// Results of ShowPrompt and of the pop-ups: the modal result of the box, which is the id of the
+// button that closed it. MSG_SAVE, MSG_DELETE_ALL and MSG_LOAD come back unchanged when a box's
+// button carries them.
+inline constexpr int32_t PROMPT_CLOSED = PEG_RESULT_CLOSED;
+inline constexpr int32_t PROMPT_YES = BUTTON_VALID;
+inline constexpr int32_t PROMPT_NO = PEG_BUTTON_NO;
+
+// The kit reports signal s of a control with id n as PM_SIGNAL + n * 16 + s.
+inline constexpr uint16_t ClickedSignal = PS_CLICKED;
 constexpr uint16_t ControlSignal(uint16_t controlId, uint16_t signal) {
-    return static_cast<uint16_t>(0x80 + controlId * 16 + signal);
+    return static_cast<uint16_t>(SignalType(controlId, signal));
 }
 
 inline constexpr uint16_t SIG_VALID = 0x3f24;

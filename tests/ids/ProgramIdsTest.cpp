@@ -1,4 +1,4 @@
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "texts/Languages.h"
 
 #include <gtest/gtest.h>

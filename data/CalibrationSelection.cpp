@@ -1,4 +1,4 @@
-#include "calibration/CalibrationSelection.h"
+#include "data/CalibrationSelection.h"
 
 std::uint32_t CalibrationSelection[CALIBRATION_PARAM_COUNT] = {1, 1, 1, 1, 1};
 

@@ -1,11 +1,11 @@
-#include "shell/ErrorMessage.h"
+#include "forms/dialogs/ErrorMessage.h"
 
 #include "data/ErrorCatalogue.h"
 #include "data/ErrorMessageHook.h"
 #include "kit/PegPresentationManager.h"
-#include "shell/BoxRows.h"
-#include "shell/ProgramIds.h"
-#include "shell/Prompts.h"
+#include "forms/dialogs/BoxRows.h"
+#include "ids/ProgramIds.h"
+#include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
 
 namespace {

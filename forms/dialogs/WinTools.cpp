@@ -1,10 +1,10 @@
-#include "shell/WinTools.h"
+#include "forms/dialogs/WinTools.h"
 
 #include "forms/Editor.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/Prompts.h"
+#include "forms/dialogs/Prompts.h"
 
 #include "forms/Editor.h"
 #include "tests/forms/FormFixture.h"

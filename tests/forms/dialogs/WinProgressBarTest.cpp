@@ -1,4 +1,4 @@
-#include "shell/WinProgressBar.h"
+#include "forms/dialogs/WinProgressBar.h"
 
 #include <cstring>
 

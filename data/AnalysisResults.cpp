@@ -1,4 +1,4 @@
-#include "results/AnalysisResults.h"
+#include "data/AnalysisResults.h"
 
 SampleResult CurrentResult{};
 SampleResult PrintCopyResult{};

@@ -1,4 +1,4 @@
-#include "shell/WinProgressBar.h"
+#include "forms/dialogs/WinProgressBar.h"
 
 #include <cstdio>
 
@@ -8,7 +8,7 @@
 #include "kit/PegPresentationManager.h"
 #include "kit/PegProgressBar.h"
 #include "resources/Fonts.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "texts/Languages.h"
 
 char16_t ProgressText[PROGRESS_TEXT_LENGTH + 1] = {};

@@ -1,4 +1,4 @@
-#include "shell/WinTools.h"
+#include "forms/dialogs/WinTools.h"
 
 #include "forms/Editor.h"
 #include "kit/PegEditField.h"

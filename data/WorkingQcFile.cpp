@@ -1,0 +1,3 @@
+#include "data/WorkingQcFile.h"
+
+QcFile* WorkingQcFile = nullptr;

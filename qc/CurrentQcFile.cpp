@@ -1,3 +1,0 @@
-#include "qc/CurrentQcFile.h"
-
-QcFile* CurrentQcFile = nullptr;
