@@ -9,7 +9,7 @@
 #include "data/RunStatistics.h"
 #include "forms/FieldTableCheck.h"
 #include "reports/AnalysisLayouts.h"
-#include "shell/Prompts.h"
+#include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
 
 static_assert(sizeof(QcItem) == sizeof(RepeatabilityRecord) &&

@@ -13,12 +13,12 @@
 #include "kit/PegScreen.h"
 #include "kit/PegScrollBar.h"
 #include "kit/PegTextButton.h"
-#include "qc/CurrentQcFile.h"
+#include "data/WorkingQcFile.h"
 #include "reports/PrintReportManager.h"
 #include "resources/FontTable.h"
 #include "resources/Images.h"
-#include "shell/ProgramIds.h"
-#include "shell/WinTools.h"
+#include "ids/ProgramIds.h"
+#include "forms/dialogs/WinTools.h"
 
 namespace {
 
@@ -212,7 +212,7 @@ void WinGraphLj::TurnPage(int step) {
 void WinGraphLj::Print() {
     // The preview's modal run keeps dispatching; a second job would find the first one running.
     if (PrintReportManager::IsJobRunning()) return;
-    CurrentQcFile = file_;
+    WorkingQcFile = file_;
     ReportRequest request = LjRequestTemplate;
     auto* job = new PrintReportManager;
     job->StartJob(request);

@@ -8,7 +8,7 @@
 #include "kit/PegMessageRecord.h"
 #include "qc/QcScreenColumns.h"
 #include "qc/WinGraphLj.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 
 ParamValue LjCursorValues[PARAM_SLOT_COUNT] = {};
 uint8_t LjCursorIndex = 0;

@@ -16,14 +16,14 @@
 #include "kit/PegPrompt.h"
 #include "kit/PegScreen.h"
 #include "kit/PegTextButton.h"
-#include "qc/CurrentQcFile.h"
+#include "data/WorkingQcFile.h"
 #include "qc/WinGraphLj.h"
 #include "reports/PrintReportManager.h"
 #include "resources/Fonts.h"
 #include "resources/Images.h"
-#include "shell/ProgramIds.h"
-#include "shell/Prompts.h"
-#include "shell/WinTools.h"
+#include "ids/ProgramIds.h"
+#include "forms/dialogs/Prompts.h"
+#include "forms/dialogs/WinTools.h"
 #include "texts/Languages.h"
 
 namespace {
@@ -74,7 +74,7 @@ WinQcResult::WinQcResult(const QcTarget* slots, uint8_t slot)
     std::memset(file_.get(), 0, sizeof(QcFile));
     if (slots_ != nullptr) file_->Target = slots_[slot_];
     LoadDemoQcItems();
-    CurrentQcFile = file_.get();
+    WorkingQcFile = file_.get();
 
     results_ =
         new BaseSpreadEditor(ResultTableRect, RunResultColumns, sizeof(QcItem), file_->Count, file_->Items, 1, 1, 0, 0);
@@ -132,7 +132,7 @@ WinQcResult::WinQcResult(const QcTarget* slots, uint8_t slot)
 
 WinQcResult::~WinQcResult() {
     // The printouts must never read the file once it is gone.
-    if (CurrentQcFile == file_.get()) CurrentQcFile = nullptr;
+    if (WorkingQcFile == file_.get()) WorkingQcFile = nullptr;
 }
 
 void WinQcResult::LoadDemoQcItems() {
@@ -214,7 +214,7 @@ void WinQcResult::DeleteNotSelected() {
 
 void WinQcResult::Print() {
     if (PrintReportManager::IsJobRunning()) return;
-    CurrentQcFile = file_.get();
+    WorkingQcFile = file_.get();
     ReportRequest request = QcResultsRequestTemplate;
     auto* job = new PrintReportManager;
     job->StartJob(request);

@@ -3,7 +3,7 @@
 #include "forms/FieldTableCheck.h"
 #include "kit/PegMessageRecord.h"
 #include "qc/WinQcResult.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 
 namespace {
 constexpr int16_t TEXT_RESULT = 157;

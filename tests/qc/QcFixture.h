@@ -24,7 +24,7 @@
 #include "kit/PegScreen.h"
 #include "kit/PegTextThing.h"
 #include "resources/FontTable.h"
-#include "shell/ProgramIds.h"
+#include "ids/ProgramIds.h"
 #include "shell/StartApplication.h"
 
 namespace qc_test {

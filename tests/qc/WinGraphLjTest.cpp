@@ -8,7 +8,7 @@
 #include "kit/PegBitmapButton.h"
 #include "kit/PegMultiLineChart.h"
 #include "kit/PegTextButton.h"
-#include "qc/CurrentQcFile.h"
+#include "data/WorkingQcFile.h"
 #include "qc/WinQcResult.h"
 #include "tests/qc/QcFixture.h"
 
@@ -121,14 +121,14 @@ TEST_F(LjScreen, PagesTurnBetweenTheirButtons) {
 
 TEST_F(LjScreen, PrintsTheThreeGraphPagesOfTheFile) {
     OpenGraphs({2, 5, 9});
-    CurrentQcFile = nullptr;
+    WorkingQcFile = nullptr;
     Send(MSG_PRINT, graphs_);
     ASSERT_EQ(3u, previews_.size());
     for (const SeenPreview& p : previews_) {
         EXPECT_EQ(744, p.width);
         EXPECT_EQ(480, p.height);
     }
-    EXPECT_EQ(result_->File(), CurrentQcFile);
+    EXPECT_EQ(result_->File(), WorkingQcFile);
 }
 
 TEST_F(LjScreen, LeavingHandsTheSignalBack) {

@@ -10,7 +10,7 @@
 #include "data/Units.h"
 #include "kit/PegComboBox.h"
 #include "kit/PegPrompt.h"
-#include "qc/CurrentQcFile.h"
+#include "data/WorkingQcFile.h"
 #include "qc/WinGraphLj.h"
 #include "tests/qc/QcFixture.h"
 
@@ -49,7 +49,7 @@ TEST_F(QcResultScreen, OpensOnAHundredUnselectedRunsOfTheSlot) {
     EXPECT_EQ(0, std::memcmp(&file->Target, &slots_[0], sizeof(QcTarget)));
     EXPECT_EQ(100, result_->ResultTable()->RecordCount());
     EXPECT_EQ(u" 000", Title());
-    EXPECT_EQ(file, CurrentQcFile);
+    EXPECT_EQ(file, WorkingQcFile);
     // Only the named slots are offered, with their level letters.
     EXPECT_EQ((std::vector<uint8_t>{0, 1, 2, 3}), result_->LotMap());
     EXPECT_EQ(0, result_->LotCombo()->SelectedIndex());
@@ -198,14 +198,14 @@ TEST_F(QcResultScreen, PrintsItsRunsAndReleasesTheFileWhenClosed) {
     Select({2, 5, 9});
     answers_ = {MSG_DELETE_ALL};
     Send(MSG_DEL_NOT_SELECTED, result_);
-    CurrentQcFile = nullptr;
+    WorkingQcFile = nullptr;
     Send(MSG_PRINT, result_);
     ASSERT_EQ(1u, previews_.size());
     EXPECT_EQ(744, previews_[0].width);
     EXPECT_EQ(480, previews_[0].height);
-    EXPECT_EQ(result_->File(), CurrentQcFile);
+    EXPECT_EQ(result_->File(), WorkingQcFile);
     Close(result_);
-    EXPECT_EQ(nullptr, CurrentQcFile);
+    EXPECT_EQ(nullptr, WorkingQcFile);
 }
 
 }  // namespace
