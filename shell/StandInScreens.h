@@ -44,11 +44,6 @@ public:
     WinHistory();
 };
 
-class WinQualityControl : public StandInScreen {
-public:
-    WinQualityControl();
-};
-
 // The contrast screen shows the start-up image.
 class WinContrast : public StandInScreen {
 public:

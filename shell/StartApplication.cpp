@@ -10,6 +10,7 @@
 #include "kit/PegHost.h"
 #include "forms/FieldTableCheck.h"
 #include "kit/PegPresentationManager.h"
+#include "qc/WinQualityControl.h"
 #include "reports/AnalysisReports.h"
 #include "reports/CalibrationReports.h"
 #include "reports/HistoryLogReports.h"
@@ -81,6 +82,7 @@ void StartApplication(PegPresentationManager* manager) {
     LoadDemoDailyLog();
     LoadDemoErrorLog();
     LoadDemoReagents();
+    ResetQualityControlState();
     SetupData.Printer.Printer = PRINTER_LX300;
     // The clock copy is read once; nothing advances it during the run.
     SetClockCopy(HostLocalTime());

@@ -182,6 +182,14 @@ protected:
             queue_->Post(PegMessageRecord(answer, box));
             return;
         }
+        if (PegThing* progress = manager_->FindWindowById(WID_BARGRAPH)) {
+            // The progress window runs on its own timer.
+            if (progress != lastProgress_) progressWindows_.push_back(progress);
+            lastProgress_ = progress;
+            queue_->TimerTick();
+            return;
+        }
+        lastProgress_ = nullptr;
         if (PegThing* preview = manager_->FindWindowById(WID_PRINT_PREVIEW)) {
             previews_.push_back({screen_->Width(), screen_->Height()});
             const PegRectangle& r = preview->Rect();
@@ -206,6 +214,9 @@ protected:
     std::vector<std::u16string> boxes_;
     std::deque<uint32_t> answers_;
     std::vector<SeenPreview> previews_;
+    // The progress windows seen, one entry per window (addresses may repeat between windows).
+    std::vector<PegThing*> progressWindows_;
+    PegThing* lastProgress_ = nullptr;
     // Each returns true to keep its box or pop-up open over one more pump.
     std::function<bool(PegThing*)> whileBoxOpen_;
     std::function<bool(PegThing*)> whileToolsOpen_;
