@@ -34,7 +34,8 @@ BaseSpreadEditor::BaseSpreadEditor(const PegRectangle& rect, FieldDescriptor* co
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
     recordsBase_ = static_cast<unsigned char*>(records);
     pageData_ = recordsBase_;
-    recordCount_ = std::max(recordCount, 0);
+    // Without records there is nothing to read, whatever the count says.
+    recordCount_ = records != nullptr ? std::max(recordCount, 0) : 0;
     rowsPerPage_ = recordCount_;
     recordSize_ = recordSize;
     descriptors_ = columns;
@@ -273,6 +274,8 @@ void BaseSpreadEditor::SetData(void* records, int32_t count, int force) {
         pageData_ = recordsBase_;
         recordsChanged = true;
     }
+    // Without records there is nothing to read, whatever the count says.
+    if (recordsBase_ == nullptr) count = 0;
     if (count != recordCount_ || force) {
         recordCount_ = count;
         rowsPerPage_ = count;

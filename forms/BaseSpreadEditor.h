@@ -115,7 +115,7 @@ private:
     int32_t* IncludedWord(int32_t index) const;
     void SetTitlePlace(int place, const char16_t* text);
     void FillCell(int sheetRow, int sheetColumn, int descriptor, int record, bool raw);
-    void OnSheetSelection();
+    void OnSheetSelection(const PegMessageRecord& message);
     void OnSelClick();
     void HandToParent(uint32_t type, int32_t param, PegThing* source);
     void TakeOffSheet(PegTextButton* button);

@@ -267,8 +267,11 @@ void BaseSpreadEditor::SyncHorzScroll() {
     if (sheet_ != nullptr) sheet_->SyncHorzScroll();
 }
 
-void BaseSpreadEditor::OnSheetSelection() {
-    const int32_t row = SelectedRow(0);
+void BaseSpreadEditor::OnSheetSelection(const PegMessageRecord& message) {
+    // The row the sheet reports, not the first selected one: with several rows selected they differ.
+    int32_t row = static_cast<int32_t>(byRow_ ? message.data[1] : message.data[0]);
+    const int32_t places = sheet_ == nullptr ? 0 : byRow_ ? sheet_->RowCount() : sheet_->ColumnCount();
+    if (row < 0 || row >= places) row = -1;
     if (selectionColumn_ && row >= 0) {
         int32_t* word = IncludedWord(
             paged_ ? page_ * rowsPerPage_ + row
@@ -329,7 +332,7 @@ int32_t BaseSpreadEditor::HandleMessage(const PegMessageRecord& message) {
     }
     if (type == SignalType(TABLE_SHEET_ID, SHEET_COLUMN_SELECTED) ||
         type == SignalType(TABLE_SHEET_ID, SHEET_ROW_SELECTED)) {
-        OnSheetSelection();
+        OnSheetSelection(message);
         return 0;
     }
     if (type == SignalType(TABLE_SHEET_ID, SHEET_COLUMN_UNSELECTED) ||

@@ -320,7 +320,10 @@ void C2PegSpreadSheet::ClearSelection() {
 
 int C2PegSpreadSheet::UnselectAllRows() {
     int any = 0;
-    for (int row = NthSelectedRow(0); row >= 0; row = NthSelectedRow(0)) {
+    // Bounded by the count: an owner that selects again in its handler must not keep this going.
+    for (int pass = 0; pass < rowCount_; ++pass) {
+        const int row = NthSelectedRow(0);
+        if (row < 0) break;
         SelectRow(row, false);
         any = 1;
     }
@@ -329,7 +332,10 @@ int C2PegSpreadSheet::UnselectAllRows() {
 
 int C2PegSpreadSheet::UnselectAllColumns() {
     int any = 0;
-    for (int column = NthSelectedColumn(0); column >= 0; column = NthSelectedColumn(0)) {
+    // Bounded by the count, as UnselectAllRows.
+    for (int pass = 0; pass < columnCount_; ++pass) {
+        const int column = NthSelectedColumn(0);
+        if (column < 0) break;
         SelectColumn(column, false);
         any = 1;
     }

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <typeinfo>
 
+#include "host/TypedText.h"
 #include "kit/PegBitmapFile.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegKeys.h"
@@ -326,7 +327,8 @@ void ScriptRunner::Execute(const Command& c) {
     } else if (n == "keyup") {
         QueueKey(c.args[0], false, true);
     } else if (n == "type") {
-        for (char16_t ch : Utf8ToUtf16(c.rest)) {
+        // The same characters as the window program would send for this text.
+        for (char16_t ch : TypedCharacters(c.rest)) {
             steps_.push_back([this, &input, ch] { input.Character(ch, modifiers_); });
             steps_.push_back([this, &input] { input.KeyUp(0, modifiers_); });
         }
@@ -358,15 +360,20 @@ void ScriptRunner::Execute(const Command& c) {
         if (n == "expect-text" && !shown) Fail(c, "no shown thing has that text");
         if (n == "expect-no-text" && shown) Fail(c, "a shown thing has that text");
     } else if (n == "expect-file") {
+        // The script's paths stay under the capture folder, as the program's own files do.
+        const std::string path = host_.Resolve(c.args[0]);
         std::error_code error;
-        if (!std::filesystem::exists(std::filesystem::path(host_.BaseFolder()) / c.args[0], error))
+        if (path.empty()) {
+            ScriptError(c.line, "path " + c.args[0] + " leaves the capture folder");
+        } else if (!std::filesystem::exists(path, error)) {
             Fail(c, "no such file");
+        }
     } else if (n == "capture") {
         PegScreen* screen = PegThing::Screen();
         std::vector<uint8_t> bytes = screen ? BuildScreenBitmapFile(*screen) : std::vector<uint8_t>();
-        std::ofstream file(std::filesystem::path(host_.BaseFolder()) / c.args[0], std::ios::binary | std::ios::trunc);
-        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (bytes.empty() || !file) {
+        // Through the host's own write: a path out of the folder is refused and a failed write
+        // leaves no truncated file.
+        if (bytes.empty() || host_.WriteFile(c.args[0], bytes.data(), bytes.size()) != PegWriteResult::Written) {
             ScriptError(c.line, "cannot write " + c.args[0]);
             Finish();
         }

@@ -23,9 +23,30 @@ bool IsUnsafeCharacter(char16_t c) {
     return c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F) || c == u'/' || c == u'\\';
 }
 
+bool captureBoxOpen = false;
+
 void ShowCaptureBox(const char16_t* title, const std::u16string& text) {
+    struct Open {
+        Open() { captureBoxOpen = true; }
+        ~Open() { captureBoxOpen = false; }
+    } open;
     auto* box = new PegMessageWindow(title, text.c_str(), MW_OK | FF_THICK);
     box->RunModal();
+}
+
+// Writes the picture into the language folder, making the folder when it is missing.
+CaptureOutcome WriteCapture(const std::vector<uint8_t>& image, const std::string& fileName) {
+    PegHost* host = KitHost();
+    if (!host) return CaptureOutcome::NotWritten;
+    const std::string folder = CaptureFolder();
+    const std::string path = folder + "/" + fileName;
+    PegWriteResult result = host->WriteFile(path, image.data(), image.size());
+    if (result == PegWriteResult::NoFolder) {
+        if (!host->CreateFolder(folder)) return CaptureOutcome::NotWritten;
+        result = host->WriteFile(path, image.data(), image.size());
+    }
+    // The box reports a capture only once the whole file is in place.
+    return result == PegWriteResult::Written ? CaptureOutcome::Written : CaptureOutcome::NotWritten;
 }
 }  // namespace
 
@@ -67,32 +88,25 @@ std::string CaptureFileStem(std::u16string_view windowName) {
 std::string CaptureFolder() { return "Bitmaps_" + std::to_string(CurrentLanguage); }
 
 CaptureOutcome CaptureScreenToFile() {
+    if (captureBoxOpen) return CaptureOutcome::BoxOpen;
     PegScreen* screen = PegThing::Screen();
     PegPresentationManager* manager = PegThing::Presentation();
     if (!screen || !manager) return CaptureOutcome::NoImage;
-    const std::vector<uint8_t> image = BuildScreenBitmapFile(*screen);
-    if (image.empty()) return CaptureOutcome::NoImage;
-    if (!manager->First()) return CaptureOutcome::NoWindow;
-
-    std::optional<std::u16string> name = CaptureWindowName(*manager);
-    std::string stem = name ? CaptureFileStem(*name) : std::string();
-    if (stem.empty()) {
-        ShowCaptureBox(u"Warning", u"Windows with no ID");
-        return CaptureOutcome::NoName;
+    std::string fileName;
+    CaptureOutcome outcome = CaptureOutcome::NoName;
+    {
+        const std::vector<uint8_t> image = BuildScreenBitmapFile(*screen);
+        if (image.empty()) return CaptureOutcome::NoImage;
+        if (!manager->First()) return CaptureOutcome::NoWindow;
+        std::optional<std::u16string> name = CaptureWindowName(*manager);
+        std::string stem = name ? CaptureFileStem(*name) : std::string();
+        if (!stem.empty()) {
+            fileName = stem + ".bmp";
+            outcome = WriteCapture(image, fileName);
+        }
     }
-
-    PegHost* host = KitHost();
-    if (!host) return CaptureOutcome::NotWritten;
-    const std::string folder = CaptureFolder();
-    const std::string fileName = stem + ".bmp";
-    const std::string path = folder + "/" + fileName;
-    PegWriteResult result = host->WriteFile(path, image.data(), image.size());
-    if (result == PegWriteResult::NoFolder) {
-        if (!host->CreateFolder(folder)) return CaptureOutcome::NotWritten;
-        result = host->WriteFile(path, image.data(), image.size());
-    }
-    // The box reports a capture only once the whole file is in place.
-    if (result != PegWriteResult::Written) return CaptureOutcome::NotWritten;
-    ShowCaptureBox(u"Bitmap created", Utf8ToUtf16(fileName));
-    return CaptureOutcome::Written;
+    // The picture is released before the box opens, so that the box's modal run holds none.
+    if (outcome == CaptureOutcome::NoName) ShowCaptureBox(u"Warning", u"Windows with no ID");
+    if (outcome == CaptureOutcome::Written) ShowCaptureBox(u"Bitmap created", Utf8ToUtf16(fileName));
+    return outcome;
 }

@@ -15,6 +15,7 @@ enum class CaptureOutcome {
     NoName,      // the front window has no name: "Windows with no ID" shown
     NotWritten,  // the folder or the file could not be made: nothing shown
     Written,     // the file is complete: "Bitmap created" shown
+    BoxOpen,     // a capture's box is still open: no new capture starts
 };
 
 // The name of the front window as the capture uses it, in the current language: the current
@@ -29,5 +30,7 @@ std::string CaptureFileStem(std::u16string_view windowName);
 // "Bitmaps_N", N the current language.
 std::string CaptureFolder();
 
-// Writes the capture through the kit's host and shows its message box (a modal run).
+// Writes the capture through the kit's host and shows its message box (a modal run). While that
+// box is open a further Print Screen starts nothing: each would nest one more modal run, holding
+// one more picture, until the stack gave out.
 CaptureOutcome CaptureScreenToFile();

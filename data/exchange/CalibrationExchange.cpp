@@ -1,6 +1,7 @@
 #include "data/exchange/CalibrationExchange.h"
 
 #include <cstring>
+#include <string>
 
 #include "data/Globals.h"
 #include "data/Units.h"
@@ -22,57 +23,65 @@ void WriteLine(ExchangeStream& out, const char* text) {
 std::size_t CalibratorLotBlock(CalibratorLot* lot, ExchangeStream* io, std::int8_t unit) {
     if (lot == nullptr || io == nullptr) return 0;
     std::size_t start = io->Length;
-    if (io->Writing()) {
-        WriteLine(*io, "TARGET");
+    // Read from this block's own lines only.
+    std::string block = io->Writing() ? std::string() : BoundedBlock(io->Text);
+    ExchangeStream bounded = ExchangeStream::ForReading(block.c_str());
+    ExchangeStream& s = io->Writing() ? *io : bounded;
+    if (s.Writing()) {
+        WriteLine(s, "TARGET");
     } else {
         std::memset(lot, 0, sizeof *lot);
         lot->Date = ClockCopy;
         std::memcpy(lot->Operator, Instrument.Operator, sizeof lot->Operator);
         lot->Operator[10] = 0;
     }
-    CodecUnit(*io, unit);
-    CodecText(*io, "LOT;", lot->Lot);
-    CodecDate(*io, "LOT DATE;", lot->Date);
-    CodecTime(*io, "LOT TIME;", lot->Date);
-    CodecDate(*io, "EXPIRY DATE;", lot->Expiry);
-    CodecText(*io, "OPERATOR;", lot->Operator);
+    CodecUnit(s, unit);
+    CodecText(s, "LOT;", lot->Lot);
+    CodecDate(s, "LOT DATE;", lot->Date);
+    CodecTime(s, "LOT TIME;", lot->Date);
+    CodecDate(s, "EXPIRY DATE;", lot->Expiry);
+    CodecText(s, "OPERATOR;", lot->Operator);
     for (unsigned p = 0; p < CALIBRATION_PARAM_COUNT; ++p) {
-        if (io->Writing()) {
-            AppendParamLine(*io, p, nullptr, &lot->Target[p], &lot->Limit[p], nullptr, nullptr, unit, 1);
+        if (s.Writing()) {
+            AppendParamLine(s, p, nullptr, &lot->Target[p], &lot->Limit[p], nullptr, nullptr, unit, 1);
         } else {
-            ReadParamLine(io->Text, p, nullptr, &lot->Target[p], &lot->Limit[p], nullptr, nullptr, unit);
+            ReadParamLine(s.Text, p, nullptr, &lot->Target[p], &lot->Limit[p], nullptr, nullptr, unit);
         }
     }
-    return io->Writing() ? io->Length - start : 0;
+    return s.Writing() ? s.Length - start : 0;
 }
 
 std::size_t CalibrationRunBlock(CalibrationRun* run, unsigned index, ExchangeStream* io, std::int8_t unit) {
     if (run == nullptr || io == nullptr) return 0;
     std::size_t start = io->Length;
-    if (io->Writing()) {
-        WriteLine(*io, "RESULT");
-        CodecDate(*io, "DATE;", run->Head.Date);
-        CodecTime(*io, "TIME;", run->Head.Date);
-        WriteLine(*io, "MODE;CALIBRATION");
-        CodecUnit(*io, unit);
-        AppendFormat(*io, "SEQ;%u;0", index + 1);
-        AppendLineEnd(*io);
-        WriteLine(*io, "TEST;LMG");
+    // Read from this block's own lines only.
+    std::string block = io->Writing() ? std::string() : BoundedBlock(io->Text);
+    ExchangeStream bounded = ExchangeStream::ForReading(block.c_str());
+    ExchangeStream& s = io->Writing() ? *io : bounded;
+    if (s.Writing()) {
+        WriteLine(s, "RESULT");
+        CodecDate(s, "DATE;", run->Head.Date);
+        CodecTime(s, "TIME;", run->Head.Date);
+        WriteLine(s, "MODE;CALIBRATION");
+        CodecUnit(s, unit);
+        AppendFormat(s, "SEQ;%u;0", index + 1);
+        AppendLineEnd(s);
+        WriteLine(s, "TEST;LMG");
     } else {
         std::memset(run, 0, sizeof *run);
-        CodecDate(*io, "DATE;", run->Head.Date);
-        CodecTime(*io, "TIME;", run->Head.Date);
-        CodecUnit(*io, unit);
+        CodecDate(s, "DATE;", run->Head.Date);
+        CodecTime(s, "TIME;", run->Head.Date);
+        CodecUnit(s, unit);
     }
-    CodecText(*io, "OPERATOR;", run->Head.Operator);
+    CodecText(s, "OPERATOR;", run->Head.Operator);
     for (unsigned p = 0; p < CALIBRATION_PARAM_COUNT; ++p) {
-        if (io->Writing()) {
-            AppendParamLine(*io, p, &run->Values[p], nullptr, nullptr, nullptr, nullptr, unit, 1);
+        if (s.Writing()) {
+            AppendParamLine(s, p, &run->Values[p], nullptr, nullptr, nullptr, nullptr, unit, 1);
         } else {
-            ReadParamLine(io->Text, p, &run->Values[p], nullptr, nullptr, nullptr, nullptr, unit);
+            ReadParamLine(s.Text, p, &run->Values[p], nullptr, nullptr, nullptr, nullptr, unit);
         }
     }
-    return io->Writing() ? io->Length - start : 0;
+    return s.Writing() ? s.Length - start : 0;
 }
 
 std::size_t CalibrationRecordBlock(CalibrationRecord* record, ExchangeStream* io) {
@@ -90,6 +99,10 @@ std::size_t CalibrationRecordBlock(CalibrationRecord* record, ExchangeStream* io
         CalibratorLotBlock(&record->Lot, io, UNIT_STANDARD);
         return io->Length - start;
     }
+    // The record's lines end where its runs begin.
+    std::string block = BoundedBlock(io->Text);
+    ExchangeStream recordIn = ExchangeStream::ForReading(block.c_str());
+    io = &recordIn;
     record->RunCount = 0;
     record->State = 0;
     std::memset(record->Operator, 0, sizeof record->Operator);
@@ -101,9 +114,12 @@ std::size_t CalibrationRecordBlock(CalibrationRecord* record, ExchangeStream* io
     if (CodecInteger(*io, "ITEM_CALI;", count) != nullptr && count <= MAX_CALIBRATION_RUNS) {
         record->RunCount = count;
     }
-    const char* coeff = FindKey(io->Text, "COEFF", 0, 1);
-    if (coeff != nullptr) {
+    const char* coeffLine = FindKey(io->Text, "COEFF", 0, 1);
+    if (coeffLine != nullptr) {
         // A coefficient outside its range would scale every later result; such a file changes none.
+        // A missing coefficient line must not take the lot target of the same name.
+        const std::string section = BoundedBlock(coeffLine, {"TARGET", "RESULT", "CRC;"});
+        const char* coeff = section.c_str();
         ExchangeStream in = ExchangeStream::ForReading(coeff);
         float read[CALIBRATION_PARAM_COUNT];
         bool valid = true;

@@ -1,7 +1,5 @@
 #include "data/exchange/ExchangeCheck.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "data/Globals.h"
@@ -74,13 +72,20 @@ bool WriteCrcLine(ExchangeStream& out) {
 }
 
 int VerifyCrcLine(const char* key, const char* text) {
-    const char* line = FindKey(text, key, 0, 0);
-    if (line == nullptr) return 0;
-    const char* number = std::strchr(line, ';');
-    if (number == nullptr || number[1] < '0' || number[1] > '9') return 0;
-    errno = 0;
-    char* end = nullptr;
-    unsigned long value = std::strtoul(number + 1, &end, 10);
-    if (errno != 0 || value > 0xFFFF) return 0;
-    return value == Crc16Modbus(text, static_cast<std::size_t>(line - text)) ? 1 : 0;
+    if (text == nullptr || key == nullptr || key[0] == '\0') return 0;
+    // The check line is the file's last line: anything after it would be read unchecked, and a
+    // check line planted earlier would vouch only for the bytes before it.
+    std::size_t end = std::strlen(text);
+    while (end > 0 && (text[end - 1] == '\r' || text[end - 1] == '\n')) --end;
+    std::size_t start = end;
+    while (start > 0 && text[start - 1] != '\r' && text[start - 1] != '\n') --start;
+    const std::size_t keyLength = std::strlen(key);
+    if (end - start <= keyLength || std::strncmp(text + start, key, keyLength) != 0) return 0;
+    unsigned long value = 0;
+    for (std::size_t i = start + keyLength; i < end; ++i) {
+        if (text[i] < '0' || text[i] > '9') return 0;
+        value = value * 10 + static_cast<unsigned long>(text[i] - '0');
+        if (value > 0xFFFF) return 0;
+    }
+    return value == Crc16Modbus(text, start) ? 1 : 0;
 }

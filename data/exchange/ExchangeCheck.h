@@ -23,6 +23,6 @@ std::uint16_t Crc16Modbus(const void* data, std::size_t length);
 // Appends "CRC;%d" and CR over every byte written so far.
 bool WriteCrcLine(ExchangeStream& out);
 
-// 1 when the number after the first occurrence of the key equals the CRC of every byte
-// before the key.
+// 1 when the last line of the text (line ends after it aside) is the key and a decimal
+// number, and nothing else, that equals the CRC of every byte before that line.
 int VerifyCrcLine(const char* key, const char* text);

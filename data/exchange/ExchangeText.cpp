@@ -1,5 +1,6 @@
 #include "data/exchange/ExchangeText.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "data/Memory.h"
@@ -22,6 +23,20 @@ const char* FindKey(const char* text, const char* key, int addSeparator, int atL
         if (atLineStart != 1 || match == text || IsLineEnd(match[-1])) return match;
     }
     return nullptr;
+}
+
+std::string BoundedBlock(const char* text, std::initializer_list<const char*> ends) {
+    if (text == nullptr) return {};
+    std::size_t length = std::strlen(text);
+    // The block's own first line (line ends before it aside) may open with one of the keys.
+    const char* first = text;
+    while (IsLineEnd(*first)) ++first;
+    for (const char* key : ends) {
+        const char* match = *first != '\0' ? FindKey(first + 1, key, 0, 0) : nullptr;
+        while (match != nullptr && !IsLineEnd(match[-1])) match = FindKey(match + 1, key, 0, 0);
+        if (match != nullptr) length = std::min(length, static_cast<std::size_t>(match - text));
+    }
+    return std::string(text, length);
 }
 
 const char* SkipSeparators(const char* position, char separator, int n) {
@@ -127,6 +142,8 @@ int DecodeUtf8Char(char16_t* character, const char* bytes, int available) {
         if ((b(1) & 0xC0) != 0x80 || (b(2) & 0xC0) != 0x80) return -1;
         value = ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
         if (value < 0x800) return -1;
+        // Surrogate halves are no characters of their own; UTF-8 never encodes them.
+        if (value >= 0xD800 && value <= 0xDFFF) return -1;
         break;
     }
     *character = static_cast<char16_t>(value);

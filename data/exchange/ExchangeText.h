@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 
 // The low-level text operations of the exchange files: lines of key and value separated
 // by ';', ended by CR (readers also accept LF and CR LF), 8-bit text with UTF-8 inside.
@@ -14,6 +16,11 @@ inline constexpr int EXCHANGE_FIELD_MAX = 850;
 // The start of the first match of the key (followed by ';' when addSeparator is 1), or null.
 // With atLineStart 1 a match counts only at the start of the text or right after CR or LF.
 const char* FindKey(const char* text, const char* key, int addSeparator, int atLineStart);
+
+// The block of a file that starts at text, copied: it ends before the first line, after its own
+// first line (leading line ends aside), that starts with one of the keys ("RESULT" opens the next run and "CRC;" closes
+// the file), so that a line missing from one block is never taken from the next.
+std::string BoundedBlock(const char* text, std::initializer_list<const char*> ends = {"RESULT", "CRC;"});
 
 // The position just after the n-th separator; the position itself when a zero byte, or a
 // line end when the separator is not one, comes first.

@@ -38,6 +38,15 @@ std::uint16_t LetterStatus(char letter) {
     }
 }
 
+// Converts a value read in the file's units to STANDARD; false when the converted value is
+// beyond what a number of the files may hold, which the export could not write back.
+bool ToStandard(unsigned parameter, std::int8_t unit, float& value) {
+    const float converted = unit != UNIT_STANDARD ? ConvertUnit(parameter, value, unit, UNIT_STANDARD) : value;
+    if (!std::isfinite(converted) || std::fabs(converted) > EXCHANGE_FLOAT_LIMIT) return false;
+    value = converted;
+    return true;
+}
+
 }  // namespace
 
 std::size_t WriteParamLine(char* buffer, std::size_t capacity, unsigned parameter, const ParamValue* value,
@@ -90,13 +99,13 @@ void ReadParamLine(const char* text, unsigned parameter, ParamValue* value, floa
     };
     bool more = true;
     if (value != nullptr) {
-        bool readValue = false;
+        float read = 0;
         if (std::strncmp(p, ".....", 5) == 0) {
             value->Status |= PARAM_NO_VALUE;
         } else if (std::strncmp(p, "+++++", 5) == 0) {
             value->Status |= PARAM_OVER_RANGE;
-        } else if (ScanFloat(p, value->Value) != nullptr) {
-            readValue = true;
+        } else if (ScanFloat(p, read) != nullptr && ToStandard(parameter, unit, read)) {
+            value->Value = read;
         } else {
             // A damaged number must not pass for a measured value.
             value->Status |= PARAM_NO_VALUE;
@@ -106,17 +115,12 @@ void ReadParamLine(const char* text, unsigned parameter, ParamValue* value, floa
         more = more && nextField();
         if (more) value->Status |= LetterStatus(*p);
         more = more && nextField();
-        if (readValue && unit != UNIT_STANDARD) {
-            value->Value = ConvertUnit(parameter, value->Value, unit, UNIT_STANDARD);
-        }
     }
     for (float* limit : {limitA, limitB, limitC, limitD}) {
         if (limit == nullptr) continue;
         if (!more) return;
         float v = 0;
-        if (ScanFloat(p, v) != nullptr) {
-            *limit = unit != UNIT_STANDARD ? ConvertUnit(parameter, v, unit, UNIT_STANDARD) : v;
-        }
+        if (ScanFloat(p, v) != nullptr && ToStandard(parameter, unit, v)) *limit = v;
         more = nextField();
     }
 }

@@ -1,6 +1,7 @@
 #include "data/exchange/QcExchange.h"
 
 #include <cstring>
+#include <string>
 #include <memory>
 
 #include "data/ErrorCatalogue.h"
@@ -14,64 +15,72 @@
 std::size_t QcTargetBlock(QcTarget* target, ExchangeStream* io, std::int8_t unit, std::uint32_t research) {
     if (target == nullptr || io == nullptr) return 0;
     std::size_t start = io->Length;
-    if (io->Writing()) {
-        AppendText(*io, "TARGET");
-        AppendLineEnd(*io);
-        CodecUnit(*io, unit);
+    // Read from this block's own lines only.
+    std::string block = io->Writing() ? std::string() : BoundedBlock(io->Text);
+    ExchangeStream bounded = ExchangeStream::ForReading(block.c_str());
+    ExchangeStream& s = io->Writing() ? *io : bounded;
+    if (s.Writing()) {
+        AppendText(s, "TARGET");
+        AppendLineEnd(s);
+        CodecUnit(s, unit);
     } else {
         std::memset(target, 0, sizeof *target);
         target->Date = ClockCopy;
         std::memcpy(target->Operator, Instrument.Operator, sizeof target->Operator);
         target->Operator[10] = 0;
         target->Level = 'N';
-        CodecUnit(*io, unit);
+        CodecUnit(s, unit);
     }
-    CodecText(*io, "LOT;", target->Lot);
-    CodecDate(*io, "LOT DATE;", target->Date);
-    CodecTime(*io, "LOT TIME;", target->Date);
-    CodecChar(*io, "LEVEL;", target->Level);
-    CodecDate(*io, "EXPIRY DATE;", target->Expiry);
-    CodecText(*io, "OPERATOR;", target->Operator);
+    CodecText(s, "LOT;", target->Lot);
+    CodecDate(s, "LOT DATE;", target->Date);
+    CodecTime(s, "LOT TIME;", target->Date);
+    CodecChar(s, "LEVEL;", target->Level);
+    CodecDate(s, "EXPIRY DATE;", target->Expiry);
+    CodecText(s, "OPERATOR;", target->Operator);
     for (unsigned p = 0; p < MODEL_PARAM_COUNT; ++p) {
-        if (io->Writing()) {
-            AppendParamLine(*io, p, nullptr, &target->Target[p], &target->Limit[p], nullptr, nullptr, unit, research);
+        if (s.Writing()) {
+            AppendParamLine(s, p, nullptr, &target->Target[p], &target->Limit[p], nullptr, nullptr, unit, research);
         } else {
-            ReadParamLine(io->Text, p, nullptr, &target->Target[p], &target->Limit[p], nullptr, nullptr, unit);
+            ReadParamLine(s.Text, p, nullptr, &target->Target[p], &target->Limit[p], nullptr, nullptr, unit);
         }
     }
-    return io->Writing() ? io->Length - start : 0;
+    return s.Writing() ? s.Length - start : 0;
 }
 
 std::size_t QcItemBlock(QcItem* item, unsigned index, ExchangeStream* io, std::int8_t unit, std::uint32_t research) {
     if (item == nullptr || io == nullptr) return 0;
     std::size_t start = io->Length;
-    if (io->Writing()) {
-        AppendText(*io, "RESULT");
-        AppendLineEnd(*io);
-        CodecUnit(*io, unit);
-        AppendText(*io, "MODE;QC");
-        AppendLineEnd(*io);
-        AppendFormat(*io, "SEQ;%u", index + 1);
-        AppendLineEnd(*io);
+    // Read from this block's own lines only.
+    std::string block = io->Writing() ? std::string() : BoundedBlock(io->Text);
+    ExchangeStream bounded = ExchangeStream::ForReading(block.c_str());
+    ExchangeStream& s = io->Writing() ? *io : bounded;
+    if (s.Writing()) {
+        AppendText(s, "RESULT");
+        AppendLineEnd(s);
+        CodecUnit(s, unit);
+        AppendText(s, "MODE;QC");
+        AppendLineEnd(s);
+        AppendFormat(s, "SEQ;%u", index + 1);
+        AppendLineEnd(s);
     } else {
         std::memset(item, 0, sizeof *item);
-        CodecUnit(*io, unit);
+        CodecUnit(s, unit);
     }
-    CodecDate(*io, "DATE;", item->Head.Date);
-    CodecTime(*io, "TIME;", item->Head.Date);
-    if (io->Writing()) {
-        AppendText(*io, "TEST;LMG");
-        AppendLineEnd(*io);
+    CodecDate(s, "DATE;", item->Head.Date);
+    CodecTime(s, "TIME;", item->Head.Date);
+    if (s.Writing()) {
+        AppendText(s, "TEST;LMG");
+        AppendLineEnd(s);
     }
-    CodecText(*io, "OPERATOR;", item->Head.Operator);
+    CodecText(s, "OPERATOR;", item->Head.Operator);
     for (unsigned p = 0; p < MODEL_PARAM_COUNT; ++p) {
-        if (io->Writing()) {
-            AppendParamLine(*io, p, &item->Values[p], nullptr, nullptr, nullptr, nullptr, unit, research);
+        if (s.Writing()) {
+            AppendParamLine(s, p, &item->Values[p], nullptr, nullptr, nullptr, nullptr, unit, research);
         } else {
-            ReadParamLine(io->Text, p, &item->Values[p], nullptr, nullptr, nullptr, nullptr, unit);
+            ReadParamLine(s.Text, p, &item->Values[p], nullptr, nullptr, nullptr, nullptr, unit);
         }
     }
-    return io->Writing() ? io->Length - start : 0;
+    return s.Writing() ? s.Length - start : 0;
 }
 
 std::size_t WriteQcFile(char* buffer, std::size_t capacity, const QcFile& file) {

@@ -274,8 +274,9 @@ void ReadResultTextEntry(ArchiveEntry& entry, const char* text) {
 
 int ReadRawResultFile(SampleResult& result, const char* text) {
     if (text == nullptr || FindKey(text, RAW_RESULT_TAG, 0, 0) == nullptr) return 0;
-    std::memset(&result, 0, sizeof result);
+    // A refused file leaves the caller's result as it was.
     if (CheckFileHeader(text) != 1) return 0;
+    std::memset(&result, 0, sizeof result);
     const char* from = FindKey(text, EXCHANGE_PRODUCT_WORD, 1, 1);
     const char* fpga = FindKey(text, "FPGA version", 1, 1);
     if (fpga != nullptr) {

@@ -95,6 +95,35 @@ TEST_F(CalibrationExchange, CoefficientsOutOfRangeChangeNothing) {
     }
 }
 
+TEST_F(CalibrationExchange, BlocksEndAtTheNextRun) {
+    // A line missing from the record, its lot or a run is never taken from a later block.
+    std::string text = Write();
+    CalibrationRun second;
+    std::memset(&second, 0, sizeof second);
+    second.Values[PARAM_WBC] = {7.5f, 0};
+    std::vector<char> buffer(2000);
+    ExchangeStream out = ExchangeStream::ForWriting(buffer.data(), buffer.size());
+    CalibrationRunBlock(&second, 1, &out, UNIT_STANDARD);
+    text += std::string(buffer.data(), out.Result());
+    for (const char* line : {"\rWBC;1.100\r", "\rWBC;5.0", "\rWBC;0.0"}) {
+        std::size_t at = text.find(line) + 1;
+        text.erase(at, text.find('\r', at) + 1 - at);
+    }
+    SetupData.Coefficients.CalibrationCoefficients[0] = 1.05f;
+    auto back = std::make_unique<CalibrationRecord>();
+    ExchangeStream in = ExchangeStream::ForReading(text.c_str());
+    CalibrationRecordBlock(back.get(), &in);
+    EXPECT_FLOAT_EQ(SetupData.Coefficients.CalibrationCoefficients[0], 1.05f);
+    EXPECT_FLOAT_EQ(SetupData.Coefficients.CalibrationCoefficients[1], 0.9f);
+    EXPECT_EQ(back->Lot.Target[PARAM_WBC], 0.0f);
+    EXPECT_FLOAT_EQ(back->Lot.Target[PARAM_RBC], 6.0f);
+    CalibrationRun run;
+    ExchangeStream runIn = ExchangeStream::ForReading(std::strstr(text.c_str(), "\rRESULT"));
+    CalibrationRunBlock(&run, 0, &runIn, UNIT_STANDARD);
+    EXPECT_EQ(run.Values[PARAM_WBC].Status, PARAM_NO_VALUE);
+    EXPECT_FLOAT_EQ(run.Values[PARAM_HGB].Value, 14.2f);
+}
+
 TEST_F(CalibrationExchange, NullArgumentsWriteNothing) {
     char buffer[16];
     ExchangeStream out = ExchangeStream::ForWriting(buffer, sizeof buffer);

@@ -46,15 +46,35 @@ TEST(Crc16Modbus, KnownValues) {
     EXPECT_EQ(Crc16Modbus("", 0), 0xFFFF);
 }
 
-TEST(VerifyCrcLine, CoversEveryByteBefore) {
+TEST(VerifyCrcLine, LastLineCoversEveryByteBefore) {
     std::string body = "KORVEX;0;X;Y\rQC\r";
-    std::string text = body + "CRC;" + std::to_string(Crc16Modbus(body.data(), body.size())) + "\r";
-    EXPECT_EQ(VerifyCrcLine("CRC;", text.c_str()), 1);
-    EXPECT_EQ(VerifyCrcLine("CRC;", (text + "TRAILING").c_str()), 1);
+    std::string crc = std::to_string(Crc16Modbus(body.data(), body.size()));
+    std::string text = body + "CRC;" + crc + "\r";
     std::string changed = text;
     changed[2] = 'X';
-    EXPECT_EQ(VerifyCrcLine("CRC;", changed.c_str()), 0);
-    EXPECT_EQ(VerifyCrcLine("CRC;", body.c_str()), 0);
-    EXPECT_EQ(VerifyCrcLine("CRC;", (body + "CRC;99999999999\r").c_str()), 0);
-    EXPECT_EQ(VerifyCrcLine("CRC;", (body + "CRC;\r").c_str()), 0);
+    // A check line planted in the middle vouches for nothing after it.
+    std::string planted = body + "CRC;" + crc + "\rWBC;99.9\r";
+    std::string plantedAndSealed = planted + "CRC;" + std::to_string(Crc16Modbus(planted.data(), planted.size()));
+    struct Case {
+        std::string text;
+        int verified;
+    } cases[] = {
+        {text, 1},
+        {body + "CRC;" + crc, 1},
+        {body + "CRC;" + crc + "\n\r\n", 1},
+        {text + "TRAILING", 0},
+        {text + "TRAILING\r", 0},
+        {planted, 0},
+        {plantedAndSealed, 1},
+        {body + "XCRC;" + crc + "\r", 0},
+        {body + "CRC;" + crc + " \r", 0},
+        {body + "CRC;" + crc + "x\r", 0},
+        {changed, 0},
+        {body, 0},
+        {body + "CRC;99999999999\r", 0},
+        {body + "CRC;\r", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VerifyCrcLine("CRC;", c.text.c_str()), c.verified) << c.text;
+    EXPECT_EQ(VerifyCrcLine("CRC;", nullptr), 0);
 }

@@ -99,6 +99,30 @@ TEST(Utf8, RefusesOverlongAndRoundTrips) {
     EXPECT_EQ(EncodeUtf8Char(nullptr, u'A'), 0);
 }
 
+TEST(Utf8, RefusesEncodedSurrogates) {
+    struct Case {
+        const char* bytes;
+        int used;
+        char16_t character;
+    } cases[] = {
+        {"\xED\xA0\x80", -1, 0},         // U+D800, the first high half
+        {"\xED\xB0\x80", -1, 0},         // U+DC00, the first low half
+        {"\xED\xBF\xBF", -1, 0},         // U+DFFF
+        {"\xED\x9F\xBF", 3, u'\uD7FF'},  // the last character before them
+        {"\xEE\x80\x80", 3, u'\uE000'},  // the first after them
+    };
+    for (const Case& c : cases) {
+        char16_t out = 0;
+        EXPECT_EQ(DecodeUtf8Char(&out, c.bytes, 3), c.used) << c.bytes;
+        if (c.used > 0) {
+            EXPECT_EQ(out, c.character);
+        }
+    }
+    char16_t back[4] = {};
+    EXPECT_LT(Utf8ToWide("A\xED\xA0\x80", back, 4), 0);
+    EXPECT_EQ(std::u16string(back), u"A");
+}
+
 TEST(Utf8, StopsAtInvalidSequence) {
     char16_t back[8] = {};
     EXPECT_LT(Utf8ToWide("AB\xC0\x80"

@@ -91,3 +91,19 @@ TEST(ReadParamLine, ShortLineLeavesLimits) {
     EXPECT_FLOAT_EQ(a, 7.0f);
     EXPECT_FLOAT_EQ(b, 3.5f);
 }
+
+TEST(ReadParamLine, LimitHoldsAfterConversion) {
+    // SI writes the haematocrit as a fraction: 150000 would come to 15,000,000 %, which no
+    // export could write back.
+    ParamValue v{1.0f, 0};
+    float a = -1, b = -1;
+    ReadParamLine("HCT;150000;;;0.4;150000\r", PARAM_HCT, &v, &a, &b, nullptr, nullptr, UNIT_SI);
+    EXPECT_EQ(v.Status, PARAM_NO_VALUE);
+    EXPECT_FLOAT_EQ(v.Value, 1.0f);
+    EXPECT_NEAR(a, 40.0f, 0.01f);
+    EXPECT_EQ(b, -1);
+    ParamValue near{0, 0};
+    ReadParamLine("HCT;99999;;\r", PARAM_HCT, &near, nullptr, nullptr, nullptr, nullptr, UNIT_SI);
+    EXPECT_EQ(near.Status, 0);
+    EXPECT_NEAR(near.Value, 9999900.0f, 1.0f);
+}

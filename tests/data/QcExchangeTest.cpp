@@ -8,6 +8,7 @@
 #include "data/Defaults.h"
 #include "data/ErrorCatalogue.h"
 #include "data/Globals.h"
+#include "data/Units.h"
 #include "data/WideText.h"
 #include "data/exchange/ExchangeCheck.h"
 #include "data/exchange/QcExchange.h"
@@ -128,7 +129,8 @@ TEST_F(QcExchange, RefusedFiles) {
     } cases[] = {
         {changed, ERR_CRC},
         {text.substr(0, text.find("CRC;")), ERR_CRC},
-        {afterCrc, OK},
+        {afterCrc, ERR_CRC},
+        {text.substr(0, text.size() - 1) + "\n", OK},
         {Resealed(otherSerial), ERR_BAD_FORMAT},
         {Resealed(tooMany), ERR_BAD_FORMAT},
         {Resealed(negative), ERR_BAD_FORMAT},
@@ -146,6 +148,52 @@ TEST_F(QcExchange, RefusedFiles) {
         }
     }
     EXPECT_EQ(ReadQcFile(nullptr, text.c_str()), NO_MEM);
+}
+
+TEST_F(QcExchange, CheckLineOnlyCountsAsTheLastLine) {
+    // A check line planted after the QC line must not vouch for a target changed after it.
+    std::string text = Write();
+    std::size_t qc = text.find("\rQC\r") + 4;
+    std::string planted = text.substr(0, qc);
+    planted += "CRC;" + std::to_string(Crc16Modbus(planted.data(), planted.size())) + "\r" + text.substr(qc);
+    std::size_t wbc = planted.find("WBC;10.0");
+    ASSERT_NE(wbc, std::string::npos);
+    planted.replace(wbc, 8, "WBC;99.9");
+    auto back = std::make_unique<QcFile>();
+    EXPECT_EQ(ReadQcFile(back.get(), planted.c_str()), ERR_CRC);
+    EXPECT_EQ(back->Target.Target[PARAM_WBC], 0.0f);
+}
+
+TEST_F(QcExchange, BlocksEndAtTheNextRun) {
+    // Neither the target nor the first run may borrow a line that only a later run has.
+    std::string text = Write();
+    auto cut = [&text](std::size_t from, const char* line) {
+        std::size_t at = text.find(line, from) + 1;
+        text.erase(at, text.find('\r', at) + 1 - at);
+    };
+    std::size_t target = text.find("TARGET\r");
+    cut(target, "\rWBC;");
+    cut(target, "\rUNIT;");
+    std::size_t firstRun = text.find("RESULT\r");
+    cut(firstRun, "\rWBC;");
+    cut(firstRun, "\rOPERATOR;");
+    auto back = std::make_unique<QcFile>();
+    ASSERT_EQ(ReadQcFile(back.get(), Resealed(text).c_str()), OK);
+    EXPECT_EQ(back->Target.Target[PARAM_WBC], 0.0f);
+    EXPECT_FLOAT_EQ(back->Target.Target[PARAM_RBC], 11.0f);
+    EXPECT_EQ(back->Items[0].Values[PARAM_WBC].Status, PARAM_NO_VALUE);
+    EXPECT_EQ(std::u16string(back->Items[0].Head.Operator), u"");
+    EXPECT_FLOAT_EQ(back->Items[1].Values[PARAM_WBC].Value, 22.0f);
+    EXPECT_EQ(back->Items[1].Values[PARAM_WBC].Status, 0);
+}
+
+TEST_F(QcExchange, TargetBeyondTheLimitAfterConversionIsRefused) {
+    ExchangeStream in = ExchangeStream::ForReading("TARGET\rUNIT;2\rHCT;150000;0.01\rRBC;4.5;0.1\r");
+    QcTarget target;
+    QcTargetBlock(&target, &in, UNIT_STANDARD, 1);
+    EXPECT_EQ(target.Target[PARAM_HCT], 0.0f);
+    EXPECT_NEAR(target.Limit[PARAM_HCT], 1.0f, 0.01f);
+    EXPECT_FLOAT_EQ(target.Target[PARAM_RBC], 4.5f);
 }
 
 TEST_F(QcExchange, EmptyLot) {

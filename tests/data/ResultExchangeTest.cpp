@@ -161,7 +161,9 @@ TEST_F(ResultExchange, RawResultRefusals) {
     EXPECT_EQ(ReadRawResultFile(back, body.c_str()), 0);
     std::string other = RawFile(body);
     other.replace(other.find("080900"), 6, "999999");
+    back.Seq = 236;
     EXPECT_EQ(ReadRawResultFile(back, other.c_str()), 0);
+    EXPECT_EQ(back.Seq, 236) << "a refused file must leave the result as it was";
     std::string damaged = RawFile("WBC CURVE;1;2;300;4;\rWBC THRESHOLDS;5;200;6;\rUNIT;9\r");
     ASSERT_EQ(ReadRawResultFile(back, damaged.c_str()), 1);
     EXPECT_EQ(back.WbcCurve[1], 2);

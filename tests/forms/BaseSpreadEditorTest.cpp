@@ -162,6 +162,46 @@ TEST_F(TableTest, SelectionColumnFlipsIncludedWordsAndSelTogglesAll) {
     EXPECT_EQ(last.source, t);
 }
 
+TEST_F(TableTest, SelectionColumnFlipsTheTouchedRowWhenSeveralAreSelected) {
+    FieldDescriptor table[3] = {
+        FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF, RunRow, included), .labelText = NO_TEXT, .length = 1},
+        ValueColumn(), Terminator(VALUE_NUMBERED_ROWS, 10)};
+    table[1].labelText = 1;
+    BaseSpreadEditor* t = Make(table, 5, FF_NONE | SHEET_MULTI_ROWS);
+    const int titleX = t->Sheet()->ClientRect().left + 7;
+    for (int row : {1, 3}) {
+        const PegRectangle cell = t->Sheet()->CellRect(row, 0);
+        host_.Input().Pointer(PM_LEFT_DOWN, titleX, cell.top + 2, 0);
+        host_.Input().Pointer(PM_LEFT_UP, titleX, cell.top + 2, 0);
+        Pump();
+    }
+    ASSERT_TRUE(t->Sheet()->IsRowSelected(1));
+    ASSERT_TRUE(t->Sheet()->IsRowSelected(3));
+    EXPECT_EQ(runs_[1].included, 0);
+    EXPECT_EQ(runs_[3].included, 0);
+    EXPECT_EQ(runs_[0].included + runs_[2].included + runs_[4].included, 3);
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{1, 3}));
+}
+
+TEST_F(TableTest, NullRecordsShowAnEmptyTable) {
+    for (uint32_t options : {uint32_t{FF_NONE}, uint32_t{TABLE_PAGED | FF_NONE}}) {
+        BaseSpreadEditor* t = Make(numbered_, 5, options);
+        t->SetData(nullptr, 12, 1);
+        EXPECT_EQ(t->RecordCount(), 0);
+        EXPECT_EQ(t->IncludedState(), 1);
+        t->Refresh(1, 1);
+        Pump();
+        t->SetData(runs_, 12, 0);
+        EXPECT_EQ(t->RecordCount(), 12);
+        window_->RemoveChild(t);
+        delete t;
+    }
+    auto* bare =
+        new BaseSpreadEditor(PegRectangle(0, 20, 239, 300), numbered_, sizeof(RunRow), 7, nullptr, 1, 1, 0, FF_NONE);
+    EXPECT_EQ(bare->RecordCount(), 0);
+    delete bare;
+}
+
 TEST_F(TableTest, IncludedStateOverTheWords) {
     FieldDescriptor table[2] = {FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF, RunRow, included), .length = 1},
                                 Terminator(VALUE_NUMBERED_ROWS, 10)};

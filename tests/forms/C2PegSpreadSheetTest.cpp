@@ -153,6 +153,33 @@ TEST_F(SheetTest, UnselectingSendsOnlyForRowsOrSelectedColumns) {
     EXPECT_TRUE(sheet->Row(2)->IsCellSelected(1));
 }
 
+TEST_F(SheetTest, UnselectAllEndsWhenTheOwnerSelectsAgain) {
+    // An owner that selects again whatever is unselected must not keep the sheet looping.
+    struct Stubborn : public PegWindow {
+        Stubborn() : PegWindow(PegRectangle(0, 0, 239, 319), FF_NONE) {}
+        int32_t HandleMessage(const PegMessageRecord& message) override {
+            if (sheet != nullptr && message.type == SignalType(1, SHEET_ROW_UNSELECTED))
+                sheet->SelectRow(static_cast<int>(message.data[1]), true);
+            if (sheet != nullptr && message.type == SignalType(1, SHEET_COLUMN_UNSELECTED))
+                sheet->SelectColumn(static_cast<int>(message.data[0]), true);
+            return 0;
+        }
+        C2PegSpreadSheet* sheet = nullptr;
+    } owner;
+    std::unique_ptr<C2PegSpreadSheet> rows(Make(3, 2, FF_NONE | SHEET_MULTI_ROWS));
+    rows->SetOwner(&owner);
+    owner.sheet = rows.get();
+    rows->SelectRow(0, true);
+    rows->SelectRow(2, true);
+    EXPECT_EQ(rows->UnselectAllRows(), 1);
+    std::unique_ptr<C2PegSpreadSheet> columns(Make(3, 2, FF_NONE | SHEET_MULTI_COLUMNS));
+    columns->SetOwner(&owner);
+    owner.sheet = columns.get();
+    columns->SelectColumn(1, true);
+    EXPECT_EQ(columns->UnselectAllColumns(), 1);
+    owner.sheet = nullptr;
+}
+
 TEST_F(SheetTest, SingleCellGivesWayToARowOnlyWhenNothingElseIsSelected) {
     std::unique_ptr<C2PegSpreadSheet> sheet(Make(3, 2, FF_NONE | SHEET_MULTI_ROWS));
     sheet->SelectCell(0, 0, true);

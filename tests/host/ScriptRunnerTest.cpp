@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 #include <unistd.h>
 
 #include "kit/KitDefaultFonts.h"
@@ -29,11 +30,15 @@ public:
     }
     int32_t HandleMessage(const PegMessageRecord& m) override {
         if (m.type == PM_TIMER) ++ticks;
-        if (m.type == PM_KEY) lastKey = m.param;
+        if (m.type == PM_KEY) {
+            lastKey = m.param;
+            keys.push_back(m.param);
+        }
         return PegWindow::HandleMessage(m);
     }
     static inline int ticks = 0;
     static inline int32_t lastKey = 0;
+    static inline std::vector<int32_t> keys;
 };
 
 std::string lastUnits;
@@ -60,6 +65,7 @@ protected:
         });
         TestScreen::ticks = 0;
         TestScreen::lastKey = 0;
+        TestScreen::keys.clear();
     }
     void TearDown() override {
         SetApplicationStart(nullptr);
@@ -131,6 +137,15 @@ TEST_F(ScriptRunnerTest, KeysReachTheFocusHolder) {
     EXPECT_EQ(TestScreen::lastKey, 0xE9);
 }
 
+TEST_F(ScriptRunnerTest, TypeSendsWhatTheWindowProgramSends) {
+    // No half of a surrogate pair: the window program drops characters beyond the basic plane.
+    EXPECT_EQ(Run("set TEST_SCREEN 1\ntype a\xF0\x9F\x98\x80\xE2\x80\x8F"
+                  "b\n"),
+              0)
+        << err.str();
+    EXPECT_EQ(TestScreen::keys, (std::vector<int32_t>{'a', 0x200F, 'b'}));
+}
+
 TEST_F(ScriptRunnerTest, DumpListsTheTree) {
     EXPECT_EQ(Run("set TEST_SCREEN 1\ndump\n"), 0);
     EXPECT_NE(out.str().find("PegPresentationManager id=0 (0,0)-(239,319)"), std::string::npos) << out.str();
@@ -144,6 +159,26 @@ TEST_F(ScriptRunnerTest, CaptureWritesTheScreenBitmap) {
     EXPECT_EQ(Run("capture shot.bmp\nexpect-file shot.bmp\n"), 0) << err.str();
     EXPECT_EQ(fs::file_size(folder / "shot.bmp"), 77878u);
     EXPECT_EQ(Run("expect-file missing.bmp\n"), 1);
+}
+
+TEST_F(ScriptRunnerTest, FilePathsStayInTheCaptureFolder) {
+    fs::path inner = folder / "inner";
+    fs::create_directories(inner);
+    { std::ofstream(folder / "outside.bmp") << "x"; }
+    const std::string absolute = (folder / "absolute.bmp").string();
+    for (const std::string& line :
+         {std::string("capture ../escaped.bmp"), "capture " + absolute, std::string("capture a/../../escaped.bmp"),
+          std::string("expect-file ../outside.bmp"), "expect-file " + (folder / "outside.bmp").string()}) {
+        ScriptRunner runner(out, err);
+        runner.SetCaptureFolder(inner.string());
+        ASSERT_TRUE(runner.Load(line + "\n", "test.script"));
+        EXPECT_EQ(runner.Run(), ScriptRunner::SCRIPT_ERROR) << line;
+    }
+    EXPECT_FALSE(fs::exists(folder / "escaped.bmp"));
+    EXPECT_FALSE(fs::exists(absolute));
+    // A capture that cannot be written leaves nothing behind.
+    EXPECT_EQ(Run("capture missing/shot.bmp\n"), ScriptRunner::SCRIPT_ERROR);
+    EXPECT_FALSE(fs::exists(folder / "missing"));
 }
 
 TEST_F(ScriptRunnerTest, ScriptFileAndCaptureFolder) {

@@ -152,3 +152,23 @@ TEST_F(ScreenCaptureTest, FailuresShowNoBox) {
     EXPECT_TRUE(host.files.empty());
     EXPECT_TRUE(host.boxes.empty());
 }
+
+TEST_F(ScreenCaptureTest, PrintScreenWhileItsBoxIsOpenStartsNoCapture) {
+    // Every press used to nest one more capture and box inside the open box's modal run.
+    manager->AddChild(Window(204), false);
+    std::vector<CaptureOutcome> nested;
+    host.whileBoxOpen = [&nested] {
+        for (int press = 0; press < 3; ++press) nested.push_back(CaptureScreenToFile());
+    };
+    EXPECT_EQ(CaptureScreenToFile(), CaptureOutcome::Written);
+    EXPECT_EQ(nested, std::vector<CaptureOutcome>(3, CaptureOutcome::BoxOpen));
+    EXPECT_EQ(host.boxes.size(), 1u);
+    nested.clear();
+    manager->AddChild(Window(0), false);
+    EXPECT_EQ(CaptureScreenToFile(), CaptureOutcome::NoName);
+    EXPECT_EQ(nested, std::vector<CaptureOutcome>(3, CaptureOutcome::BoxOpen));
+    EXPECT_EQ(host.boxes.size(), 2u);
+    // Once the box is closed, the next press captures again.
+    host.whileBoxOpen = nullptr;
+    EXPECT_EQ(CaptureScreenToFile(), CaptureOutcome::NoName);
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -27,6 +28,7 @@ public:
     std::vector<Box> boxes;
     bool failWrites = false;
     bool failFolders = false;
+    std::function<void()> whileBoxOpen;  // what the operator does before closing a box
     PegLocalTime clock;
 
     bool Pump(bool) override {
@@ -35,6 +37,7 @@ public:
         if (!box) return false;
         // The box is noted and closed, as by its OK button.
         boxes.push_back({box->Title(), box->Message()});
+        if (whileBoxOpen) whileBoxOpen();
         manager->DestroyThing(box);
         return true;
     }
