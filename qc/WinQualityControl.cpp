@@ -16,6 +16,7 @@
 #include "kit/PegRadioButton.h"
 #include "kit/PegScreen.h"
 #include "qc/QcScreenColumns.h"
+#include "qc/WinQc.h"
 #include "qc/WinQcResult.h"
 #include "reports/PrintReportManager.h"
 #include "resources/Images.h"
@@ -170,6 +171,8 @@ int32_t WinQualityControl::HandleMessage(const PegMessageRecord& message) {
         return 0;
     case MSG_CHANGE:
         StoreSlotChoice();
+        if (ChosenSlot() < QC_LOT_SLOT_COUNT && Parent() != nullptr)
+            Parent()->AddChild(new WinQc(slots_.get(), ChosenSlot()), true);
         return 0;
     case MSG_VIEW:
         ShowResults();
