@@ -1,15 +1,23 @@
-// Speed of the program's own start: the defaults, the demonstration data, the navigation bar and
-// the login screen built and drawn; and a full redraw of the main menu after the login.
+// Speed of the program's own screens: the start-up (defaults, demonstration data, navigation
+// bar and login screen built and drawn), a full redraw of the main menu and of the analysis
+// screen showing a result with its curves, a run arriving on the analysis screen, and a page of
+// the analysis and of the history printouts.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "bench/BenchBounds.h"
+#include "data/DemoData.h"
+#include "data/Globals.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
+#include "reports/PrintReportManager.h"
 #include "resources/FontTable.h"
 #include "ids/ProgramIds.h"
+#include "data/AnalysisResults.h"
+#include "results/WinAnalyse.h"
 #include "shell/StartApplication.h"
 
 namespace {
@@ -24,6 +32,29 @@ struct Program {
         StartApplication(manager.get());
         screen.Invalidate(PegRectangle(0, 0, 239, 319));
         manager->DispatchPending();
+    }
+    // The login screen goes as a login takes it away, and the main menu is in front.
+    void LogIn() {
+        if (PegThing* login = manager->FindWindowById(WID_LOGIN)) manager->DestroyThing(login);
+        manager->DispatchPending();
+    }
+    // RUN SAMPLE on the main menu, then one run: a result with its three curves on show.
+    WinAnalyse* OpenAnalysis() {
+        queue.Post(PegMessageRecord(MSG_RUN_SAMPLE, manager->FindWindowById(WID_MAIN)));
+        manager->DispatchPending();
+        auto* analyse = dynamic_cast<WinAnalyse*>(manager->FindWindowById(WID_ANALYSE));
+        if (analyse) Run(analyse);
+        return analyse;
+    }
+    void Run(WinAnalyse* analyse) {
+        // The memory boxes would stop the screen at its eighth run; the bench keeps it young.
+        AnalysisRunCount = 0;
+        manager->Deliver(analyse, PegMessageRecord(PM_TIMER, analyse, ANALYSIS_RUN_TIMER));
+        manager->PaintInvalid();
+    }
+    void FullRedraw() {
+        screen.Invalidate(PegRectangle(0, 0, 239, 319));
+        manager->PaintInvalid();
     }
     void Stop() {
         manager.reset();
@@ -47,16 +78,81 @@ BENCHMARK(StartUp);
 void MainMenuRedraw(benchmark::State& state) {
     Program program;
     program.Start();
-    // The login screen goes as a login takes it away, and the main menu is in front.
-    if (PegThing* login = program.manager->FindWindowById(WID_LOGIN)) program.manager->DestroyThing(login);
-    program.manager->DispatchPending();
+    program.LogIn();
     for (auto _ : state) {
-        program.screen.Invalidate(PegRectangle(0, 0, 239, 319));
-        program.manager->PaintInvalid();
+        program.FullRedraw();
         benchmark::DoNotOptimize(program.screen.FrameBuffer()[1000]);
     }
     program.Stop();
 }
 BENCHMARK(MainMenuRedraw);
+KORVEX_BENCH_BOUND(MainMenuRedraw, .frameCopies = 15);
+
+void AnalysisRedraw(benchmark::State& state) {
+    Program program;
+    program.Start();
+    program.LogIn();
+    if (!program.OpenAnalysis()) state.SkipWithError("no analysis screen");
+    for (auto _ : state) {
+        program.FullRedraw();
+        benchmark::DoNotOptimize(program.screen.FrameBuffer()[1000]);
+    }
+    program.Stop();
+}
+BENCHMARK(AnalysisRedraw);
+KORVEX_BENCH_BOUND(AnalysisRedraw, .frameCopies = 25);
+
+// One timer expiry: the next built-in result comes into the forms and the screen is repainted.
+void AnalysisRunArrives(benchmark::State& state) {
+    Program program;
+    program.Start();
+    program.LogIn();
+    WinAnalyse* analyse = program.OpenAnalysis();
+    if (!analyse) state.SkipWithError("no analysis screen");
+    for (auto _ : state) {
+        program.Run(analyse);
+        benchmark::DoNotOptimize(program.screen.FrameBuffer()[1000]);
+    }
+    program.Stop();
+}
+BENCHMARK(AnalysisRunArrives);
+KORVEX_BENCH_BOUND(AnalysisRunArrives, .frameCopies = 5);
+
+// One page of a print job built and drawn into its page bitmap, as the job does before the
+// preview shows it.
+void PrintoutPage(benchmark::State& state, ReportRequest request) {
+    Program program;
+    program.Start();
+    SetupData.Printer.Printer = PRINTER_LX300;
+    SetupData.Printer.PaperSize = PAPER_A4_12;
+    PrintCopyResult = BuiltinResults[2];
+    {
+        PrintReportManager job;
+        if (job.StartJob(request) != 1) state.SkipWithError("no print job");
+        for (auto _ : state) {
+            PegBitmapRecord* page = job.RenderPage(1);
+            benchmark::DoNotOptimize(page);
+            program.screen.DeleteBitmap(page);
+        }
+    }
+    program.Stop();
+}
+
+void AnalysisPrintoutPage(benchmark::State& state) {
+    PrintoutPage(state, ReportRequest{.kind = REPORT_ANALYSIS, .firstLineNumber = 1});
+}
+BENCHMARK(AnalysisPrintoutPage);
+KORVEX_BENCH_BOUND(AnalysisPrintoutPage, .microseconds = 300);
+
+// The history of the demonstration results, one landscape page of them.
+void HistoryPrintoutPage(benchmark::State& state) {
+    PrintoutPage(state, ReportRequest{.kind = REPORT_HISTORY,
+                                      .firstIndex = 0,
+                                      .lastIndex = static_cast<int32_t>(BUILTIN_RESULT_COUNT) - 1,
+                                      .firstLineNumber = 1,
+                                      .rangeFlag = 1});
+}
+BENCHMARK(HistoryPrintoutPage);
+KORVEX_BENCH_BOUND(HistoryPrintoutPage, .microseconds = 300);
 
 }  // namespace

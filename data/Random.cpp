@@ -12,3 +12,8 @@ std::int32_t NextRandom() {
 }
 
 void SeedRandom(std::uint32_t seed) { State = seed; }
+
+std::int32_t RandomBetween(std::int32_t low, std::int32_t high) {
+    if (high <= low) return low;
+    return low + NextRandom() % (high - low + 1);
+}

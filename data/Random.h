@@ -12,3 +12,7 @@ std::int32_t NextRandom();
 
 // Restarts the sequence; the start-up state equals SeedRandom(RANDOM_START_SEED).
 void SeedRandom(std::uint32_t seed);
+
+// A number from low to high inclusive (high at least low, the span at most RANDOM_MAX + 1):
+// low + NextRandom() modulo the span.
+std::int32_t RandomBetween(std::int32_t low, std::int32_t high);

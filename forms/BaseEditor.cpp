@@ -281,7 +281,10 @@ void BaseEditor::Draw() {
     PegScreen* screen = Screen();
     if (!screen) return;
     screen->BeginDraw(this);
-    PegWindow::Draw();
+    // The children are drawn once, over the background: an opaque bitmap covers the whole
+    // window, so the window's own fill and frame under it would only be painted over.
+    const bool opaque = background_ && !(background_->bitsPerPixel == 8 && background_->transparent == 255);
+    if (!opaque) DrawFrame(true);
     if (background_) screen->TileBitmap(this, rect_, background_);
     if (frame_ == 1) screen->DrawRectangle(this, rect_, PegColorRecord(BLACK, WHITE, CF_NONE), 1);
     DrawChildren();

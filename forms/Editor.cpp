@@ -398,7 +398,8 @@ void AnalyseEditor::Draw() {
     if (!screen) return;
     const PegRectangle band(0, 263, 240, 320);
     screen->BeginDraw(this);
-    PegWindow::Draw();
+    // The band lies under the children, which are drawn once over it.
+    DrawFrame(true);
     screen->TileBitmap(this, band, &BackgroundPattern);
     screen->DrawRectangle(this, band, PegColorRecord(BLACK, WHITE, CF_NONE), 1);
     DrawChildren();

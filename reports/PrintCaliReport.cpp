@@ -6,8 +6,6 @@
 #include "data/CalibrationSelection.h"
 #include "data/Globals.h"
 #include "data/Memory.h"
-#include "data/RunStatistics.h"
-#include "data/Units.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/Editor.h"
 #include "reports/CalibrationReportRows.h"
@@ -258,35 +256,7 @@ PegWindow* PrintCaliReport::BuildPage(std::uint32_t) {
 
 void PrintCaliReport::ComputeCalibrationStats() {
     if (record == nullptr || statRows == nullptr) return;
-    const float* coefficients = SetupData.Coefficients.CalibrationCoefficients;
-    for (unsigned r = 0; r < CALI_STAT_ROWS; ++r)
-        for (float& value : statRows[r].Value) value = 0.0f;
-
-    RunStatistics stats;
-    const std::size_t runs = RunsOf(*record);
-    ComputeMeanSdCv(record->Runs, runs, CALIBRATION_PARAM_COUNT, stats);
-    CaliIncludedRuns = stats.Included;
-
-    for (unsigned k = 0; k < CALIBRATION_PARAM_COUNT; ++k) {
-        float coef = coefficients[k];
-        if (runs > 0 && stats.Included > 0) {
-            statRows[CALI_STAT_MEAN].Value[k] = stats.Mean[k];
-            statRows[CALI_STAT_STDV].Value[k] = stats.Stdv[k];
-            statRows[CALI_STAT_CV].Value[k] = stats.Cv[k];
-            if (CalibrationSelection[k] == 1) {
-                const float mean = stats.Mean[k];
-                if (mean != 0.0f) {
-                    if (record->State == 0) {
-                        const float ratio = record->Lot.Target[k] / mean;
-                        coef = coefficients[k] * ratio;
-                    }
-                } else {
-                    coef = -1.0f;
-                }
-                coef = RoundForDisplay(coef, 5, 3);
-            }
-        }
-        statRows[CALI_STAT_COEF].Value[k] = coef;
-    }
+    CaliIncludedRuns = ::ComputeCalibrationStats(*record, SetupData.Coefficients.CalibrationCoefficients,
+                                                 CalibrationSelection, statRows);
     if (statTable != nullptr) statTable->Refresh(1, 1);
 }

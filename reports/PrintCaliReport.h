@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/CalibrationRecords.h"
+#include "data/CalibrationStats.h"
 #include "data/Counts.h"
 #include "forms/FieldDescriptor.h"
 #include "reports/PrintReport.h"
@@ -12,18 +13,13 @@
 class BaseSpreadEditor;
 class Editor;
 
-struct CaliStatRow {
-    char16_t Name[8];  // At most 6 characters.
-    float Value[CALIBRATION_PARAM_COUNT];
-};
+// The statistics rows are those of the calibration results screen.
+using CaliStatRow = CalibrationStatsRow;
 
 struct CaliLotRow {
     char16_t Name[12];  // At most 10 characters.
     float Value[CALIBRATION_PARAM_COUNT];
 };
-
-// Rows of the statistics table, in order.
-enum CaliStatRowIndex : unsigned { CALI_STAT_COEF = 0, CALI_STAT_MEAN, CALI_STAT_STDV, CALI_STAT_CV, CALI_STAT_ROWS };
 
 extern uint32_t CaliStateFlag;     // The record's state as the last page found it.
 extern uint32_t CaliManualFlag;    // 1 when the coefficients were set by hand (state 1, no run).

@@ -1,10 +1,10 @@
 #include "reports/PrintHistoryReport.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "data/Globals.h"
+#include "data/Random.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/Editor.h"
 #include "reports/AnalysisLayouts.h"
@@ -98,15 +98,15 @@ PrintHistoryReport::PrintHistoryReport(const ReportRequest& source) : PrintRepor
     days = new DayEntry[dayCount]{};
     for (std::uint32_t i = 0; i < dayCount; ++i) {
         if (oneDay) {
-            days[i].Results =
+            days[i].resultCount =
                 static_cast<std::uint16_t>(static_cast<std::int64_t>(request.firstIndex) == request.lastIndex ? 1 : 50);
-            days[i].Date.Year = 4;
+            days[i].dayDate.Year = 4;
         } else {
-            const long r = std::rand() % 32768;
-            days[i].Results = static_cast<std::uint16_t>(r * 50 / 32767);
-            days[i].Date.Year = static_cast<std::uint8_t>(i);
+            // The program's own generator, so that every run prints the same pages.
+            days[i].resultCount = static_cast<std::uint16_t>(RandomBetween(0, 50));
+            days[i].dayDate.Year = static_cast<std::uint8_t>(i);
         }
-        pageCount += PagesFor(days[i].Results);
+        pageCount += PagesFor(days[i].resultCount);
     }
     currentDay = days;
 }
@@ -121,18 +121,9 @@ std::uint32_t PrintHistoryReport::GetPageCount() { return pageCount; }
 bool PrintHistoryReport::BuildDemoHistoryLines() {
     if (pageOfDay == 0) {
         delete[] lines;
-        lines = new (std::nothrow) ArchiveEntry[DEMO_HISTORY_LINE_COUNT];
-        lineCount = lines != nullptr ? DEMO_HISTORY_LINE_COUNT : 0;
-        for (std::uint32_t j = 0; j < lineCount; ++j) {
-            const SampleResult& source = BuiltinResults[j % BUILTIN_RESULT_COUNT];
-            ArchiveEntry& line = lines[j];
-            line = ArchiveEntry{};
-            line.Date = source.Date;
-            std::memcpy(line.Operator, source.Operator, sizeof line.Operator);
-            line.Seq = source.Seq;
-            line.Identity = source.Identity;
-            std::memcpy(line.Values, source.Values, sizeof line.Values);
-        }
+        lines = new (std::nothrow) ArchiveEntry[DEMO_ARCHIVE_COUNT];
+        lineCount = lines != nullptr ? DEMO_ARCHIVE_COUNT : 0;
+        BuildDemoArchive(lines, lineCount, ArchiveNumbering::Builtin);
         pagesOfDay = PagesFor(lineCount);
     }
     ++pageOfDay;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/ArchiveEntry.h"
+#include "data/DayEntry.h"
 #include "forms/FieldDescriptor.h"
 #include "reports/PrintReport.h"
 
@@ -12,13 +13,6 @@ class BaseSpreadEditor;
 class Editor;
 
 inline constexpr std::uint32_t HISTORY_LINES_PER_PAGE = 15;
-inline constexpr std::uint32_t DEMO_HISTORY_LINE_COUNT = 530;
-
-// One day of the archive's day lists.
-struct DayEntry {
-    DateStamp Date;
-    std::uint16_t Results;
-};
 
 class PrintHistoryReport : public PrintReport {
 public:

@@ -1,21 +1,11 @@
 #include "reports/PrintRecordReport.h"
 
-#include <cstring>
 #include <new>
 
-#include "data/Globals.h"
+#include "data/ArchiveEntry.h"
 #include "reports/AnalysisLayouts.h"
 #include "forms/Editor.h"
 #include "reports/PrintAnalyseReport.h"
-
-void FillArchiveEntry(SampleResult& entry, std::uint32_t index) {
-    entry = BuiltinResults[index % BUILTIN_RESULT_COUNT];
-    entry.Seq = static_cast<std::uint16_t>(index + 1);
-    // A stored record keeps no interpretive messages, so its pathology lines print empty.
-    entry.WbcInterp = 0;
-    entry.RbcInterp = 0;
-    entry.PltInterp = 0;
-}
 
 PrintRecordReport::PrintRecordReport(const ReportRequest& source) : PrintReport(source) {
     // The last index is signed and the first is not: a range ending before it starts has no
@@ -35,7 +25,7 @@ PegWindow* PrintRecordReport::BuildPage(std::uint32_t page) {
     if (page < 1 || page > pageCount) return nullptr;
     record.reset(new (std::nothrow) SampleResult{});
     if (!record) return nullptr;
-    FillArchiveEntry(*record, request.firstIndex + page - 1);
+    FillDemoRecord(*record, request.firstIndex + page - 1);
     UpdateAnalysisLayoutFlags();
     PegWindow* pageWin = CreatePrintPage(pageRect);
     pageWindow = pageWin;

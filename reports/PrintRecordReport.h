@@ -29,7 +29,3 @@ private:
     Editor* form = nullptr;
     std::unique_ptr<SampleResult> record;
 };
-
-// Fills an archive entry from its built-in result, as the record screens show it: built-in
-// result e modulo 10 with SEQ e + 1. The interpretive words stay 0.
-void FillArchiveEntry(SampleResult& entry, std::uint32_t index);

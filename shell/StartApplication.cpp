@@ -6,6 +6,7 @@
 #include "data/Defaults.h"
 #include "data/DemoData.h"
 #include "data/Globals.h"
+#include "data/Random.h"
 #include "kit/KitDefaultFonts.h"
 #include "kit/PegHost.h"
 #include "forms/FieldTableCheck.h"
@@ -84,6 +85,9 @@ void StartApplication(PegPresentationManager* manager) {
     LoadDemoReagents();
     ResetQualityControlState();
     SetupData.Printer.Printer = PRINTER_LX300;
+    // The generated lists start over with every run, also when one process runs the program
+    // twice, as the in-process tests do.
+    SeedRandom(RANDOM_START_SEED);
     // The clock copy is read once; nothing advances it during the run.
     SetClockCopy(HostLocalTime());
 

@@ -1,6 +1,7 @@
 #include "forms/dialogs/Prompts.h"
 
 #include "forms/Editor.h"
+#include "kit/PegEventQueue.h"
 #include "kit/PegMessageRecord.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
@@ -61,6 +62,19 @@ FieldDescriptor LeaveQuestionTable[] = {BoxTitle(TEXT_WARNING),
                                         BoxButton(TEXT_YES, PM_CLOSE, 27, 15, 4),
                                         BoxButton(TEXT_NO, MSG_NO, 6, 15, 4),
                                         BoxEnd()};
+// The questions whose YES carries its own answer: a save, a load, or deleting everything.
+FieldDescriptor SaveQuestionTable[] = {BoxTitle(TEXT_WARNING),
+                                       BoxTextArea(6, 8, 26, 6),
+                                       BoxBufferText(),
+                                       BoxButton(TEXT_YES, MSG_SAVE, 27, 15, 4),
+                                       BoxButton(TEXT_NO, PM_CLOSE, 6, 15, 4),
+                                       BoxEnd()};
+FieldDescriptor LoadQuestionTable[] = {BoxTitle(TEXT_WARNING),
+                                       BoxTextArea(6, 8, 26, 6),
+                                       BoxBufferText(),
+                                       BoxButton(TEXT_YES, MSG_LOAD, 27, 15, 4),
+                                       BoxButton(TEXT_NO, MSG_NO, 6, 15, 4),
+                                       BoxEnd()};
 FieldDescriptor DeleteAllQuestionTable[] = {BoxTitle(TEXT_WARNING),
                                             BoxTextArea(6, 8, 26, 6),
                                             BoxBufferText(),
@@ -182,6 +196,42 @@ int32_t RunCentred(WinPrompt* box) {
 }  // namespace
 
 WinPrompt* ShowWaitBox() { return ShowWaitTable(WaitBoxTable, true); }
+
+namespace {
+
+// The wait box that a one-shot timer of its own ends.
+class TimedWaitBox : public WinPrompt {
+public:
+    static constexpr uint16_t TIMER_ID = 1;
+    TimedWaitBox() : WinPrompt(WaitBoxTable) {}
+    ~TimedWaitBox() override {
+        if (PegEventQueue* queue = MessageQueue()) queue->StopTimer(this, TIMER_ID);
+    }
+    int32_t HandleMessage(const PegMessageRecord& message) override {
+        if (message.type == PM_TIMER) {
+            MarkClosed();
+            CloseWith(PROMPT_CLOSED);
+            return PROMPT_CLOSED;
+        }
+        // Its form has no button: nothing the user does closes it early.
+        if (message.type == PM_CLOSE || message.type == MSG_LEAVE) return 0;
+        return WinPrompt::HandleMessage(message);
+    }
+};
+
+}  // namespace
+
+int32_t RunWaitBox(uint32_t ticks) {
+    PegPresentationManager* manager = PegThing::Presentation();
+    PegEventQueue* queue = PegThing::MessageQueue();
+    if (!manager || !queue) return PROMPT_CLOSED;
+    auto* box = new TimedWaitBox();
+    box->ClearStatusBits(PSF_ACCEPTS_FOCUS);
+    manager->CenterChild(box);
+    manager->AddChild(box);
+    queue->StartTimer(box, TimedWaitBox::TIMER_ID, ticks > 0 ? ticks : 1, 0);
+    return box->RunModal();
+}
 
 WinPrompt* ShowInitWaitBox(int32_t centre) { return ShowWaitTable(InitWaitBoxTable, centre == 1); }
 

@@ -39,6 +39,9 @@ WinPrompt* CreatePrompt(FieldDescriptor* table);
 // The shown "PROCESSING ...\rPLEASE WAIT" box; the caller destroys it through the presentation
 // manager's DestroyThing.
 WinPrompt* ShowWaitBox();
+// The "PROCESSING ...\rPLEASE WAIT" box run modally for a number of 50 ms ticks, where a
+// stand-in for work must keep the user waiting as long as the work would.
+int32_t RunWaitBox(uint32_t ticks);
 // The start-up wait box, centred only when centre is 1.
 WinPrompt* ShowInitWaitBox(int32_t centre);
 // A warning box with the text of one message id.
@@ -51,7 +54,11 @@ extern FieldDescriptor WarningOkTable[];
 extern FieldDescriptor InformationOkTable[];
 extern FieldDescriptor YesNoTable[];
 extern FieldDescriptor LeaveQuestionTable[];
-// "WARNING" with the text of MessageBuffer: YES answers MSG_DELETE_ALL, NO closes.
+// YES answers MSG_SAVE, NO closes (PROMPT_CLOSED).
+extern FieldDescriptor SaveQuestionTable[];
+// YES answers MSG_LOAD, NO answers PROMPT_NO.
+extern FieldDescriptor LoadQuestionTable[];
+// YES answers MSG_DELETE_ALL, NO closes (PROMPT_CLOSED).
 extern FieldDescriptor DeleteAllQuestionTable[];
 extern FieldDescriptor AccessDeniedTable[];
 extern FieldDescriptor InputErrorTable[];

@@ -108,4 +108,43 @@ TEST_F(BaseEditorTest, StoreRecordsWhichFieldsChanged) {
     EXPECT_EQ(form->FieldChanged(4), 0u);
 }
 
+// Counts its draws and fills its rectangle black.
+class DrawCounter : public PegThing {
+public:
+    DrawCounter(const PegRectangle& rect, int* draws) : PegThing(rect), draws_(draws) {}
+    void Draw() override {
+        ++*draws_;
+        Screen()->DrawRectangle(this, rect_, PegColorRecord(BLACK, BLACK, CF_FILL), 0);
+    }
+
+private:
+    int* draws_;
+};
+
+TEST_F(BaseEditorTest, AFormInsideAFormDrawsEachChildOnceOverItsBackground) {
+    FieldDescriptor empty[] = {FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL)};
+    const uint8_t whiteRows[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const PegBitmapRecord white = {1, 0, 8, 8, whiteRows};
+    const PegRectangle outerRect(20, 20, 120, 120);
+    const PegRectangle innerRect(40, 40, 100, 100);
+    auto* outer = new BaseEditor(&outerRect, empty, nullptr, FORM_KIND_EDITOR);
+    auto* inner = new BaseEditor(&innerRect, empty, nullptr, FORM_KIND_EDITOR);
+    outer->SetBackground(&white);
+    outer->ShowFrame();
+    inner->SetBackground(&white);
+    int draws = 0;
+    inner->AddChild(new DrawCounter(PegRectangle(50, 50, 59, 59), &draws));
+    outer->AddChild(inner);
+    window_->AddChild(outer);
+    Pump();
+    draws = 0;
+    screen_->Invalidate(PegRectangle(0, 0, 239, 319));
+    Pump();
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(screen_->Pixel(55, 55), BLACK);  // The child over both backgrounds.
+    EXPECT_EQ(screen_->Pixel(45, 45), WHITE);  // The inner background.
+    EXPECT_EQ(screen_->Pixel(20, 60), BLACK);  // The outer frame.
+    EXPECT_EQ(screen_->Pixel(30, 30), WHITE);  // The outer background.
+}
+
 }  // namespace

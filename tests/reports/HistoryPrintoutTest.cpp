@@ -104,7 +104,7 @@ TEST_F(HistoryPrintout, TablesPassTheTableCheck) {
 TEST_F(HistoryPrintout, OneDayOfFiftyRunsOnFourPagesNumberedFromTheRange) {
     PrintHistoryReport report(FromHistoryList(10, 60));
     ASSERT_EQ(report.DayCount(), 1u);
-    EXPECT_EQ(report.Days()[0].Results, 50);
+    EXPECT_EQ(report.Days()[0].resultCount, 50);
     ASSERT_EQ(report.GetPageCount(), 4u);
     const char* firstTitles[] = {"011", "026", "041", "056"};
     const char* lastTitles[] = {"025", "040", "055", "070"};
@@ -143,9 +143,9 @@ TEST_F(HistoryPrintout, PageCountsByRequest) {
     ASSERT_EQ(twenty.DayCount(), 20u);
     uint32_t pages = 0;
     for (uint32_t i = 0; i < 20; ++i) {
-        EXPECT_LE(twenty.Days()[i].Results, 50);
-        EXPECT_EQ(twenty.Days()[i].Date.Year, i);
-        pages += (twenty.Days()[i].Results + 14) / 15;
+        EXPECT_LE(twenty.Days()[i].resultCount, 50);
+        EXPECT_EQ(twenty.Days()[i].dayDate.Year, i);
+        pages += (twenty.Days()[i].resultCount + 14) / 15;
     }
     EXPECT_EQ(twenty.GetPageCount(), pages);
 }

@@ -4,6 +4,7 @@
 
 #include "ShellFixture.h"
 #include "data/Globals.h"
+#include "data/Random.h"
 #include "kit/KitDefaultFonts.h"
 #include "resources/FontTable.h"
 #include "resources/Fonts.h"
@@ -60,6 +61,16 @@ TEST_F(StartApplicationTest, BuildsTheDataOfTheRun) {
     EXPECT_EQ(FontTable[3].font->height, 8);
     EXPECT_EQ(KitDefaultFonts[KIT_FONT_13], &KitFont13);
     EXPECT_EQ(KitDefaultFonts[KIT_FONT_16], &KitFont16);
+}
+
+TEST_F(StartApplicationTest, EveryStartGeneratesTheSameNumbers) {
+    SeedRandom(RANDOM_START_SEED);
+    const std::int32_t first = NextRandom();
+    for (int run = 0; run < 2; ++run) {
+        StartApplication(nullptr);
+        EXPECT_EQ(NextRandom(), first);
+        NextRandom();
+    }
 }
 
 TEST_F(StartApplicationTest, LoginInFrontOfTheNavigationBar) {

@@ -38,16 +38,19 @@ FieldDescriptor DeleteAllTable[] = {
     FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL),
 };
 
-INSTANTIATE_TEST_SUITE_P(Boxes, PromptAnswerTest,
-                         ::testing::Values(AnswerCase{"YesNoYes", YesNoTable, YES_BUTTON, PROMPT_YES},
-                                           AnswerCase{"YesNoNo", YesNoTable, NO_BUTTON, PROMPT_NO},
-                                           AnswerCase{"LeaveYes", LeaveQuestionTable, YES_BUTTON, PROMPT_CLOSED},
-                                           AnswerCase{"WarningOk", WarningOkTable, OK_BUTTON, PROMPT_CLOSED},
-                                           AnswerCase{"LogsFullNo", LogsFullTable, NO_BUTTON, PROMPT_CLOSED},
-                                           AnswerCase{"DeleteAll", DeleteAllTable, 2, MSG_DELETE_ALL}),
-                         [](const ::testing::TestParamInfo<AnswerCase>& param) {
-                             return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, PromptAnswerTest,
+    ::testing::Values(AnswerCase{"YesNoYes", YesNoTable, YES_BUTTON, PROMPT_YES},
+                      AnswerCase{"YesNoNo", YesNoTable, NO_BUTTON, PROMPT_NO},
+                      AnswerCase{"LeaveYes", LeaveQuestionTable, YES_BUTTON, PROMPT_CLOSED},
+                      AnswerCase{"WarningOk", WarningOkTable, OK_BUTTON, PROMPT_CLOSED},
+                      AnswerCase{"LogsFullNo", LogsFullTable, NO_BUTTON, PROMPT_CLOSED},
+                      AnswerCase{"DeleteAll", DeleteAllTable, 2, MSG_DELETE_ALL},
+                      AnswerCase{"SaveYes", SaveQuestionTable, YES_BUTTON, MSG_SAVE},
+                      AnswerCase{"SaveNo", SaveQuestionTable, NO_BUTTON, PROMPT_CLOSED},
+                      AnswerCase{"DeleteAllYes", DeleteAllQuestionTable, YES_BUTTON, MSG_DELETE_ALL},
+                      AnswerCase{"DeleteAllNo", DeleteAllQuestionTable, NO_BUTTON, PROMPT_CLOSED}),
+    [](const ::testing::TestParamInfo<AnswerCase>& param) { return std::string(param.param.name); });
 
 TEST_F(PromptsTest, BoxShowsItsTitleAndTheMessageBuffer) {
     SetMessageText(u"LINE ONE\rLINE TWO");

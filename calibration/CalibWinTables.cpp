@@ -1,0 +1,123 @@
+// The descriptor tables of the calibration results screen: the runs table, the statistics table
+// and the tools pop-up.
+
+#include "calibration/CalibWin.h"
+#include "data/CalibrationRecords.h"
+#include "data/CalibrationSelection.h"
+#include "forms/FieldTableCheck.h"
+#include "ids/ProgramIds.h"
+
+namespace {
+
+constexpr int16_t TEXT_DELETE_ALL = 77;
+constexpr int16_t TEXT_EXIT = 97;
+constexpr int16_t TEXT_PRINT = 140;
+constexpr int16_t TEXT_RESULT = 157;
+constexpr int16_t TEXT_CALIBRATION = 49;
+constexpr int16_t TEXT_STAT = 500;
+
+// WBC, RBC, HGB, HCT and PLT: the column headings and the check boxes.
+constexpr int16_t ParameterLabels[CALIBRATION_PARAM_COUNT] = {892, 494, 353, 335, 444};
+
+// The cells show in the 8-pixel pages of the multilingual font, which fit the table's lines.
+constexpr uint8_t TABLE_FONT = 3;
+
+// The statistics rows shown without unit conversion, one decimal: COEF (bit 0) and CV% (bit 3).
+constexpr uint16_t RAW_STAT_ROWS = 0x9;
+
+FieldDescriptor RunValue(unsigned parameter) {
+    FieldDescriptor row{FIELD_BIND(FIELD_TEXT, VALUE_RESULT, CalibrationRun, Values[0]),
+                        .labelText = ParameterLabels[parameter], .font = TABLE_FONT};
+    row.recordOffset += static_cast<int32_t>(parameter * sizeof(ParamValue));
+    row.command = static_cast<uint16_t>(parameter);
+    return row;
+}
+
+FieldDescriptor StatValue(unsigned parameter) {
+    FieldDescriptor row{FIELD_BIND(FIELD_TEXT, VALUE_PARAM, CalibrationStatsRow, Value[0]),
+                        .labelText = ParameterLabels[parameter], .font = TABLE_FONT};
+    row.recordOffset += static_cast<int32_t>(parameter * sizeof(float));
+    row.command = static_cast<uint16_t>(parameter);
+    return row;
+}
+
+FieldDescriptor ToolsGroup(int16_t text, uint16_t y, float height) {
+    return FieldDescriptor{.kind = FIELD_GROUP,
+                           .dataType = VALUE_GROUP_BEGIN,
+                           .x = 3,
+                           .y = y,
+                           .labelText = text,
+                           .min = 28,
+                           .max = height};
+}
+
+FieldDescriptor EndGroup() { return FieldDescriptor{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END}; }
+
+FieldDescriptor ToolsButton(int16_t text, uint16_t command, uint16_t x, uint16_t y, float width) {
+    return FieldDescriptor{.kind = FIELD_BUTTON,
+                           .dataType = VALUE_COMMAND,
+                           .x = x,
+                           .y = y,
+                           .labelText = text,
+                           .min = width,
+                           .max = 2,
+                           .command = command};
+}
+
+FieldDescriptor Tick(unsigned parameter, uint16_t x, uint16_t y) {
+    return FieldDescriptor{FIELD_AT(FIELD_CHECK, VALUE_NONE, CalibrationSelection[parameter]), .x = x, .y = y,
+                           .labelText = ParameterLabels[parameter], .valueStyle = STYLE_FOCUSABLE};
+}
+
+FieldDescriptor RawRowsEnd() {
+    FieldDescriptor end = FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL);
+    end.command = RAW_STAT_ROWS;
+    return end;
+}
+
+}  // namespace
+
+FieldDescriptor CalibRunColumns[] = {
+    FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF, CalibrationRun, Head.Included), .labelText = NO_TEXT,
+                    .format = "4s", .font = TABLE_FONT},
+    RunValue(0),
+    RunValue(1),
+    RunValue(2),
+    RunValue(3),
+    RunValue(4),
+    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+};
+
+FieldDescriptor CalibStatColumns[] = {
+    FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibrationStatsRow, Name), .labelText = TEXT_STAT,
+                    .format = "5s", .font = TABLE_FONT},
+    StatValue(0),
+    StatValue(1),
+    StatValue(2),
+    StatValue(3),
+    StatValue(4),
+    RawRowsEnd(),
+};
+
+FieldDescriptor CalibToolsTable[] = {
+    ToolsGroup(TEXT_RESULT, 5, 6),
+    ToolsButton(TEXT_PRINT, MSG_PRINT, 5, 7, 12),
+    ToolsButton(TEXT_DELETE_ALL, MSG_DELETE_ALL, 18, 7, 12),
+    EndGroup(),
+    ToolsGroup(TEXT_CALIBRATION, 12, 13),
+    Tick(0, 6, 14),
+    Tick(1, 6, 17),
+    Tick(4, 6, 20),
+    Tick(2, 20, 14),
+    Tick(3, 20, 17),
+    ToolsButton(TEXT_CALIBRATION, MSG_CALIBRATE, 5, 22, 25),
+    EndGroup(),
+    ToolsButton(TEXT_EXIT, PM_CLOSE, 10, 27, 14),
+    FIELD_TERMINATOR(2, 3, 32.0f, 28.0f, COLORS_NORMAL),
+};
+
+namespace {
+const FieldTableRegistration RunColumnsRegistration("CalibRunColumns", CalibRunColumns, sizeof(CalibrationRun));
+const FieldTableRegistration StatColumnsRegistration("CalibStatColumns", CalibStatColumns, sizeof(CalibrationStatsRow));
+const FieldTableRegistration ToolsRegistration("CalibToolsTable", CalibToolsTable, 0);
+}  // namespace

@@ -1,0 +1,168 @@
+#pragma once
+// The calibration screens under a stand-in navigation bar, over the headless host, with the
+// program's data, fonts and printouts. The operator answers each box with the next answer of the
+// test's list (OK, or PM_CLOSE, when the list is empty), notes its text, taps each preview away
+// and closes each tools pop-up unless the test acts in it; a pump with nothing to answer closes
+// the host window, which ends the modal run that waited.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/Counts.h"
+#include "host/HeadlessHost.h"
+#include "kit/PegControlTypes.h"
+#include "kit/PegEventQueue.h"
+#include "kit/PegPresentationManager.h"
+#include "kit/PegScreen.h"
+#include "kit/PegTextThing.h"
+#include "resources/FontTable.h"
+#include "ids/ProgramIds.h"
+#include "shell/StartApplication.h"
+
+namespace calibration_test {
+
+// The navigation bar's stand-in: keeps the program messages that reach it.
+class RecordingBar : public PegWindow {
+public:
+    explicit RecordingBar(std::vector<PegMessageRecord>* log)
+        : PegWindow(PegRectangle(0, 0, 239, 319), FF_NONE), log_(log) {
+        SetId(WID_NAVIG);
+    }
+    int32_t HandleMessage(const PegMessageRecord& message) override {
+        if (IsProgramMessage(message.type)) {
+            log_->push_back(message);
+            return 0;
+        }
+        return PegWindow::HandleMessage(message);
+    }
+
+private:
+    std::vector<PegMessageRecord>* log_;
+};
+
+inline PegThing* FindBelow(PegThing* root, const std::function<bool(const PegThing*)>& test) {
+    std::vector<PegThing*> pending{root};
+    while (!pending.empty()) {
+        PegThing* thing = pending.back();
+        pending.pop_back();
+        if (!thing) continue;
+        if (test(thing)) return thing;
+        for (PegThing* child : thing->Children()) pending.push_back(child);
+    }
+    return nullptr;
+}
+
+inline std::u16string BoxText(PegThing* box) {
+    PegThing* text =
+        FindBelow(box, [](const PegThing* t) { return t->Type() == TYPE_EDIT_BOX || t->Type() == TYPE_TEXT_BOX; });
+    auto* thing = dynamic_cast<PegTextThing*>(text);
+    return thing ? thing->TextString() : std::u16string();
+}
+
+inline std::u16string WidgetText(PegThing* widget) {
+    auto* text = dynamic_cast<PegTextThing*>(widget);
+    return text ? text->TextString() : u"<none>";
+}
+
+inline std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
+
+class CalibrationScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetKitHost(&host_);
+        screen_ = std::make_unique<PegWinScreen>(&host_, PegRectangle(0, 0, 239, 319));
+        queue_ = std::make_unique<PegEventQueue>();
+        manager_ = std::make_unique<PegPresentationManager>(PegRectangle(0, 0, 239, 319));
+        manager_->SetHost(&host_);
+        StartApplication(nullptr);
+        host_.SetEventSource([this](HeadlessHost& host) { Answer(host); });
+        bar_ = new RecordingBar(&barLog_);
+        manager_->AddChild(bar_);
+    }
+    void TearDown() override {
+        manager_.reset();
+        queue_.reset();
+        screen_.reset();
+        FreeFontPageCopies();
+        SetKitHost(nullptr);
+    }
+
+    // Adds a screen to the bar as its current screen and lets it settle.
+    template <class Screen>
+    Screen* Open(Screen* screen) {
+        bar_->AddChild(screen, true);
+        manager_->DispatchPending();
+        return screen;
+    }
+    void Close(PegThing* screen) {
+        bar_->DestroyThing(screen);
+        manager_->DispatchPending();
+    }
+    void Tick(uint32_t ticks) {
+        for (uint32_t i = 0; i < ticks; ++i) {
+            queue_->TimerTick();
+            manager_->DispatchPending();
+        }
+    }
+    void Runs(uint32_t runs) { Tick(runs * SIM_RUN_TICKS); }
+    void Send(uint32_t type, PegThing* target, int32_t param = 0) {
+        queue_->Post(PegMessageRecord(type, target, param));
+        manager_->DispatchPending();
+    }
+    // The answers of the next boxes, in order.
+    void Answers(std::initializer_list<uint32_t> answers) { answers_.insert(answers_.end(), answers); }
+
+    void Answer(HeadlessHost& host) {
+        PegThing* box = manager_->FindWindowById(WID_PROMPT);
+        if (box) {
+            if (box != openBox_) {
+                openBox_ = box;
+                boxes_.push_back(BoxText(box));
+            }
+            if (whileBoxOpen_ && whileBoxOpen_()) return;
+            openBox_ = nullptr;
+            uint32_t answer = PM_CLOSE;
+            if (!answers_.empty()) {
+                answer = answers_.front();
+                answers_.pop_front();
+            }
+            queue_->Post(PegMessageRecord(answer, box));
+            return;
+        }
+        if (PegThing* preview = manager_->FindWindowById(WID_PRINT_PREVIEW)) {
+            ++previews_;
+            const PegRectangle& r = preview->Rect();
+            host.Input().Pointer(PM_LEFT_DOWN, (r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+            host.Input().Pointer(PM_LEFT_UP, (r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+            return;
+        }
+        if (PegThing* tools = manager_->FindWindowById(WID_TOOLS)) {
+            if (whileToolsOpen_ && whileToolsOpen_(tools)) return;
+            queue_->Post(PegMessageRecord(PM_CLOSE, tools));
+            return;
+        }
+        host.CloseWindow();
+    }
+
+    HeadlessHost host_;
+    std::unique_ptr<PegWinScreen> screen_;
+    std::unique_ptr<PegEventQueue> queue_;
+    std::unique_ptr<PegPresentationManager> manager_;
+    std::vector<PegMessageRecord> barLog_;
+    RecordingBar* bar_ = nullptr;
+    std::deque<uint32_t> answers_;
+    std::vector<std::u16string> boxes_;
+    PegThing* openBox_ = nullptr;
+    int previews_ = 0;
+    // Returns true to keep the box in front open over one more pump.
+    std::function<bool()> whileBoxOpen_;
+    // Returns true to keep the pop-up open over one more pump, after acting in it.
+    std::function<bool(PegThing*)> whileToolsOpen_;
+};
+
+}  // namespace calibration_test
