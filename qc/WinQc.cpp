@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "calibration/WinCaliQcFromUsb.h"
 #include "data/ClockUtils.h"
 #include "data/Globals.h"
 #include "data/WorkingQcFile.h"
@@ -214,6 +215,8 @@ int32_t WinQc::HandleMessage(const PegMessageRecord& message) {
         PrintTargets();
         return 0;
     case MSG_LOAD:
+        if (Parent() != nullptr)
+            Parent()->AddChild(new WinCaliQcFromUsb(WID_QC_CHANGE, USB_LIST_QC, -1, nullptr), true);
         return 0;
     default:
         break;

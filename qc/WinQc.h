@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "calibration/LotFileReceiver.h"
 #include "data/QcRecords.h"
 #include "forms/Editor.h"
 #include "kit/PegWindow.h"
@@ -59,7 +60,7 @@ private:
     uint8_t slot_;
 };
 
-class WinQc : public PegWindow {
+class WinQc : public PegWindow, public LotFileReceiver {
 public:
     // Over the quality-control screen's slots, which outlive it; the caller adds it to the
     // navigation bar.
@@ -69,7 +70,7 @@ public:
     int32_t HandleMessage(const PegMessageRecord& message) override;
 
     // A lot chosen in the lot-file list; the list's copy lives only for the call.
-    void LoadQcLotFromFile(const QcTarget& lot);
+    void LoadQcLotFromFile(const QcTarget& lot) override;
 
     EditQc* Form() const { return form_; }
     uint8_t Slot() const { return slot_; }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "calibration/WinCaliQcFromUsb.h"
 #include "data/DemoData.h"
 #include "data/Globals.h"
 #include "data/WorkingQcFile.h"
@@ -177,9 +178,15 @@ int32_t WinQualityControl::HandleMessage(const PegMessageRecord& message) {
     case MSG_VIEW:
         ShowResults();
         return 0;
-    case MSG_LOAD:
+    case MSG_LOAD: {
         StoreSlotChoice();
+        const uint8_t slot = ChosenSlot();
+        if (Parent() != nullptr)
+            Parent()->AddChild(new WinCaliQcFromUsb(WID_QC_MAIN, USB_LIST_QC_RESTORE,
+                                                    slot < QC_LOT_SLOT_COUNT ? slot : USB_LIST_NO_SLOT, slots_.get()),
+                               true);
         return 0;
+    }
     case MSG_PRINT:
         PrintSlots(REPORT_QC_RESULTS);
         return 0;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "calibration/WinCaliQcFromUsb.h"
 #include "data/WorkingQcFile.h"
 #include "kit/PegEditField.h"
 #include "kit/PegRadioButton.h"
@@ -235,6 +236,29 @@ TEST_F(LotEditor, AFileLotChangesOnlyTheEntries) {
     ASSERT_EQ(1u, boxes_.size());
     EXPECT_EQ(u"DO YOU WANT TO CANCEL MODIFICATIONS ?", boxes_[0]);
     EXPECT_EQ(editor_, bar_->First());
+}
+
+TEST_F(LotEditor, LoadTakesTheChosenFileOfTheList) {
+    OpenEditor(0);
+    Send(MSG_LOAD, editor_);
+    auto* list = dynamic_cast<WinCaliQcFromUsb*>(bar_->First());
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ(WID_LOAD_QC, list->Id());
+    EXPECT_EQ(USB_LIST_QC, list->Mode());
+    answers_ = {MSG_LOAD};
+    Send(MSG_LOAD, list);
+    ASSERT_EQ(1u, boxes_.size());
+    EXPECT_EQ(u"DO YOU CONFIRM TO LOAD THE FILE \"ABC123\" ?", boxes_[0]);
+    EXPECT_EQ(editor_, bar_->First());
+    EXPECT_EQ(u"ABC123", Shown(offsetof(QcTarget, Lot)));
+    EXPECT_EQ(u"0.0", Shown(offsetof(QcTarget, Target) + PARAM_HCT * sizeof(float)));
+    EXPECT_EQ(u"45.6", Shown(offsetof(QcTarget, Target) + PARAM_MCV * sizeof(float)));
+    EXPECT_EQ(u"3.2", Shown(offsetof(QcTarget, Limit) + PARAM_MCV * sizeof(float)));
+    for (unsigned level = 0; level < 3; ++level) EXPECT_FALSE(Level(level)->IsSelected());
+    EXPECT_EQ(u"MBX01640", std::u16string(main_->Slots()[0].Lot));
+    // The file lot has no level: VALID names it.
+    Valid();
+    EXPECT_EQ(NotCoherent(u"LEVEL"), LastBox());
 }
 
 TEST_F(LotEditor, PrintsTheSlotAsLastCommitted) {

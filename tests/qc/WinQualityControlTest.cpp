@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "calibration/WinCaliQcFromUsb.h"
 #include "data/WorkingQcFile.h"
 #include "kit/PegRadioButton.h"
 #include "qc/WinQcResult.h"
@@ -146,6 +147,31 @@ TEST_F(QcMainScreen, SaveChecksTheSlotsAndStoresNothing) {
     EXPECT_EQ(nullptr, manager_->FindWindowById(WID_PROMPT));
     // The command stays with the screen: nothing reaches the bar or a main menu.
     for (const PegMessageRecord& m : barLog_) EXPECT_NE(MSG_QUALITY_CONTROL, m.type);
+}
+
+TEST_F(QcMainScreen, RestoreAsksItsQuestionsAndChangesNothing) {
+    const std::u16string confirm = u"DO YOU CONFIRM TO RESTORE THE FILE \"ABC123\" ?";
+    const std::u16string overwrite = u"YOU ARE GOING TO OVERWRITE THE SELECTED QC LOT.\rDO YOU WANT TO CONTINUE ?";
+    struct Case {
+        unsigned slot;  // QC_LOT_SLOT_COUNT: none chosen
+        std::vector<std::u16string> boxes;
+    };
+    const Case cases[] = {{5, {confirm}}, {0, {confirm, overwrite}}, {QC_LOT_SLOT_COUNT, {confirm}}};
+    OpenMain();
+    for (const Case& c : cases) {
+        Choose(c.slot);
+        const QcTarget before = main_->Slots()[0];
+        Send(MSG_LOAD, main_);
+        auto* list = dynamic_cast<WinCaliQcFromUsb*>(bar_->First());
+        ASSERT_NE(nullptr, list);
+        EXPECT_EQ(USB_LIST_QC_RESTORE, list->Mode());
+        boxes_.clear();
+        answers_ = {MSG_LOAD, MSG_DELETE_ALL};
+        Send(MSG_LOAD, list);
+        EXPECT_EQ(c.boxes, boxes_) << c.slot;
+        EXPECT_EQ(main_, bar_->First());
+        EXPECT_EQ(0, std::memcmp(&before, &main_->Slots()[0], sizeof before));
+    }
 }
 
 TEST_F(QcMainScreen, LeavingAsksNothing) {
