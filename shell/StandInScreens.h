@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "forms/FieldDescriptor.h"
 #include "kit/PegWindow.h"
 
 class StandInScreen : public PegWindow {
@@ -19,10 +20,15 @@ public:
     WinSetupMain();
 };
 
+// Until the services menu is built, its stand-in holds the one button that leads to the
+// repeatability screen, at the place it has in the menu's column.
 class WinServices : public StandInScreen {
 public:
     WinServices();
+    int32_t HandleMessage(const PegMessageRecord& message) override;
 };
+
+extern FieldDescriptor ServicesStandInTable[];
 
 class WinReagent : public StandInScreen {
 public:

@@ -1,0 +1,28 @@
+// The tools pop-up of the repeatability screen.
+
+#include "forms/FieldTableCheck.h"
+#include "ids/ProgramIds.h"
+#include "kit/PegMessageRecord.h"
+#include "qc/WinRepetability.h"
+
+namespace {
+constexpr int16_t TEXT_REPET = 152;
+constexpr int16_t TEXT_PRINT = 140;
+constexpr int16_t TEXT_SEND = 165;
+constexpr int16_t TEXT_DELETE_ALL = 77;
+constexpr int16_t TEXT_EXIT = 97;
+}  // namespace
+
+FieldDescriptor RepetToolsTable[] = {
+    QcGroupBegin(TEXT_REPET, 5, 4, 27, 12),
+    QcToolsButton(TEXT_PRINT, MSG_PRINT, 7, 6, 23),
+    QcToolsButton(TEXT_SEND, MSG_SEND, 7, 9, 23),
+    QcToolsButton(TEXT_DELETE_ALL, MSG_DELETE_ALL, 7, 12, 23),
+    QcGroupEnd(),
+    QcToolsButton(TEXT_EXIT, PM_CLOSE, 5, 17, 10),
+    FIELD_TERMINATOR(3, 3, 31.0f, 18.0f, COLORS_NORMAL),
+};
+
+namespace {
+const FieldTableRegistration RepetToolsRegistration("RepetToolsTable", RepetToolsTable, 0);
+}  // namespace
