@@ -1,7 +1,8 @@
 #include "host/ScriptRunner.h"
 
-#include <cxxabi.h>
+#include "host/ReferenceCaptures.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,12 +10,12 @@
 #include <memory>
 #include <ostream>
 #include <sstream>
-#include <typeinfo>
 
 #include "host/TypedText.h"
 #include "kit/PegBitmapFile.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegKeys.h"
+#include "kit/PegLayoutCheck.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
 #include "kit/PegTextThing.h"
@@ -98,13 +99,6 @@ std::u16string Unescape(const std::string& text) {
     return Utf8ToUtf16(out);
 }
 
-std::string ClassName(const PegThing& thing) {
-    const char* mangled = typeid(thing).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? name.get() : mangled;
-}
-
 bool HasShownText(const PegThing* thing, const std::u16string& text) {
     for (const PegThing* child : thing->Children()) {
         if (!child->IsVisible()) continue;
@@ -119,7 +113,7 @@ void DumpThing(std::ostream& out, const PegThing* thing, int depth) {
     const PegRectangle& r = thing->Rect();
     char status[8];
     std::snprintf(status, sizeof status, "%04x", thing->Status());
-    out << std::string(static_cast<size_t>(depth) * 2, ' ') << ClassName(*thing) << " id=" << thing->Id() << " ("
+    out << std::string(static_cast<size_t>(depth) * 2, ' ') << PegClassName(*thing) << " id=" << thing->Id() << " ("
         << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ") status=0x" << status;
     if (auto* withText = dynamic_cast<const PegTextThing*>(thing); withText && withText->Text())
         out << " \"" << Utf16ToUtf8(withText->TextString()) << "\"";
@@ -157,7 +151,7 @@ bool ScriptRunner::CheckSyntax(const Command& c, std::string& message) const {
         {"close", 0},         {"dump", 0},         {"expect-top", 1},
         {"expect-screen", 1}, {"expect-text", -2}, {"expect-no-text", -2},
         {"expect-file", 1},   {"capture", 1},      {"echo", -4},
-        {"clock", 2},
+        {"clock", 2},         {"layout", 0},
     };
     auto it = argCounts.find(c.name);
     if (it == argCounts.end()) {
@@ -298,6 +292,25 @@ void ScriptRunner::Dump() const {
     if (PegPresentationManager* manager = PegThing::Presentation()) DumpThing(out_, manager, 0);
 }
 
+void ScriptRunner::CheckLayout(const Command& c) {
+    PegPresentationManager* manager = PegThing::Presentation();
+    if (!manager) return;
+    std::vector<PegLayoutFinding> findings = PegCheckLayout(manager, {NAVIGATION_BAR_ID});
+    if (accepted_) findings = accepted_->Unaccepted(source_, findings);
+    // The run goes on, so that one run lists every finding of the script, each once.
+    std::vector<std::string> lines;
+    for (const PegLayoutFinding& f : findings) {
+        std::string line = source_ + " | " + f.Line();
+        if (std::find(reported_.begin(), reported_.end(), line) != reported_.end()) continue;
+        reported_.push_back(line);
+        lines.push_back(line);
+    }
+    if (lines.empty()) return;
+    err_ << name_ << ":" << c.line << ": layout check at " << c.name << " " << c.rest << ": " << lines.size()
+         << " finding(s) an operator cannot read:\n";
+    for (const std::string& line : lines) err_ << "  " << line << " | WHY\n";
+}
+
 void ScriptRunner::Execute(const Command& c) {
     PegHostInput& input = host_.Input();
     PegPresentationManager* manager = PegThing::Presentation();
@@ -309,6 +322,7 @@ void ScriptRunner::Execute(const Command& c) {
     PegPoint offset;
     if (auto* screen = dynamic_cast<PegWinScreen*>(PegThing::Screen())) offset = screen->Offset();
     const std::string& n = c.name;
+    if (n == "layout" || (n == "capture" && layoutAtCaptures_)) CheckLayout(c);
     if (n == "tick") {
         int count = c.args.empty() ? 1 : number(0);
         for (int i = 0; i < count; ++i) steps_.push_back([&input] { input.Tick(); });
@@ -410,6 +424,13 @@ int ScriptRunner::Run() {
     WinMain(&host_);
     SetStartupPresetHook(nullptr);
     current_ = nullptr;
+    if (status_ == OK && !reported_.empty()) status_ = FAILED;
+    if (status_ == OK && accepted_) {
+        for (const std::string& line : accepted_->Unused(source_)) {
+            err_ << name_ << ": accepted finding no longer occurs (remove its line): " << line << "\n";
+            status_ = FAILED;
+        }
+    }
     // Lines after the window closed can only check files or print.
     while (status_ == OK && next_ < commands_.size()) {
         const Command& c = commands_[next_++];
@@ -423,6 +444,13 @@ int ScriptRunner::Run() {
 }
 
 int RunScriptFile(const std::string& path, const std::string& captureFolder, std::ostream& out, std::ostream& err) {
+    ScriptFileOptions options;
+    options.captureFolder = captureFolder;
+    return RunScriptFile(path, options, out, err);
+}
+
+int RunScriptFile(const std::string& path, const ScriptFileOptions& options, std::ostream& out, std::ostream& err) {
+    const std::string& captureFolder = options.captureFolder;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         err << path << ": cannot read the script\n";
@@ -440,6 +468,24 @@ int RunScriptFile(const std::string& path, const std::string& captureFolder, std
         }
         runner.SetCaptureFolder(captureFolder);
     }
+    PegAcceptedFindings accepted;
+    if (!options.acceptedFindings.empty()) {
+        std::string error;
+        if (!accepted.Load(options.acceptedFindings, error)) {
+            err << error << "\n";
+            return ScriptRunner::SCRIPT_ERROR;
+        }
+        runner.CheckLayoutAtCaptures(&accepted, std::filesystem::path(path).stem().string());
+    }
     if (!runner.Load(text.str(), path)) return ScriptRunner::SCRIPT_ERROR;
-    return runner.Run();
+    int status = runner.Run();
+    if (status != ScriptRunner::OK || options.references.empty()) return status;
+    const std::string folder = captureFolder.empty() ? std::string(".") : captureFolder;
+    if (options.writeReferences) {
+        int written = WriteReferences(folder, options.references, err);
+        if (written < 0) return ScriptRunner::FAILED;
+        out << path << ": " << written << " reference(s) in " << options.references << "\n";
+        return status;
+    }
+    return CompareWithReferences(folder, options.references, err) == 0 ? status : ScriptRunner::FAILED;
 }

@@ -11,6 +11,8 @@
 
 #include "host/HeadlessHost.h"
 
+class PegAcceptedFindings;
+
 class ScriptRunner {
 public:
     enum Status { OK = 0, FAILED = 1, SCRIPT_ERROR = 2 };
@@ -23,6 +25,14 @@ public:
     // Builds the kit and the program, runs the main loop to its end and tears it down.
     int Run();
     HeadlessHost& Host() { return host_; }
+    // Runs the layout check at every capture as well as at each `layout` line: a finding fails
+    // unless a line of the source in the accepted findings names it, and at the end so does a line
+    // of the source that named nothing. Without it `layout` fails on any finding.
+    void CheckLayoutAtCaptures(PegAcceptedFindings* accepted, const std::string& source) {
+        accepted_ = accepted;
+        source_ = source;
+        layoutAtCaptures_ = true;
+    }
 
 private:
     struct Command {
@@ -41,6 +51,7 @@ private:
     bool CheckSyntax(const Command& command, std::string& message) const;
     void QueueKey(const std::string& key, bool down, bool up);
     void Dump() const;
+    void CheckLayout(const Command& command);
 
     std::ostream& out_;
     std::ostream& err_;
@@ -53,10 +64,23 @@ private:
     uint32_t modifiers_ = 0;
     int status_ = OK;
     bool running_ = false;
+    bool layoutAtCaptures_ = false;
+    PegAcceptedFindings* accepted_ = nullptr;
+    std::string source_;
+    std::vector<std::string> reported_;  // the findings that failed the run, as accepted lines
 
     static ScriptRunner* current_;
     static void PresetHook();
 };
 
-// Runs a script file: the program entry of korvex18-script.
+// How korvex18-script runs a script file beside the script itself.
+struct ScriptFileOptions {
+    std::string captureFolder;
+    std::string acceptedFindings;  // the layout check at every capture, with these accepted findings
+    std::string references;        // compare every capture with the references in this folder
+    bool writeReferences = false;  // or make them the references
+};
+// Runs a script file: the program entry of korvex18-script. A run whose captures differ from
+// their references (or that cannot write them) ends with FAILED.
+int RunScriptFile(const std::string& path, const ScriptFileOptions& options, std::ostream& out, std::ostream& err);
 int RunScriptFile(const std::string& path, const std::string& captureFolder, std::ostream& out, std::ostream& err);

@@ -41,7 +41,10 @@ void PegScreen::Invalidate(const PegRectangle& area) {
     invalid_ = invalid_.Union(area.Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1)));
 }
 
-void PegScreen::BeginDraw(PegThing*) { ++drawDepth_; }
+void PegScreen::BeginDraw(PegThing* thing) {
+    ++drawDepth_;
+    if (textWatcher_) textWatcher_->ThingDrawing(thing);
+}
 
 void PegScreen::EndDraw() {
     if (drawDepth_ > 0) --drawDepth_;
@@ -53,6 +56,10 @@ void PegScreen::EndDraw() {
 }
 
 void PegScreen::Present(const PegRectangle&) {}
+
+void PegScreen::RestoreFrame(const std::vector<uint8_t>& pixels) {
+    if (pixels.size() == buffer_.size()) std::copy(pixels.begin(), pixels.end(), buffer_.begin());
+}
 
 void PegScreen::BeginDrawToBitmap(PegThing* thing, PegBitmapRecord* bitmap) {
     savedSurfaces_.push_back(surface_);
@@ -290,9 +297,11 @@ void PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_
 void PegScreen::DrawText(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
                          const PegFontRecord* font, int count) {
     if (!text || !font) return;
+    PegColorRecord ink = color;
+    if (textWatcher_) ink.foreground = textWatcher_->TextDrawn(thing, where, text, count, color, font);
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels || clip.IsEmpty()) return;
-    DrawGlyphs(clip, where.x, where.y, text, count, color, font);
+    DrawGlyphs(clip, where.x, where.y, text, count, ink, font);
     int width = TextWidth(text, font, count);
     drawn_ =
         drawn_.Union(PegRectangle(where.x, where.y, where.x + width - 1, where.y + font->height - 1).Intersect(clip));

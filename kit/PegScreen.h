@@ -38,6 +38,21 @@ public:
         return surface_.toBitmap || paintArea_.IsEmpty() || paintArea_.Overlaps(rect);
     }
     bool DrawingToBitmap() const { return surface_.toBitmap; }
+    // Puts back a frame taken from FrameBuffer() while the screen kept its size.
+    void RestoreFrame(const std::vector<uint8_t>& pixels);
+
+    // Sees every text the screen draws, before it is clipped (the layout check), and gives the
+    // colour its glyphs are drawn in, so that the watcher can tell them from all other drawing;
+    // it also sees each thing begin to draw, to know what lies over what.
+    class TextWatcher {
+    public:
+        virtual ~TextWatcher() = default;
+        virtual void ThingDrawing(PegThing* thing) = 0;
+        virtual uint8_t TextDrawn(PegThing* thing, PegPoint where, const char16_t* text, int count,
+                                  const PegColorRecord& color, const PegFontRecord* font) = 0;
+    };
+    // One watcher at a time; null stops the watching.
+    void WatchTexts(TextWatcher* watcher) { textWatcher_ = watcher; }
 
     // Bracket drawing; they nest. The outermost EndDraw presents what was drawn.
     void BeginDraw(PegThing* thing);
@@ -109,6 +124,7 @@ private:
     int drawDepth_ = 0;
     Surface surface_{};
     std::vector<Surface> savedSurfaces_;
+    TextWatcher* textWatcher_ = nullptr;
 };
 
 // The screen driver of the host window: presents through the host and follows its size.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,8 @@
 #include "kit/KitDefaultFonts.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
+#include "kit/PegPrompt.h"
+#include "resources/Fonts.h"
 #include "kit/PegTextButton.h"
 #include "shell/ScriptSettings.h"
 #include "shell/WinMain.h"
@@ -61,6 +64,14 @@ protected:
             auto* screen = new TestScreen;
             PegThing::Presentation()->AddChild(screen);
             PegThing::MessageQueue()->StartTimer(screen, 1, 2, 2);
+            return true;
+        });
+        // A label too wide for its place, for the layout check.
+        RegisterScriptSetting("TEST_WIDE_LABEL", [](std::string_view) {
+            PegThing* screen = PegThing::Presentation()->FindWindowById(203);
+            if (!screen) return false;
+            screen->AddChild(new PegPrompt(PegRectangle(100, 100, 110, 110), u"MUCH TOO WIDE", 0,
+                                           FF_NONE | TJ_LEFT | TT_COPY, &AsciiFont8));
             return true;
         });
         TestScreen::ticks = 0;
@@ -188,4 +199,62 @@ TEST_F(ScriptRunnerTest, ScriptFileAndCaptureFolder) {
     EXPECT_EQ(RunScriptFile(script.string(), captures.string(), out, err), 0) << err.str();
     EXPECT_TRUE(fs::exists(captures / "c.bmp"));
     EXPECT_EQ(RunScriptFile((folder / "none.script").string(), "", out, err), 2);
+}
+
+TEST_F(ScriptRunnerTest, LayoutCheckFailsOnAFindingNoLineAccepts) {
+    fs::path script = folder / "wide.k18";
+    { std::ofstream(script) << "set TEST_SCREEN 1\nset TEST_WIDE_LABEL 1\ncapture a.bmp\nlayout\ncapture b.bmp\n"; }
+    fs::path accepted = folder / "accepted.txt";
+    const std::string line = "wide | PegWindow | MUCH TOO WIDE | leaves its control";
+    struct Case {
+        const char* name;
+        std::string accepted;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no line", "", 1, "  wide | PegWindow | MUCH TOO WIDE | leaves its control | WHY\n"},
+        {"its line", line + " | the given rectangles\n", 0, ""},
+        {"its line and a gone one", line + " | given\nwide | PegWindow | OK | leaves its control | gone\n", 1,
+         "accepted finding no longer occurs (remove its line): wide | PegWindow | OK | leaves its control | gone"},
+        {"a line of another scenario", "other | PegWindow | MUCH TOO WIDE | leaves its control | elsewhere\n", 1,
+         "1 finding(s)"},
+        {"a malformed line", "wide | TestScreen\n", 2, "want SOURCE | WINDOW | TEXT | PROBLEM | WHY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        { std::ofstream(accepted) << c.accepted; }
+        out.str("");
+        err.str("");
+        ScriptFileOptions options;
+        options.captureFolder = (folder / "captures").string();
+        options.acceptedFindings = accepted.string();
+        EXPECT_EQ(RunScriptFile(script.string(), options, out, err), c.status) << err.str();
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        // Each finding is listed once however many captures show it.
+        const std::string printed = err.str();
+        EXPECT_LE(std::count(printed.begin(), printed.end(), '\n'), 4) << printed;
+    }
+}
+
+TEST_F(ScriptRunnerTest, CapturesAreHeldByTheirReferences) {
+    fs::path script = folder / "shots.k18";
+    { std::ofstream(script) << "set TEST_SCREEN 1\ncapture one.bmp\ntap 20 50\ncapture sub/two.bmp\n"; }
+    fs::create_directories(folder / "captures" / "sub");
+    ScriptFileOptions options;
+    options.captureFolder = (folder / "captures").string();
+    options.references = (folder / "references").string();
+    options.writeReferences = true;
+    ASSERT_EQ(RunScriptFile(script.string(), options, out, err), 0) << err.str();
+    EXPECT_TRUE(fs::exists(folder / "references" / "one.pbm"));
+    EXPECT_TRUE(fs::exists(folder / "references" / "sub" / "two.pbm"));
+    options.writeReferences = false;
+    EXPECT_EQ(RunScriptFile(script.string(), options, out, err), 0) << err.str();
+    // Another picture on the screen: the capture differs from its reference.
+    { std::ofstream(script) << "set TEST_SCREEN 1\ncapture one.bmp\ncapture sub/two.bmp\n"; }
+    err.str("");
+    EXPECT_EQ(RunScriptFile(script.string(), options, out, err), 1);
+    EXPECT_NE(err.str().find("two.bmp: differs from"), std::string::npos) << err.str();
+    EXPECT_TRUE(fs::exists(folder / "captures" / "sub" / "two.new.pbm"));
+    EXPECT_TRUE(fs::exists(folder / "captures" / "sub" / "two.diff.bmp"));
 }
