@@ -38,6 +38,8 @@ FieldDescriptor SlotChoice(uint8_t kind, unsigned slot, uint16_t x, uint16_t y) 
                         .flags = FLAG_TEXT_LIST,
                         .list = {.captionSize = LOT_NAME_CELLS}};
     row.kind = kind;
+    // The check boxes take the pointer only as tab stops.
+    if (kind == FIELD_CHECK) row.valueStyle = STYLE_FOCUSABLE;
     row.valueAddress = &QcSlotSelection[slot];
     return row;
 }
