@@ -9,6 +9,7 @@
 #include "kit/PegMessageRecord.h"
 #include "qc/QcScreenColumns.h"
 #include "qc/WinGraphLj.h"
+#include "qc/WinQc.h"
 #include "qc/WinQualityControl.h"
 
 uint32_t QcSlotSelection[QC_LOT_SLOT_COUNT] = {};
@@ -129,6 +130,7 @@ void ResetQualityControlState() {
     PointSlotCaptions(nullptr);
     std::memset(LjCursorValues, 0, sizeof LjCursorValues);
     LjCursorIndex = 0;
+    std::memset(QcLevelChoice, 0, sizeof QcLevelChoice);
     WorkingQcFile = nullptr;
 }
 
