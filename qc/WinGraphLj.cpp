@@ -13,6 +13,7 @@
 #include "kit/PegScreen.h"
 #include "kit/PegScrollBar.h"
 #include "kit/PegTextButton.h"
+#include "qc/QcScreenParts.h"
 #include "data/WorkingQcFile.h"
 #include "reports/PrintReportManager.h"
 #include "resources/FontTable.h"
@@ -68,6 +69,7 @@ PegTextButton* PageButton(const PegRectangle& rect, const char16_t* text, uint16
 WinGraphLj::WinGraphLj(QcFile* file, uint8_t slot) : PegWindow(WorkArea, FF_THIN), file_(file), slot_(slot) {
     SetId(WID_LJ);
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
+    SetWallpaper(&BackgroundPattern);
     ListSelectedRuns();
     BuildPage();
     strip_ = new Editor(nullptr, LjCursorStripTable, RunUnderCursor(), 1);
@@ -235,11 +237,7 @@ int32_t WinGraphLj::HandleMessage(const PegMessageRecord& message) {
         return result;
     }
     case MSG_LEAVE:
-        if (PegEventQueue* queue = MessageQueue(); queue && Parent()) {
-            PegMessageRecord closed(MSG_FORM_CLOSED, Parent(), WID_NAVIG);
-            closed.data[0] = message.data[0];
-            queue->Post(closed);
-        }
+        HandLeaveBack(this, message);
         return 0;
     case MSG_TOOLS:
         if (message.target == this) OpenToolsMenu(LjToolsTable, WID_LJ, nullptr);
@@ -269,14 +267,4 @@ int32_t WinGraphLj::HandleMessage(const PegMessageRecord& message) {
         }
     }
     return PegWindow::HandleMessage(message);
-}
-
-void WinGraphLj::Draw() {
-    PegScreen* screen = Screen();
-    if (!screen) return;
-    screen->BeginDraw(this);
-    PegWindow::Draw();
-    screen->TileBitmap(this, ClientRect(), &BackgroundPattern);
-    DrawChildren();
-    screen->EndDraw();
 }

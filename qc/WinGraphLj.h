@@ -55,7 +55,6 @@ public:
     ~WinGraphLj() override;
 
     int32_t HandleMessage(const PegMessageRecord& message) override;
-    void Draw() override;
 
     void ListSelectedRuns();
     void BuildPage();

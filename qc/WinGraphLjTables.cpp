@@ -6,7 +6,7 @@
 #include "data/ParamValue.h"
 #include "forms/FieldTableCheck.h"
 #include "kit/PegMessageRecord.h"
-#include "qc/QcScreenColumns.h"
+#include "qc/QcScreenParts.h"
 #include "qc/WinGraphLj.h"
 #include "ids/ProgramIds.h"
 

@@ -13,7 +13,7 @@
 #include "ids/ProgramIds.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
-#include "qc/QcScreenColumns.h"
+#include "qc/QcScreenParts.h"
 #include "qc/WinQualityControl.h"
 #include "reports/PrintReportManager.h"
 #include "resources/Images.h"

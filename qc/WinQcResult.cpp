@@ -68,6 +68,7 @@ WinQcResult::WinQcResult(const QcTarget* slots, uint8_t slot)
     : PegWindow(WorkArea, FF_THIN), slots_(slots), slot_(slot < QC_LOT_SLOT_COUNT ? slot : 0) {
     SetId(WID_QC_RESULT);
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
+    SetWallpaper(&BackgroundPattern);
 
     stats_ = std::make_unique<QcStatsRow[]>(STATS_ROW_COUNT);
     file_ = std::make_unique<QcFile>();
@@ -233,11 +234,7 @@ int32_t WinQcResult::HandleMessage(const PegMessageRecord& message) {
         return PegWindow::HandleMessage(message);
     }
     case MSG_LEAVE:
-        if (PegEventQueue* queue = MessageQueue(); queue && Parent()) {
-            PegMessageRecord closed(MSG_FORM_CLOSED, Parent(), WID_NAVIG);
-            closed.data[0] = message.data[0];
-            queue->Post(closed);
-        }
+        HandLeaveBack(this, message);
         return 0;
     case MSG_ROW_SELECTED:
         ComputeQcStats();
@@ -271,14 +268,4 @@ int32_t WinQcResult::HandleMessage(const PegMessageRecord& message) {
         return 0;
     }
     return PegWindow::HandleMessage(message);
-}
-
-void WinQcResult::Draw() {
-    PegScreen* screen = Screen();
-    if (!screen) return;
-    screen->BeginDraw(this);
-    PegWindow::Draw();
-    screen->TileBitmap(this, ClientRect(), &BackgroundPattern);
-    DrawChildren();
-    screen->EndDraw();
 }

@@ -12,7 +12,7 @@
 #include "data/QcRecords.h"
 #include "forms/FieldDescriptor.h"
 #include "kit/PegWindow.h"
-#include "qc/QcScreenColumns.h"
+#include "qc/QcScreenParts.h"
 
 class BaseSpreadEditor;
 class PegComboBox;
@@ -32,7 +32,6 @@ public:
     ~WinQcResult() override;
 
     int32_t HandleMessage(const PegMessageRecord& message) override;
-    void Draw() override;
 
     void ComputeQcStats();
     void LoadDemoQcItems();

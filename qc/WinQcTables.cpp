@@ -7,7 +7,7 @@
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegMessageRecord.h"
-#include "qc/QcScreenColumns.h"
+#include "qc/QcScreenParts.h"
 #include "qc/WinQc.h"
 
 uint32_t QcLevelChoice[QC_LEVEL_CHOICES] = {};

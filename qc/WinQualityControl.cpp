@@ -16,7 +16,7 @@
 #include "kit/PegPresentationManager.h"
 #include "kit/PegRadioButton.h"
 #include "kit/PegScreen.h"
-#include "qc/QcScreenColumns.h"
+#include "qc/QcScreenParts.h"
 #include "qc/WinQc.h"
 #include "qc/WinQcResult.h"
 #include "reports/PrintReportManager.h"
@@ -159,11 +159,7 @@ int32_t WinQualityControl::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
     case MSG_LEAVE:
         StoreSlotChoice();
-        if (PegEventQueue* queue = MessageQueue(); queue && Parent()) {
-            PegMessageRecord closed(MSG_FORM_CLOSED, Parent(), WID_NAVIG);
-            closed.data[0] = message.data[0];
-            queue->Post(closed);
-        }
+        HandLeaveBack(this, message);
         return 0;
     case MSG_TOOLS:
         if (message.target != this) return 0;
@@ -207,12 +203,4 @@ int32_t WinQualityControl::HandleMessage(const PegMessageRecord& message) {
         break;
     }
     return PegWindow::HandleMessage(message);
-}
-
-void WinQualityControl::Draw() {
-    PegScreen* screen = Screen();
-    if (!screen) return;
-    screen->BeginDraw(this);
-    PegWindow::Draw();
-    screen->EndDraw();
 }

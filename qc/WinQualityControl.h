@@ -35,7 +35,6 @@ public:
     ~WinQualityControl() override;
 
     int32_t HandleMessage(const PegMessageRecord& message) override;
-    void Draw() override;
 
     // The lot names and level letters again from the slots, after a committed lot.
     void RefreshSlots();

@@ -7,7 +7,7 @@
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegMessageRecord.h"
-#include "qc/QcScreenColumns.h"
+#include "qc/QcScreenParts.h"
 #include "qc/WinGraphLj.h"
 #include "qc/WinQc.h"
 #include "qc/WinQualityControl.h"

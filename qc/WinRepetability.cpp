@@ -45,6 +45,7 @@ void AppendRepeatabilityResult(RepeatabilityStore& store) {
 
 WinRepetability::WinRepetability() : PegWindow(WorkArea, FF_THIN), store_(&Repeatability) {
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
+    SetWallpaper(&BackgroundPattern);
     SetId(WID_REPETABILITY);
     stats_ = std::make_unique<RepeatabilityStatsRow[]>(STATS_ROW_COUNT);
     NameStatsRows(stats_.get());
@@ -168,24 +169,10 @@ int32_t WinRepetability::HandleMessage(const PegMessageRecord& message) {
         return 0;
     case MSG_LEAVE:
         StopRuns();
-        if (PegEventQueue* queue = MessageQueue(); queue && Parent()) {
-            PegMessageRecord closed(MSG_FORM_CLOSED, Parent(), WID_NAVIG);
-            closed.data[0] = message.data[0];
-            queue->Post(closed);
-        }
+        HandLeaveBack(this, message);
         return 0;
     default:
         break;
     }
     return PegWindow::HandleMessage(message);
-}
-
-void WinRepetability::Draw() {
-    PegScreen* screen = Screen();
-    if (!screen) return;
-    screen->BeginDraw(this);
-    PegWindow::Draw();
-    screen->TileBitmap(this, ClientRect(), &BackgroundPattern);
-    DrawChildren();
-    screen->EndDraw();
 }

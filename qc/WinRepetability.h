@@ -11,7 +11,7 @@
 #include "data/RunRecords.h"
 #include "forms/FieldDescriptor.h"
 #include "kit/PegWindow.h"
-#include "qc/QcScreenColumns.h"
+#include "qc/QcScreenParts.h"
 
 class BaseSpreadEditor;
 
@@ -32,7 +32,6 @@ public:
     ~WinRepetability() override;
 
     int32_t HandleMessage(const PegMessageRecord& message) override;
-    void Draw() override;
 
     void ComputeStatistics();
 

@@ -1,12 +1,15 @@
 #pragma once
-// What the quality-control and repeatability screens share: the parameters in the order of
-// their tables, the parameter labels, and the two column tables of a run list and of its
-// MEAN, STDV and CV% rows.
+// What the quality-control and repeatability screens share: the parameter labels, the two
+// column tables of a run list and of its MEAN, STDV and CV% rows, their boxes and pop-up rows,
+// and the answer to the navigation bar's leave notice.
 
 #include <cstdint>
 
+class PegThing;
+
 #include "data/RunRecords.h"
 #include "forms/FieldDescriptor.h"
+#include "kit/PegMessageRecord.h"
 #include "reports/QcLayouts.h"
 
 // A MEAN, STDV or CV% row: the name and one value per parameter index (STANDARD units).
@@ -31,6 +34,10 @@ struct RunStatistics;
 void FillStatsRows(QcStatsRow* rows, const RunStatistics& statistics);
 // " %03d" of a count, the title of a statistics table.
 void FormatStatsTitle(char (&title)[8], uint32_t count);
+
+// Hands the bar's button back: MSG_FORM_CLOSED to the screen's parent with the leave notice's
+// signal, so that the bar carries the button out.
+void HandLeaveBack(PegThing* screen, const PegMessageRecord& leave);
 
 // Shows the box of the table with a message text in MessageBuffer; returns its answer.
 int32_t AskWithText(FieldDescriptor* table, int16_t text);

@@ -1,4 +1,4 @@
-#include "qc/QcScreenColumns.h"
+#include "qc/QcScreenParts.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -8,6 +8,9 @@
 #include "data/ParamValue.h"
 #include "data/RunStatistics.h"
 #include "forms/FieldTableCheck.h"
+#include "ids/ProgramIds.h"
+#include "kit/PegEventQueue.h"
+#include "kit/PegThing.h"
 #include "reports/AnalysisLayouts.h"
 #include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
@@ -115,6 +118,14 @@ namespace {
 const FieldTableRegistration RunResultRegistration("RunResultColumns", RunResultColumns, sizeof(QcItem));
 const FieldTableRegistration RunStatsRegistration("RunStatsColumns", RunStatsColumns, sizeof(QcStatsRow));
 }  // namespace
+
+void HandLeaveBack(PegThing* screen, const PegMessageRecord& leave) {
+    PegEventQueue* queue = PegThing::MessageQueue();
+    if (queue == nullptr || screen == nullptr || screen->Parent() == nullptr) return;
+    PegMessageRecord closed(MSG_FORM_CLOSED, screen->Parent(), WID_NAVIG);
+    closed.data[0] = leave.data[0];
+    queue->Post(closed);
+}
 
 int32_t AskWithText(FieldDescriptor* table, int16_t text) {
     SetMessageText(TextById(text));
