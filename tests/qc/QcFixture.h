@@ -26,27 +26,13 @@
 #include "resources/FontTable.h"
 #include "ids/ProgramIds.h"
 #include "shell/StartApplication.h"
+#include "tests/calibration/CalibrationFixture.h"
 
 namespace qc_test {
 
-// The navigation bar's stand-in: keeps the program messages that reach it.
-class RecordingBar : public PegWindow {
-public:
-    explicit RecordingBar(std::vector<PegMessageRecord>* log)
-        : PegWindow(PegRectangle(0, 0, 239, 319), FF_NONE), log_(log) {
-        SetId(WID_NAVIG);
-    }
-    int32_t HandleMessage(const PegMessageRecord& message) override {
-        if (IsProgramMessage(message.type)) {
-            log_->push_back(message);
-            return 0;
-        }
-        return PegWindow::HandleMessage(message);
-    }
-
-private:
-    std::vector<PegMessageRecord>* log_;
-};
+// The bar's stand-in and the box text are the calibration tests' own.
+using calibration_test::BoxText;
+using calibration_test::RecordingBar;
 
 inline std::vector<PegThing*> AllBelow(PegThing* root) {
     std::vector<PegThing*> found;
@@ -73,13 +59,6 @@ inline bool ShowsText(PegThing* root, const std::u16string& wanted) {
     for (const std::u16string& text : TextsBelow(root))
         if (text == wanted) return true;
     return false;
-}
-
-inline std::u16string BoxText(PegThing* box) {
-    for (PegThing* thing : AllBelow(box))
-        if (thing->Type() == TYPE_EDIT_BOX || thing->Type() == TYPE_TEXT_BOX)
-            if (auto* text = dynamic_cast<PegTextThing*>(thing)) return text->TextString();
-    return {};
 }
 
 inline std::u16string Cell(const BaseSpreadEditor* table, int row, int column) {
