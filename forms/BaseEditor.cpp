@@ -145,7 +145,7 @@ void BaseEditor::MoveToWindow(uint16_t id) {
     }
     for (auto it = moving.rbegin(); it != moving.rend(); ++it) {
         hidden_->RemoveChild(*it);
-        AddChild(*it, false);
+        AddChild(*it, true);
     }
 }
 
@@ -174,8 +174,7 @@ void BaseEditor::RefreshFields() {
             if (field.IsShown()) MoveToWindow(id);
         }
     }
-    Invalidate(client_);
-    Invalidate();
+    // Each widget marks what it changed; the rest of the form is already on the screen.
 }
 
 void BaseEditor::RefreshField(uint16_t id) {
@@ -222,6 +221,7 @@ void BaseEditor::BindRecord(void* record, int32_t redraw) {
 
 void BaseEditor::SetBackground(const PegBitmapRecord* bitmap) {
     background_ = bitmap;
+    ForgetPaintsWholeRect();
     Invalidate();
 }
 
@@ -286,6 +286,7 @@ void BaseEditor::Draw() {
     const bool opaque = background_ && !(background_->bitsPerPixel == 8 && background_->transparent == 255);
     if (!opaque) DrawFrame(true);
     if (background_) screen->TileBitmap(this, rect_, background_);
+    if (opaque) MarkPaintsWholeRect();
     if (frame_ == 1) screen->DrawRectangle(this, rect_, PegColorRecord(BLACK, WHITE, CF_NONE), 1);
     DrawChildren();
     screen->EndDraw();

@@ -46,9 +46,10 @@ void EditField::Refresh() {
         // A combo's entries are static texts; they show their list texts, not the variable.
         if (dynamic_cast<PegComboBox*>(prompt->Parent()) != nullptr) return;
         FormatValue();
+        // A value shown as it was is left alone: only what changed is repainted.
         if (Text() != nullptr) {
-            prompt->SetText(Text());
-            prompt->SetFont(font_);
+            if (prompt->Text() == nullptr || prompt->TextString() != Text()) prompt->SetText(Text());
+            if (prompt->Font() != font_) prompt->SetFont(font_);
         }
     } else if (auto* check = dynamic_cast<PegCheckBox*>(widget_)) {
         if (value_ != nullptr) check->SetChecked(ReadBound<uint32_t>(value_) != 0);

@@ -1,5 +1,7 @@
 #include "kit/PegEditField.h"
 
+#include <algorithm>
+
 #include "kit/KitDefaultFonts.h"
 #include "kit/PegControlTypes.h"
 #include "kit/PegKeys.h"
@@ -54,7 +56,13 @@ void PegEditField::AdoptBuffer() {
 }
 
 void PegEditField::SetText(const char16_t* text) {
-    StoreText(text != nullptr ? std::u16string(text) : std::u16string());
+    std::u16string wanted = text != nullptr ? std::u16string(text) : std::u16string();
+    // The same text, with no caret, scroll or selection to put back, shows as it is.
+    if (hasText_ && caret_ == 0 && firstShown_ == 0 && selStart_ == 0 && selEnd_ == 0 && !marked_ && !replaceAll_ &&
+        caretMode_ && wanted.substr(0, static_cast<size_t>(maxLength_)) == text_ && buffer_[text_.size()] == u'\0' &&
+        std::equal(text_.begin(), text_.end(), buffer_.begin()))
+        return;
+    StoreText(wanted);
     caret_ = 0;
     firstShown_ = 0;
     selStart_ = selEnd_ = 0;

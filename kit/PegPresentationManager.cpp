@@ -78,7 +78,8 @@ void PegPresentationManager::Draw() {
             PegThing* child = *it;
             bool onTop = (child->Status() & PSF_ALWAYS_ON_TOP) != 0;
             if (onTop != (pass == 1) || !child->IsVisible() || !screen->NeedsDrawing(child->Rect())) continue;
-            child->Draw();
+            if (HiddenBehindSibling(child, true)) continue;
+            DrawChild(child);
         }
     }
     screen->EndDraw();
@@ -271,11 +272,16 @@ bool PegPresentationManager::InModalRun(const PegWindow* window) const {
 void PegPresentationManager::PaintInvalid() {
     PegScreen* screen = Screen();
     if (!screen || !screen->HasInvalid()) return;
-    PegRectangle area = screen->InvalidArea();
+    std::vector<PegRectangle> areas = screen->InvalidRects();
     screen->ClearInvalid();
-    screen->SetPaintArea(area);
-    Draw();
+    // One bracket around every area: the host is given the frame once.
+    screen->BeginDraw(this);
+    for (const PegRectangle& area : areas) {
+        screen->SetPaintArea(area);
+        Draw();
+    }
     screen->SetPaintArea(PegRectangle());
+    screen->EndDraw();
 }
 
 void PegPresentationManager::FlushDestroyed() {

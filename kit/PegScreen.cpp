@@ -26,7 +26,7 @@ bool PegScreen::ResizeBuffer(int width, int height) {
     width_ = width;
     height_ = height;
     surface_ = Surface{buffer_.data(), width_, height_, 0, 0, false};
-    invalid_ = PegRectangle();
+    ClearInvalid();
     return true;
 }
 
@@ -37,8 +37,46 @@ uint8_t PegScreen::Pixel(int x, int y) const {
 
 void PegScreen::Fill(uint8_t color) { std::fill(buffer_.begin(), buffer_.end(), color); }
 
+namespace {
+// Whether the two rectangles overlap or share an edge: painting them as one costs nothing more.
+bool MeetOrTouch(const PegRectangle& a, const PegRectangle& b) {
+    return a.left <= b.right + 1 && b.left <= a.right + 1 && a.top <= b.bottom + 1 && b.top <= a.bottom + 1;
+}
+long AreaOf(const PegRectangle& r) { return r.IsEmpty() ? 0 : static_cast<long>(r.Width()) * r.Height(); }
+}  // namespace
+
 void PegScreen::Invalidate(const PegRectangle& area) {
-    invalid_ = invalid_.Union(area.Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1)));
+    PegRectangle add = area.Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1));
+    if (add.IsEmpty()) return;
+    invalid_ = invalid_.Union(add);
+    // Joining one pair can make the result meet another, so the search starts again each time.
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < invalidRects_.size(); ++i) {
+            if (!MeetOrTouch(invalidRects_[i], add)) continue;
+            add = add.Union(invalidRects_[i]);
+            invalidRects_.erase(invalidRects_.begin() + static_cast<std::ptrdiff_t>(i));
+            joined = true;
+            break;
+        }
+    }
+    if (invalidRects_.size() < MAX_INVALID_RECTS) {
+        invalidRects_.push_back(add);
+        return;
+    }
+    // Too many apart: the new one joins the rectangle it grows least, and that may meet others.
+    size_t best = 0;
+    long bestGrowth = -1;
+    for (size_t i = 0; i < invalidRects_.size(); ++i) {
+        long growth = AreaOf(invalidRects_[i].Union(add)) - AreaOf(invalidRects_[i]);
+        if (bestGrowth < 0 || growth < bestGrowth) {
+            best = i;
+            bestGrowth = growth;
+        }
+    }
+    PegRectangle joined = invalidRects_[best].Union(add);
+    invalidRects_.erase(invalidRects_.begin() + static_cast<std::ptrdiff_t>(best));
+    Invalidate(joined);
 }
 
 void PegScreen::BeginDraw(PegThing* thing) {

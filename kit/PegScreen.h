@@ -25,11 +25,19 @@ public:
     uint8_t Pixel(int x, int y) const;
     void Fill(uint8_t color);
 
-    // The area the next paint pass draws.
+    // The area the next paint pass draws: a few rectangles, so that changes far apart do not
+    // repaint everything between them. Rectangles that meet or touch are joined.
     void Invalidate(const PegRectangle& area);
+    // The rectangle around the whole invalid area.
     const PegRectangle& InvalidArea() const { return invalid_; }
+    const std::vector<PegRectangle>& InvalidRects() const { return invalidRects_; }
     bool HasInvalid() const { return !invalid_.IsEmpty(); }
-    void ClearInvalid() { invalid_ = PegRectangle(); }
+    void ClearInvalid() {
+        invalid_ = PegRectangle();
+        invalidRects_.clear();
+    }
+    // At most this many rectangles are kept apart; a further one joins the nearest.
+    static constexpr size_t MAX_INVALID_RECTS = 16;
     // Limits drawing to the area (the paint pass sets the invalid area); an empty one lifts it.
     void SetPaintArea(const PegRectangle& area) { paintArea_ = area; }
     const PegRectangle& PaintArea() const { return paintArea_; }
@@ -119,6 +127,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     PegRectangle invalid_;
+    std::vector<PegRectangle> invalidRects_;
     PegRectangle paintArea_;
     PegRectangle drawn_;
     int drawDepth_ = 0;

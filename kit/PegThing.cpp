@@ -235,8 +235,42 @@ void PegThing::DrawChildren() {
         bool toBitmap = screen && screen->DrawingToBitmap() && !IsVisible();
         if (toBitmap ? child->rect_.IsEmpty() : !child->IsVisible()) continue;
         if (screen && !screen->NeedsDrawing(child->rect_)) continue;
-        child->Draw();
+        if (HiddenBehindSibling(child, false)) continue;
+        DrawChild(child);
     }
+}
+
+void PegThing::DrawChild(PegThing* child) {
+    child->paintsWholeRect_ = false;
+    child->Draw();
+}
+
+bool PegThing::HiddenBehindSibling(const PegThing* child, bool onTopLast) const {
+    PegScreen* screen = Screen();
+    if (!screen || screen->DrawingToBitmap()) return false;
+    // An open drop-down list inside the child may hang out of it, past the sibling in front.
+    if (PegPresentationManager* manager = Presentation()) {
+        const PegThing* focus = manager->Focus();
+        if (focus && (focus == child || child->IsAncestorOf(focus)) && focus->ExtendsOutsideParent()) return false;
+    }
+    PegRectangle area = child->rect_;
+    if (!screen->PaintArea().IsEmpty()) area = area.Intersect(screen->PaintArea());
+    if (area.IsEmpty()) return false;
+    const bool childOnTop = (child->status_ & PSF_ALWAYS_ON_TOP) != 0;
+    bool inFront = true;  // Siblings before the child in the list are drawn after it.
+    for (const PegThing* sibling : children_) {
+        if (sibling == child) {
+            if (!onTopLast || childOnTop) break;
+            // Behind the child only the windows that stay on top are still drawn after it.
+            inFront = false;
+            continue;
+        }
+        if (!inFront && !(sibling->status_ & PSF_ALWAYS_ON_TOP)) continue;
+        if (onTopLast && childOnTop && !(sibling->status_ & PSF_ALWAYS_ON_TOP)) continue;
+        if (!sibling->IsVisible() || !sibling->paintsWholeRect_) continue;
+        if (sibling->rect_.Contains(area)) return true;
+    }
+    return false;
 }
 
 void PegThing::SetRect(const PegRectangle& rect) {
@@ -265,6 +299,7 @@ uint32_t PegThing::StyleBits() const { return style_; }
 
 void PegThing::SetStyleBits(uint32_t style) {
     style_ = style;
+    paintsWholeRect_ = false;
     ComputeClientRect();
     Invalidate();
 }

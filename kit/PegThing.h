@@ -78,6 +78,10 @@ public:
     // open drop-down list); the presentation manager asks the thing holding the focus.
     virtual bool ExtendsOutsideParent() const { return false; }
 
+    // Whether the thing's last drawing painted every pixel of its rectangle (a window filled
+    // with an opaque colour or bitmap); a thing behind it that it wholly covers is not drawn.
+    bool PaintsWholeRect() const { return paintsWholeRect_; }
+
     // Hands the message directly to every child's handler.
     void PassToChildren(const PegMessageRecord& message);
     // Marks the thing's area (or a part of it) for the next paint pass.
@@ -115,6 +119,15 @@ protected:
     // Frame width in pixels of the frame style bits.
     int FrameWidth() const;
     void SetClientRect(const PegRectangle& rect) { client_ = rect; }
+    // Called by a drawing that has just painted the whole rectangle.
+    void MarkPaintsWholeRect() { paintsWholeRect_ = true; }
+    void ForgetPaintsWholeRect() { paintsWholeRect_ = false; }
+    // Whether the area of the child (its rectangle within the area being drawn) lies wholly
+    // inside a shown sibling that is drawn after it and paints its whole rectangle. Siblings
+    // that stay on top are drawn after the others when onTopLast is set.
+    bool HiddenBehindSibling(const PegThing* child, bool onTopLast) const;
+    // Draws the child, learning anew whether it paints its whole rectangle.
+    static void DrawChild(PegThing* child);
 
     PegRectangle rect_;
     PegRectangle client_;
@@ -134,4 +147,5 @@ private:
     uint16_t status_;
     bool destroyed_ = false;
     bool closed_ = false;
+    bool paintsWholeRect_ = false;
 };

@@ -69,6 +69,10 @@ void PegWindow::DrawFrame(bool fill) {
             uint8_t back = RoleColor(PCI_NORMAL);
             screen->DrawRectangle(this, client_, PegColorRecord(back, back, CF_FILL), 0);
         }
+        // The fill and the frame between them paint every pixel unless the wallpaper lets the
+        // screen show through or the client area leaves a band inside the frame.
+        bool seeThrough = wallpaper_ && wallpaper_->bitsPerPixel == 8 && wallpaper_->transparent == 255;
+        if (!seeThrough && client_.Contains(rect_.Inflated(-frame))) MarkPaintsWholeRect();
     }
     if (frame > 0) screen->DrawRectangle(this, rect_, PegColorRecord(BLACK, WHITE), frame);
 }
@@ -84,6 +88,7 @@ void PegWindow::Draw() {
 
 void PegWindow::SetWallpaper(const PegBitmapRecord* bitmap) {
     wallpaper_ = bitmap;
+    ForgetPaintsWholeRect();
     Invalidate();
 }
 

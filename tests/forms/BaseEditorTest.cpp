@@ -147,4 +147,30 @@ TEST_F(BaseEditorTest, AFormInsideAFormDrawsEachChildOnceOverItsBackground) {
     EXPECT_EQ(screen_->Pixel(30, 30), WHITE);  // The outer background.
 }
 
+struct TwoValues {
+    int32_t first;
+    int32_t second;
+};
+
+FieldDescriptor TwoValueTable[] = {
+    {FIELD_BIND(FIELD_TEXT, VALUE_INT32, TwoValues, first), .x = 2, .y = 2, .labelText = NO_TEXT, .format = "4d"},
+    {FIELD_BIND(FIELD_TEXT, VALUE_INT32, TwoValues, second), .x = 2, .y = 20, .labelText = NO_TEXT, .format = "4d"},
+    FIELD_TERMINATOR(1, 1, 40, 30, COLORS_NORMAL),
+};
+
+TEST_F(BaseEditorTest, RefreshFieldsMarksOnlyTheValuesThatChanged) {
+    TwoValues values{12, 34};
+    auto* form = new BaseEditor(nullptr, TwoValueTable, &values, FORM_KIND_EDITOR);
+    window_->AddChild(form);
+    Pump();
+    form->RefreshFields();
+    EXPECT_FALSE(screen_->HasInvalid());
+    values.second = 56;
+    form->RefreshFields();
+    ASSERT_EQ(screen_->InvalidRects().size(), 1u);
+    EXPECT_EQ(screen_->InvalidRects()[0], form->FieldWidget(2)->Rect());
+    Pump();
+    EXPECT_EQ(static_cast<PegTextThing*>(form->FieldWidget(2))->TextString(), u"  56");
+}
+
 }  // namespace

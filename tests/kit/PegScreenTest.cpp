@@ -142,3 +142,42 @@ TEST_F(PegScreenTest, PaintPassDrawsWindowsBackToFront) {
     EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 319)), 100 * 100 - 50 * 50);
     EXPECT_FALSE(screen->HasInvalid());
 }
+
+TEST_F(PegScreenTest, InvalidAreasFarApartStayApartAndTheOnesThatMeetOrTouchAreJoined) {
+    screen->ClearInvalid();
+    screen->Invalidate(PegRectangle(0, 0, 9, 9));
+    screen->Invalidate(PegRectangle(200, 300, 209, 309));
+    screen->Invalidate(PegRectangle(10, 0, 19, 9));  // Touches the first.
+    screen->Invalidate(PegRectangle(5, 5, 6, 6));    // Inside it.
+    ASSERT_EQ(screen->InvalidRects().size(), 2u);
+    EXPECT_EQ(screen->InvalidRects()[0], PegRectangle(200, 300, 209, 309));
+    EXPECT_EQ(screen->InvalidRects()[1], PegRectangle(0, 0, 19, 9));
+    EXPECT_EQ(screen->InvalidArea(), PegRectangle(0, 0, 209, 309));
+    // A rectangle that meets both joins all three.
+    screen->Invalidate(PegRectangle(15, 5, 200, 300));
+    ASSERT_EQ(screen->InvalidRects().size(), 1u);
+    EXPECT_EQ(screen->InvalidRects()[0], PegRectangle(0, 0, 209, 309));
+
+    // Past the limit a new one joins the rectangle it grows least.
+    screen->ClearInvalid();
+    for (size_t i = 0; i < PegScreen::MAX_INVALID_RECTS; ++i) {
+        int y = static_cast<int>(i) * 20;
+        screen->Invalidate(PegRectangle(0, y, 9, y + 9));
+    }
+    screen->Invalidate(PegRectangle(12, 2, 13, 3));
+    EXPECT_EQ(screen->InvalidRects().size(), PegScreen::MAX_INVALID_RECTS);
+    EXPECT_EQ(screen->InvalidRects().back(), PegRectangle(0, 0, 13, 9));
+}
+
+TEST_F(PegScreenTest, PaintPassDrawsOnlyTheInvalidAreas) {
+    auto* window = new PegWindow(PegRectangle(0, 0, 239, 319), FF_NONE);
+    manager->AddChild(window);
+    manager->PaintInvalid();
+    window->SetRoleColor(PCI_NORMAL, BLACK);  // Marks the whole window.
+    screen->ClearInvalid();
+    screen->Invalidate(PegRectangle(0, 0, 9, 9));
+    screen->Invalidate(PegRectangle(100, 100, 109, 109));
+    manager->PaintInvalid();
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 319)), 200);
+    EXPECT_EQ(screen->Pixel(50, 50), WHITE);
+}

@@ -110,3 +110,79 @@ TEST_F(PegWindowTest, ScrollClientMovesTheChildren) {
     window.ScrollClient(0, -100);
     EXPECT_EQ(child->Rect().top, 50);
 }
+
+// Counts its draws.
+class CountingWindow : public ProbeWindow {
+public:
+    using ProbeWindow::ProbeWindow;
+    void Draw() override {
+        ++draws;
+        ProbeWindow::Draw();
+    }
+    int draws = 0;
+};
+
+class CoveredWindowTest : public KitFixture {
+protected:
+    void SetUp() override {
+        parent = new PegWindow(PegRectangle(0, 0, 239, 319), FF_NONE);
+        back = new CountingWindow(PegRectangle(0, 30, 239, 319));
+        front = new CountingWindow(PegRectangle(0, 30, 239, 319));
+        parent->AddChild(back);
+        parent->AddChild(front);
+        manager->AddChild(parent);
+        manager->DispatchPending();
+    }
+    // One paint of the area; returns how often the back window was drawn.
+    int Paint(const PegRectangle& area = PegRectangle(0, 0, 239, 319)) {
+        back->draws = front->draws = 0;
+        screen->Invalidate(area);
+        manager->PaintInvalid();
+        return back->draws;
+    }
+    PegWindow* parent = nullptr;
+    CountingWindow* back = nullptr;
+    CountingWindow* front = nullptr;
+};
+
+TEST_F(CoveredWindowTest, AWindowWhollyCoveredByAnOpaqueSiblingIsNotDrawnAndStaysShown) {
+    EXPECT_EQ(Paint(), 0);
+    EXPECT_EQ(front->draws, 1);
+    EXPECT_TRUE(back->IsVisible());
+    // Uncovered, it is drawn again without being shown anew: it was never hidden.
+    parent->RemoveChild(front);
+    manager->PaintInvalid();
+    EXPECT_EQ(back->draws, 1);
+    EXPECT_EQ(back->Count(PM_HIDE), 0);
+    EXPECT_EQ(back->Count(PM_SHOW), 1);
+    delete front;
+}
+
+TEST_F(CoveredWindowTest, APartlyCoveredWindowOrOneBehindASeeThroughSiblingIsDrawn) {
+    front->SetRect(PegRectangle(0, 31, 239, 319));
+    Paint();
+    EXPECT_EQ(Paint(), 1);
+    // Only the part the paint needs counts: inside the sibling nothing of it shows.
+    EXPECT_EQ(Paint(PegRectangle(10, 40, 50, 80)), 0);
+
+    uint8_t clear[4] = {255, 255, 255, 255};
+    PegBitmapRecord seeThrough{8, 255, 2, 2, clear};
+    front->SetRect(PegRectangle(0, 30, 239, 319));
+    front->SetWallpaper(&seeThrough);
+    Paint();
+    EXPECT_EQ(Paint(), 1);
+}
+
+TEST_F(CoveredWindowTest, AWindowThatStaysOnTopCoversTheOthersWhereverItIsInTheList) {
+    auto* box = new CountingWindow(PegRectangle(0, 0, 239, 319));
+    box->SetStatusBits(PSF_ALWAYS_ON_TOP);
+    manager->AddChildLast(box);
+    manager->DispatchPending();
+    Paint();
+    parent->RemoveChild(front);
+    manager->PaintInvalid();
+    box->draws = 0;
+    EXPECT_EQ(Paint(), 0);
+    EXPECT_EQ(box->draws, 1);
+    delete front;
+}
