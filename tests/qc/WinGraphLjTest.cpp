@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "data/DemoData.h"
 #include "kit/PegBitmapButton.h"
@@ -23,7 +24,8 @@ protected:
         QcScreens::SetUp();
         LoadDemoQcLots(nullptr, slots_, 0);
     }
-    WinGraphLj* OpenGraphs(std::initializer_list<int> rows) {
+    WinGraphLj* OpenGraphs(std::initializer_list<int> rows) { return OpenGraphs(std::vector<int>(rows)); }
+    WinGraphLj* OpenGraphs(const std::vector<int>& rows) {
         result_ = Open(new WinQcResult(slots_, 0));
         for (int row : rows) result_->File()->Items[row].Head.Included = 1;
         Click(result_, QC_LJ_BUTTON_ID);
@@ -81,6 +83,21 @@ TEST_F(LjScreen, TheCursorMovesWithinTheSelectedRuns) {
     for (int i = 0; i < 3; ++i) Click(graphs_->CursorStrip(), LJ_CURSOR_RIGHT_ID);
     EXPECT_EQ(8, graphs_->CursorX());
     EXPECT_EQ(u"10:01", StripTime());
+}
+
+TEST_F(LjScreen, TheGraphAreaScrollsToACursorBeyondItsWidth) {
+    std::vector<int> all(100);
+    for (int i = 0; i < 100; ++i) all[i] = i;
+    ASSERT_NE(nullptr, OpenGraphs(all));
+    EXPECT_EQ(396, graphs_->CursorX());
+    // The charts moved left so that the cursor at 396 pixels is in view.
+    const PegRectangle chart = graphs_->Chart(0)->Rect();
+    EXPECT_LT(chart.left, 78);
+    EXPECT_LE(chart.left + 396, graphs_->GraphArea()->Rect().right);
+    // A move of the cursor does not scroll again.
+    Click(graphs_->CursorStrip(), LJ_CURSOR_LEFT_ID);
+    EXPECT_EQ(chart.left, graphs_->Chart(0)->Rect().left);
+    EXPECT_EQ(392, graphs_->Chart(0)->CursorValue());
 }
 
 TEST_F(LjScreen, OneSelectedRunKeepsTheCursorStill) {
