@@ -88,6 +88,14 @@ void PrintCalibrationReport() {
     delete job;
 }
 
+void PostFormClosed(PegThing* screen, intptr_t signal) {
+    PegEventQueue* queue = PegThing::MessageQueue();
+    if (!queue || !screen || !screen->Parent()) return;
+    PegMessageRecord closed(MSG_FORM_CLOSED, screen->Parent(), WID_NAVIG);
+    closed.data[0] = signal;
+    queue->Post(closed);
+}
+
 CalibWin::CalibWin(CalibrationRecord** record) : PegWindow(ScreenRect, FF_THIN), record_(record) {
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
     SetId(WID_CALI_RESULT);
@@ -228,7 +236,7 @@ void CalibWin::RunRequest() {
 int32_t CalibWin::CheckCalibrationRunAllowed() {
     CalibrationRecord& rec = Record();
     if (rec.State == 1 && rec.RunCount >= 1) {
-        Ask(WarningOkTable, TEXT_CALIBRATION_DONE);
+        Ask(TallWarningTable, TEXT_CALIBRATION_DONE);
         return 1;
     }
     if (rec.RunCount >= MAX_CALIBRATION_RUNS) {
@@ -308,7 +316,7 @@ void CalibWin::ApplyCoefficients() {
             removeWait();
             WideFormatInto(MessageBuffer, MESSAGE_BUFFER_SIZE + 1, TextById(TEXT_COEF_OUT_OF_RANGE),
                            {CALI_COEF_MIN, CALI_COEF_MAX});
-            ShowPrompt(WarningOkTable);
+            ShowPrompt(TallWarningTable);
             return;
         }
     }

@@ -26,9 +26,13 @@ inline constexpr uint16_t CALIBRATION_BUTTON_ID = 1;
 extern FieldDescriptor CalibRunColumns[];
 extern FieldDescriptor CalibStatColumns[];
 extern FieldDescriptor CalibToolsTable[];
+// The warning box with OK for texts of four lines.
+extern FieldDescriptor TallWarningTable[];
 
 // Prints the calibration report of the record in use, unless a print job runs already.
 void PrintCalibrationReport();
+// Hands a leave request's navigation signal back to the navigation bar that holds the screen.
+void PostFormClosed(PegThing* screen, intptr_t signal);
 
 class CalibWin : public PegWindow {
 public:

@@ -2,25 +2,26 @@
 // and the tools pop-up.
 
 #include "calibration/CalibWin.h"
+#include "calibration/CalibrationRows.h"
 #include "data/CalibrationRecords.h"
 #include "data/CalibrationSelection.h"
 #include "forms/FieldTableCheck.h"
+#include "forms/dialogs/BoxRows.h"
 #include "ids/ProgramIds.h"
+
+using namespace calibration_rows;
 
 namespace {
 
 constexpr int16_t TEXT_DELETE_ALL = 77;
-constexpr int16_t TEXT_EXIT = 97;
-constexpr int16_t TEXT_PRINT = 140;
 constexpr int16_t TEXT_RESULT = 157;
 constexpr int16_t TEXT_CALIBRATION = 49;
 constexpr int16_t TEXT_STAT = 500;
+constexpr int16_t TEXT_OK = 130;
+constexpr int16_t TEXT_WARNING = 855;
 
-// WBC, RBC, HGB, HCT and PLT: the column headings and the check boxes.
-constexpr int16_t ParameterLabels[CALIBRATION_PARAM_COUNT] = {892, 494, 353, 335, 444};
-
-// The cells show in the 8-pixel pages of the multilingual font, which fit the table's lines.
-constexpr uint8_t TABLE_FONT = 3;
+// The cells show in the form font, whose 8-pixel pages fit the table's lines.
+constexpr uint8_t TABLE_FONT = FORM_FONT;
 
 // The statistics rows shown without unit conversion, one decimal: COEF (bit 0) and CV% (bit 3).
 constexpr uint16_t RAW_STAT_ROWS = 0x9;
@@ -52,17 +53,6 @@ FieldDescriptor ToolsGroup(int16_t text, uint16_t y, float height) {
 }
 
 FieldDescriptor EndGroup() { return FieldDescriptor{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END}; }
-
-FieldDescriptor ToolsButton(int16_t text, uint16_t command, uint16_t x, uint16_t y, float width) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .x = x,
-                           .y = y,
-                           .labelText = text,
-                           .min = width,
-                           .max = 2,
-                           .command = command};
-}
 
 FieldDescriptor Tick(unsigned parameter, uint16_t x, uint16_t y) {
     return FieldDescriptor{FIELD_AT(FIELD_CHECK, VALUE_NONE, CalibrationSelection[parameter]), .x = x, .y = y,
@@ -100,24 +90,30 @@ FieldDescriptor CalibStatColumns[] = {
 };
 
 FieldDescriptor CalibToolsTable[] = {
-    ToolsGroup(TEXT_RESULT, 5, 6),
-    ToolsButton(TEXT_PRINT, MSG_PRINT, 5, 7, 12),
-    ToolsButton(TEXT_DELETE_ALL, MSG_DELETE_ALL, 18, 7, 12),
+    ToolsGroup(TEXT_RESULT, 7, 6),
+    ToolsButton(TEXT_PRINT, MSG_PRINT, 5, 9, 12),
+    ToolsButton(TEXT_DELETE_ALL, MSG_DELETE_ALL, 18, 9, 12),
     EndGroup(),
-    ToolsGroup(TEXT_CALIBRATION, 12, 13),
-    Tick(0, 6, 14),
-    Tick(1, 6, 17),
-    Tick(4, 6, 20),
-    Tick(2, 20, 14),
-    Tick(3, 20, 17),
-    ToolsButton(TEXT_CALIBRATION, MSG_CALIBRATE, 5, 22, 25),
+    ToolsGroup(TEXT_CALIBRATION, 14, 13),
+    Tick(0, 6, 16),
+    Tick(1, 6, 19),
+    Tick(4, 6, 22),
+    Tick(2, 20, 16),
+    Tick(3, 20, 19),
+    ToolsButton(TEXT_CALIBRATION, MSG_CALIBRATE, 5, 24, 25),
     EndGroup(),
-    ToolsButton(TEXT_EXIT, PM_CLOSE, 10, 27, 14),
-    FIELD_TERMINATOR(2, 3, 32.0f, 28.0f, COLORS_NORMAL),
+    ToolsButton(TEXT_EXIT, PM_CLOSE, 10, 29, 14),
+    FIELD_TERMINATOR(2, 5, 32.0f, 28.0f, COLORS_NORMAL),
 };
+
+// Two lines taller than the common warning box: the refusals of a run and of an apply take four.
+FieldDescriptor TallWarningTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(6, 8, 26, 8), BoxBufferText(),
+                                      BoxButton(TEXT_OK, PM_CLOSE, 18, 17, 4),
+                                      FIELD_TERMINATOR(4, 4, 30, 17, COLORS_NORMAL)};
 
 namespace {
 const FieldTableRegistration RunColumnsRegistration("CalibRunColumns", CalibRunColumns, sizeof(CalibrationRun));
 const FieldTableRegistration StatColumnsRegistration("CalibStatColumns", CalibStatColumns, sizeof(CalibrationStatsRow));
 const FieldTableRegistration ToolsRegistration("CalibToolsTable", CalibToolsTable, 0);
+const FieldTableRegistration TallWarningRegistration("TallWarningTable", TallWarningTable, 0);
 }  // namespace

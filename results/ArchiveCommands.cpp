@@ -1,6 +1,10 @@
 #include "results/ArchiveCommands.h"
 
 #include "data/Globals.h"
+#include "forms/FieldDescriptor.h"
+#include "reports/PrintReportManager.h"
+#include "reports/ReportTypes.h"
+#include "results/PrintSelection.h"
 #include "results/ArchiveTexts.h"
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
@@ -27,10 +31,33 @@ bool AskDeleteResults(bool all) {
     return ShowPrompt(DeleteAllQuestionTable) == MSG_DELETE_ALL;
 }
 
+bool EntriesOfRange(const PrintSelection& selection, const ArchiveEntry* list, uint32_t count, ListRange& range) {
+    range = ArchiveRange(selection, list, count);
+    if (!range.Empty()) return true;
+    ShowArchiveWarning(TEXT_NO_RESULT);
+    return false;
+}
+
+void PrintArchive(ReportRequest request, bool withProgress) {
+    if (PrintReportManager::IsJobRunning()) return;
+    if (withProgress) RunProgress(TEXT_PRINTING_PAGE, 0, 100, 0);
+    auto* job = new PrintReportManager;
+    job->StartJob(request);
+    job->PrintAllPages();
+    delete job;
+}
+
 void ShowDeleteProgress(uint8_t source) {
     if (source == SOURCE_EXTERNAL) {
         RunProgress(TEXT_DEL_DAY, 0, 100, 0);
     } else {
         RunWaitBox(DELETE_WAIT_TICKS);
     }
+}
+
+void PlaceDateFields(FieldDescriptor& day, FieldDescriptor& month, FieldDescriptor& year, uint16_t x, uint16_t step) {
+    FieldDescriptor* order[4][3] = {
+        {&day, &month, &year}, {&month, &day, &year}, {&year, &month, &day}, {&year, &day, &month}};
+    const uint8_t format = SetupData.Autom.DateFormat < 4 ? SetupData.Autom.DateFormat : 0;
+    for (int i = 0; i < 3; ++i) order[format][i]->x = static_cast<uint16_t>(x + i * step);
 }

@@ -13,6 +13,7 @@
 #include "reports/ReportTypes.h"
 #include "resources/Images.h"
 #include "results/ArchiveCommands.h"
+#include "results/ArchiveRows.h"
 #include "results/ArchiveTexts.h"
 #include "results/WinAnalyse.h"
 #include "ids/ProgramIds.h"
@@ -39,29 +40,6 @@ const ReportRequest RecordRequestTemplate{.kind = REPORT_RECORD, .firstLineNumbe
 constexpr int FROM_ROW = 3;
 constexpr int TO_ROW = 4;
 
-constexpr FieldDescriptor Group(int16_t text, uint16_t x, uint16_t y, float width, float height) {
-    return FieldDescriptor{.kind = FIELD_GROUP,
-                           .dataType = VALUE_GROUP_BEGIN,
-                           .x = x,
-                           .y = y,
-                           .labelText = text,
-                           .min = width,
-                           .max = height};
-}
-
-constexpr FieldDescriptor GroupEnd() { return FieldDescriptor{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END}; }
-
-constexpr FieldDescriptor Command(int16_t text, uint16_t command, uint16_t x, uint16_t y, float width) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .x = x,
-                           .y = y,
-                           .labelText = text,
-                           .min = width,
-                           .max = 2,
-                           .command = command};
-}
-
 std::u16string FourDigits(uint16_t seq) {
     char digits[8];
     std::snprintf(digits, sizeof digits, "%04u", static_cast<unsigned>(seq));
@@ -71,7 +49,7 @@ std::u16string FourDigits(uint16_t seq) {
 }  // namespace
 
 FieldDescriptor RecordToolsTable[] = {
-    Group(TEXT_SELECTION, 5, 7, 30, 10),
+    ArchiveGroup(TEXT_SELECTION, 5, 7, 30, 11),
     {FIELD_BIND(FIELD_RADIO, VALUE_NONE, PrintSelection, selectAll), .x = 7, .y = 9, .labelText = TEXT_ALL},
     {FIELD_BIND(FIELD_RADIO, VALUE_NONE, PrintSelection, selectRange), .x = 7, .y = 11, .labelText = TEXT_SEQ},
     {FIELD_BIND(FIELD_EDIT, VALUE_UINT16, PrintSelection, from), .x = 7, .y = 14, .labelWidth = 4,
@@ -80,12 +58,12 @@ FieldDescriptor RecordToolsTable[] = {
      .format = "03d", .min = 1, .max = 999},
     {FIELD_BIND(FIELD_TEXT, VALUE_UINT16, PrintSelection, pages), .x = 7, .y = 16, .labelWidth = 10,
      .labelText = TEXT_NB_PAGES, .format = "3d"},
-    GroupEnd(),
-    Group(TEXT_RESULT, 5, 19, 30, 5),
-    Command(TEXT_PRINT, MSG_PRINT, 7, 21, 12),
-    Command(TEXT_SEND, MSG_SEND, 21, 21, 12),
-    GroupEnd(),
-    Command(TEXT_EXIT, PM_CLOSE, 14, 26, 12),
+    ArchiveGroupEnd(),
+    ArchiveGroup(TEXT_RESULT, 5, 19, 30, 5),
+    ArchiveCommand(TEXT_PRINT, MSG_PRINT, 7, 21, 12),
+    ArchiveCommand(TEXT_SEND, MSG_SEND, 21, 21, 12),
+    ArchiveGroupEnd(),
+    ArchiveCommand(TEXT_EXIT, PM_CLOSE, 14, 26, 12),
     FIELD_TERMINATOR(3, 5, 34, 25, COLORS_NORMAL),
 };
 
@@ -216,14 +194,7 @@ void WinRecordPage::OpenTools() {
 
 bool WinRecordPage::CheckedRange(ListRange& range) {
     if (CheckPrintRange(selection_) == 0) return false;
-    range = ArchiveRange(selection_, list_.data(), static_cast<uint32_t>(list_.size()));
-    // A range that holds no entry (FROM above every SEQ #, or a range whose entries are gone)
-    // has nothing to print or send.
-    if (range.Empty()) {
-        ShowArchiveWarning(TEXT_NO_RESULT);
-        return false;
-    }
-    return true;
+    return EntriesOfRange(selection_, list_.data(), static_cast<uint32_t>(list_.size()), range);
 }
 
 void WinRecordPage::Print() {
@@ -233,11 +204,7 @@ void WinRecordPage::Print() {
     ReportRequest request = RecordRequestTemplate;
     request.firstIndex = static_cast<uint32_t>(range.first);
     request.lastIndex = range.last;
-    RunProgress(TEXT_PRINTING_PAGE, 0, 100, 0);
-    auto* job = new PrintReportManager;
-    job->StartJob(request);
-    job->PrintAllPages();
-    delete job;
+    PrintArchive(request, true);
 }
 
 void WinRecordPage::Send() {

@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "calibration/WinCalibration.h"
 #include "data/Reagents.h"
 #include "forms/Editor.h"
 #include "forms/FieldTableCheck.h"
@@ -7,6 +8,7 @@
 #include "qc/WinQualityControl.h"
 #include "resources/Images.h"
 #include "results/WinAnalyse.h"
+#include "results/WinHistory.h"
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
 #include "shell/StandInScreens.h"

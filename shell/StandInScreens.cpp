@@ -64,8 +64,6 @@ int32_t WinServices::HandleMessage(const PegMessageRecord& message) {
 }
 WinReagent::WinReagent() : StandInScreen(WorkArea, WID_REAGENT, 150) {}
 WinLogs::WinLogs() : StandInScreen(WorkArea, WID_LOGS, 120) {}
-WinCalibration::WinCalibration() : StandInScreen(WorkArea, WID_CALI_MAIN, 49) {}
-WinHistory::WinHistory() : StandInScreen(WorkArea, WID_HISTORY, 36) {}
 WinContrast::WinContrast() : StandInScreen(WorkArea, WID_CONTRAST, 68) {}
 WinCalibTouch::WinCalibTouch() : StandInScreen(PegRectangle(1, 1, 238, 318), WID_CALIBRATION, 214) {}
 

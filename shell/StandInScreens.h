@@ -40,16 +40,6 @@ public:
     WinLogs();
 };
 
-class WinCalibration : public StandInScreen {
-public:
-    WinCalibration();
-};
-
-class WinHistory : public StandInScreen {
-public:
-    WinHistory();
-};
-
 // The contrast screen shows the start-up image.
 class WinContrast : public StandInScreen {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "calibration/WinCalibration.h"
 #include "data/Defaults.h"
 #include "data/DemoData.h"
 #include "data/Globals.h"
@@ -80,6 +81,8 @@ void StartApplication(PegPresentationManager* manager) {
 
     InitDefaults();
     LoadDemoResults();
+    // The calibration record starts cleared, and the calibration screens with it.
+    ResetCalibrationScreens();
     LoadDemoDailyLog();
     LoadDemoErrorLog();
     LoadDemoReagents();

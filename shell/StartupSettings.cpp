@@ -37,4 +37,6 @@ void RegisterStartupSettings() {
     RegisterNumber("REAGENT_CHECKING", SetupData.Autom.ReagentChecking, 0, 1);
     RegisterNumber("COM_MODE", SetupData.Connex.ComMode, 0, 3);
     RegisterNumber("REAL_TIME_SAVE", SetupData.RealTimeRunsSave, 0, 1);
+    RegisterNumber("ABSOLUTE_LMG", SetupData.Ident.AbsoluteLmg, 0, 1);
+    RegisterNumber("RUO", SetupData.Ident.Ruo, 0, 1);
 }

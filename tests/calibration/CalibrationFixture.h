@@ -73,14 +73,23 @@ inline std::u16string Wide(const std::string& text) { return std::u16string(text
 
 class CalibrationScreens : public ::testing::Test {
 protected:
+    // With wholeProgram the start-up builds the login screen and the real navigation bar, on
+    // 5 January 2004, and no stand-in bar is made.
+    explicit CalibrationScreens(bool wholeProgram = false) : wholeProgram_(wholeProgram) {}
+
     void SetUp() override {
         SetKitHost(&host_);
         screen_ = std::make_unique<PegWinScreen>(&host_, PegRectangle(0, 0, 239, 319));
         queue_ = std::make_unique<PegEventQueue>();
         manager_ = std::make_unique<PegPresentationManager>(PegRectangle(0, 0, 239, 319));
         manager_->SetHost(&host_);
-        StartApplication(nullptr);
         host_.SetEventSource([this](HeadlessHost& host) { Answer(host); });
+        if (wholeProgram_) {
+            host_.SetClock(PegLocalTime{2004, 1, 5, 9, 0});
+            StartApplication(manager_.get());
+            return;
+        }
+        StartApplication(nullptr);
         bar_ = new RecordingBar(&barLog_);
         manager_->AddChild(bar_);
     }
@@ -149,6 +158,7 @@ protected:
         host.CloseWindow();
     }
 
+    bool wholeProgram_ = false;
     HeadlessHost host_;
     std::unique_ptr<PegWinScreen> screen_;
     std::unique_ptr<PegEventQueue> queue_;

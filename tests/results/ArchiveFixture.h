@@ -61,6 +61,10 @@ private:
     std::vector<PegMessageRecord>* log_;
 };
 
+// Field ids of the question boxes' buttons.
+inline constexpr uint16_t YES_BUTTON_ID = 4;
+inline constexpr uint16_t NO_BUTTON_ID = 5;
+
 struct SeenArchiveBox {
     std::u16string title;
     std::u16string text;
@@ -116,7 +120,9 @@ protected:
     void Operate(HeadlessHost& host) {
         if (manager_->FindWindowById(WID_BARGRAPH)) {
             queue_->TimerTick();
+            // Each progress window starts with an empty counter line.
             std::u16string text(ProgressText);
+            if (text.empty()) progressSeen_ = false;
             if (!text.empty() && !progressSeen_) {
                 progress_.push_back(text);
                 progressSeen_ = true;

@@ -172,12 +172,24 @@ TEST_F(RecordPage, ToolsProposeTheRowAndCountThePagesByPaper) {
 }
 
 TEST_F(RecordPage, PrintGivesOnePreviewPerResultOfTheRange) {
+    struct Case {
+        uint8_t paper;
+        PegPoint page;
+    } cases[] = {{PAPER_A4_12, PegPoint(480, 744)}, {PAPER_5_5_INCH, PegPoint(480, 368)}};
     Open(529);
-    OnToolsRun({.selectRange = 1, .from = 10, .to = 12}, MSG_PRINT);
-    Send(MSG_TOOLS, page_);
-    EXPECT_EQ(previews_.size(), 3u);
-    ASSERT_FALSE(progress_.empty());
-    EXPECT_EQ(progress_[0].rfind(u"PRINTING PAGE", 0), 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paper);
+        SetupData.Printer.PaperSize = c.paper;
+        previews_.clear();
+        progress_.clear();
+        OnToolsRun({.selectRange = 1, .from = 10, .to = 12}, MSG_PRINT);
+        Send(MSG_TOOLS, page_);
+        ASSERT_EQ(previews_.size(), 3u);
+        for (const PegPoint& size : previews_) EXPECT_EQ(size, c.page);
+        ASSERT_FALSE(progress_.empty());
+        EXPECT_EQ(progress_[0].rfind(u"PRINTING PAGE", 0), 0u);
+    }
+    SetupData.Printer.PaperSize = PAPER_A4_12;
 }
 
 TEST_F(RecordPage, RefusedAndEmptyRangesDoNothing) {

@@ -113,11 +113,13 @@ TEST_F(StartApplicationTest, ScriptSettingsTakeNumbersInTheirRange) {
         const char* value;
         bool accepted;
     } cases[] = {
-        {"LANGUAGE", "13", true}, {"LANGUAGE", "256", false},      {"PRINTER", "2", true},
-        {"PRINTER", "4", false},  {"PAPER_SIZE", "3", true},       {"UNITS", "1", true},
-        {"UNITS", "-1", false},   {"DATE_FORMAT", "2", true},      {"AM_PM", "1", true},
-        {"AM_PM", "2", false},    {"REAGENT_CHECKING", "0", true}, {"COM_MODE", "3", true},
-        {"COM_MODE", "x", false}, {"PRINTER", "", false},          {"PRINTER", "1 ", false},
+        {"LANGUAGE", "13", true},    {"LANGUAGE", "256", false},      {"PRINTER", "2", true},
+        {"PRINTER", "4", false},     {"PAPER_SIZE", "3", true},       {"UNITS", "1", true},
+        {"UNITS", "-1", false},      {"DATE_FORMAT", "2", true},      {"AM_PM", "1", true},
+        {"AM_PM", "2", false},       {"REAGENT_CHECKING", "0", true}, {"COM_MODE", "3", true},
+        {"COM_MODE", "x", false},    {"PRINTER", "", false},          {"PRINTER", "1 ", false},
+        {"ABSOLUTE_LMG", "1", true}, {"ABSOLUTE_LMG", "2", false},    {"RUO", "0", true},
+        {"RUO", "-1", false},
     };
     for (const Case& c : cases) {
         const ScriptSettingSetter* setter = FindScriptSetting(c.name);
@@ -132,4 +134,6 @@ TEST_F(StartApplicationTest, ScriptSettingsTakeNumbersInTheirRange) {
     EXPECT_EQ(SetupData.AmPmMode, 1u);
     EXPECT_EQ(SetupData.Autom.ReagentChecking, 0u);
     EXPECT_EQ(SetupData.Connex.ComMode, 3);
+    EXPECT_EQ(SetupData.Ident.AbsoluteLmg, 1u);
+    EXPECT_EQ(SetupData.Ident.Ruo, 0u);
 }

@@ -1,0 +1,145 @@
+// The descriptor tables of the calibrator lot window, its tools pop-up and the manual
+// coefficient form.
+
+#include "calibration/CalibrationRows.h"
+#include "calibration/WinCaliCoef.h"
+#include "calibration/WinCaliLot.h"
+#include "data/Globals.h"
+#include "forms/FieldTableCheck.h"
+#include "ids/ProgramIds.h"
+
+using namespace calibration_rows;
+
+namespace {
+
+constexpr int16_t TEXT_KEYBOARD_ABC = 372;
+constexpr int16_t TEXT_LIMITS = 393;
+constexpr int16_t TEXT_CREATED_ON = 564;
+constexpr int16_t TEXT_ESC = 577;
+constexpr int16_t TEXT_VALID = 578;
+constexpr int16_t TEXT_LOAD = 612;
+constexpr int16_t TEXT_PLUS_MINUS = 828;
+
+constexpr uint16_t LABEL_COLUMN = 3;
+constexpr uint16_t DATE_COLUMN = 14;
+constexpr uint16_t DATE_STEP = 4;
+
+// A date byte, entered or shown, without a label of its own; the window puts the three in the
+// order of the DATE FORMAT setting.
+FieldDescriptor DateByte(FieldDescriptor row, uint16_t y, float min, float max) {
+    row.x = DATE_COLUMN;
+    row.y = y;
+    row.format = "02d";
+    row.length = 2;
+    row.flags = FLAG_NO_LABEL;
+    row.min = min;
+    row.max = max;
+    if (row.kind == FIELD_EDIT) row.valueStyle = STYLE_FOCUSABLE;
+    return InFont(row);
+}
+
+FieldDescriptor LotValue(FieldDescriptor row, unsigned parameter, uint16_t x, uint16_t y, bool labelled) {
+    row.recordOffset += static_cast<int32_t>(parameter * sizeof(float));
+    row.command = static_cast<uint16_t>(parameter);
+    row.x = x;
+    row.y = y;
+    row.length = 5;
+    row.valueStyle = STYLE_FOCUSABLE;
+    if (labelled) {
+        row.labelText = ParameterLabels[parameter];
+        row.labelWidth = 4;
+    } else {
+        row.flags = FLAG_NO_LABEL;
+    }
+    return InFont(row);
+}
+
+#define LOT_LINE(parameter, y)                                                                                        \
+    LotValue(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_PARAM, CalibratorLot, Target[0])}, (parameter),             \
+             LABEL_COLUMN, (y), true),                                                                                \
+        Label(TEXT_PLUS_MINUS, 16, (y), 2),                                                                           \
+        LotValue(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_PARAM, CalibratorLot, Limit[0])}, (parameter), 20, (y), \
+                 false)
+
+FieldDescriptor FormButton(uint8_t type, int16_t text, uint16_t x, float width, uint16_t command = 0) {
+    return FieldDescriptor{.kind = FIELD_BUTTON,
+                           .dataType = type,
+                           .x = x,
+                           .y = 34,
+                           .labelText = text,
+                           .min = width,
+                           .max = 2,
+                           .command = command};
+}
+
+FieldDescriptor Coefficient(unsigned k) {
+    FieldDescriptor row{FIELD_AT(FIELD_EDIT, VALUE_FLOAT, SetupData.Coefficients.CalibrationCoefficients[k]),
+                        .x = 8,
+                        .y = static_cast<uint16_t>(9 + 3 * k),
+                        .labelWidth = 4,
+                        .labelText = ParameterLabels[k],
+                        .format = "-5.3f",
+                        .length = 5,
+                        .valueStyle = STYLE_FOCUSABLE,
+                        .min = CALI_COEF_MIN,
+                        .max = CALI_COEF_MAX};
+    return InFont(row);
+}
+
+}  // namespace
+
+FieldDescriptor CaliLotFormTable[] = {
+    InFont(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_TEXT, CalibratorLot, Lot), .x = LABEL_COLUMN, .y = 7,
+                           .labelWidth = 10, .labelText = TEXT_LOT, .format = "8s", .length = 8,
+                           .valueStyle = STYLE_FOCUSABLE}),
+    Label(TEXT_EXPIRY, LABEL_COLUMN, 9, 10),
+    DateByte(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_UINT8, CalibratorLot, Expiry.Day)}, 9, 1, 31),
+    DateByte(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_UINT8, CalibratorLot, Expiry.Month)}, 9, 1, 12),
+    DateByte(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_UINT8, CalibratorLot, Expiry.Year)}, 9, 0, 99),
+    Label(TEXT_CREATED_ON, LABEL_COLUMN, 11, 10),
+    DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibratorLot, Date.Day)}, 11, 0, 0),
+    DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibratorLot, Date.Month)}, 11, 0, 0),
+    DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibratorLot, Date.Year)}, 11, 0, 0),
+    FieldDescriptor{.kind = FIELD_LABEL, .x = LABEL_COLUMN, .y = 13, .labelText = TEXT_BY, .length = 10},
+    InFont(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibratorLot, Operator), .x = DATE_COLUMN, .y = 13,
+                           .format = "10s", .flags = FLAG_NO_LABEL}),
+    Label(TEXT_TARGETS, 8, 16, 8),
+    Label(TEXT_LIMITS, 20, 16, 8),
+    LOT_LINE(0, 18),
+    LOT_LINE(1, 20),
+    LOT_LINE(2, 22),
+    LOT_LINE(3, 24),
+    LOT_LINE(4, 26),
+    FormButton(VALUE_CANCEL, TEXT_ESC, 2, 8),
+    FormButton(VALUE_KEYBOARD_ABC, TEXT_KEYBOARD_ABC, 11, 7),
+    FormButton(VALUE_COMMAND, TEXT_LOAD, 19, 8, MSG_LOAD),
+    FormButton(VALUE_OK, TEXT_VALID, 28, 10),
+    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+};
+
+FieldDescriptor CaliLotToolsTable[] = {
+    ToolsButton(TEXT_PRINT, MSG_PRINT_TARGETS, 5, 7, 16),
+    ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 11, 16),
+    FIELD_TERMINATOR(3, 5, 22.0f, 11.0f, COLORS_NORMAL),
+};
+
+FieldDescriptor CaliCoefFormTable[] = {
+    Coefficient(0),
+    Coefficient(1),
+    Coefficient(2),
+    Coefficient(3),
+    Coefficient(4),
+    Coefficient(5),
+    Coefficient(6),
+    FieldDescriptor{
+        .kind = FIELD_BUTTON, .dataType = VALUE_CANCEL, .x = 3, .y = 34, .labelText = TEXT_ESC, .min = 10, .max = 2},
+    FieldDescriptor{
+        .kind = FIELD_BUTTON, .dataType = VALUE_OK, .x = 26, .y = 34, .labelText = TEXT_VALID, .min = 12, .max = 2},
+    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+};
+
+namespace {
+const FieldTableRegistration LotFormRegistration("CaliLotFormTable", CaliLotFormTable, sizeof(CalibratorLot));
+const FieldTableRegistration LotToolsRegistration("CaliLotToolsTable", CaliLotToolsTable, 0);
+const FieldTableRegistration CoefFormRegistration("CaliCoefFormTable", CaliCoefFormTable, 0);
+}  // namespace

@@ -1,0 +1,102 @@
+// The descriptor tables of the calibration screen: its read-only form and its tools pop-up.
+
+#include "calibration/CalibrationRows.h"
+#include "calibration/WinCalibration.h"
+#include "data/CalibrationRecords.h"
+#include "data/Globals.h"
+#include "forms/FieldTableCheck.h"
+#include "ids/ProgramIds.h"
+
+using namespace calibration_rows;
+
+namespace {
+
+constexpr int16_t TEXT_CHANGE = 53;
+constexpr int16_t TEXT_RESULT = 157;
+constexpr int16_t TEXT_SAVE = 162;
+constexpr int16_t TEXT_SEND = 165;
+constexpr int16_t TEXT_COEF = 185;
+constexpr int16_t TEXT_CAL_ON = 540;
+
+constexpr uint16_t LABEL_COLUMN = 4;
+
+FieldDescriptor DateByte(FieldDescriptor row, uint16_t y) {
+    row.x = CALIBRATION_DATE_COLUMN;
+    row.y = y;
+    row.format = "02d";
+    row.flags = FLAG_NO_LABEL;
+    return InFont(row);
+}
+
+FieldDescriptor Target(unsigned k) {
+    FieldDescriptor row{FIELD_BIND(FIELD_TEXT, VALUE_PARAM, CalibrationRecord, Lot.Target[0]), .x = LABEL_COLUMN,
+                        .y = static_cast<uint16_t>(20 + 2 * k), .labelWidth = 8, .labelText = ParameterLabels[k]};
+    row.recordOffset += static_cast<int32_t>(k * sizeof(float));
+    row.command = static_cast<uint16_t>(k);
+    return InFont(row);
+}
+
+FieldDescriptor Coefficient(unsigned k) {
+    return InFont(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_FLOAT, SetupData.Coefficients.CalibrationCoefficients[k]),
+                                  .x = 24, .y = static_cast<uint16_t>(20 + 2 * k), .format = "-5.3f",
+                                  .flags = FLAG_NO_LABEL});
+}
+
+FieldDescriptor FormButton(int16_t text, uint16_t command, uint16_t x) {
+    return FieldDescriptor{.kind = FIELD_BUTTON,
+                           .dataType = VALUE_COMMAND,
+                           .x = x,
+                           .y = 33,
+                           .labelText = text,
+                           .min = 14,
+                           .max = 2,
+                           .command = command};
+}
+
+}  // namespace
+
+FieldDescriptor CalibrationFormTable[] = {
+    FieldDescriptor{
+        .kind = FIELD_GROUP, .dataType = VALUE_GROUP_BEGIN, .x = 2, .y = 6, .labelText = TEXT_LOT, .min = 37, .max = 6},
+    InFont(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibrationRecord, Lot.Lot), .x = LABEL_COLUMN, .y = 8,
+                           .labelWidth = 8, .labelText = TEXT_LOT, .format = "-15s", .length = 8}),
+    Label(TEXT_EXPIRY, LABEL_COLUMN, 10, 8),
+    DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Lot.Expiry.Day)}, 10),
+    DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Lot.Expiry.Month)}, 10),
+    DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Lot.Expiry.Year)}, 10),
+    FieldDescriptor{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END},
+    Label(TEXT_CAL_ON, LABEL_COLUMN, 14, 8),
+    DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Date.Day)}, 14),
+    DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Date.Month)}, 14),
+    DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Date.Year)}, 14),
+    InFont(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_TEXT, CalibrationMarker), .x = 26, .y = 14, .format = "2s",
+                           .flags = FLAG_NO_LABEL}),
+    InFont(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibrationRecord, Operator), .x = LABEL_COLUMN, .y = 16,
+                           .labelWidth = 8, .labelText = TEXT_BY, .format = "-10s"}),
+    Label(TEXT_TARGETS, 13, 18, 8),
+    Label(TEXT_COEF, 24, 18, 8),
+    Target(0),
+    Coefficient(0),
+    Target(1),
+    Coefficient(1),
+    Target(2),
+    Coefficient(2),
+    Target(3),
+    Coefficient(3),
+    Target(4),
+    Coefficient(4),
+    FormButton(TEXT_CHANGE, MSG_CHANGE, 3),
+    FormButton(TEXT_RESULT, MSG_VIEW, 23),
+    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+};
+
+FieldDescriptor CalibrationToolsTable[] = {
+    ToolsButton(TEXT_PRINT, MSG_PRINT, 5, 7, 16),        ToolsButton(TEXT_SEND, MSG_SEND, 5, 10, 16),
+    ToolsButton(TEXT_SAVE, MSG_SAVE, 5, 13, 16),         ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 17, 16),
+    FIELD_TERMINATOR(3, 5, 22.0f, 17.0f, COLORS_NORMAL),
+};
+
+namespace {
+const FieldTableRegistration FormRegistration("CalibrationFormTable", CalibrationFormTable, sizeof(CalibrationRecord));
+const FieldTableRegistration ToolsRegistration("CalibrationToolsTable", CalibrationToolsTable, 0);
+}  // namespace
