@@ -7,10 +7,13 @@
 #include "data/Globals.h"
 #include "data/ParamValue.h"
 #include "data/RunStatistics.h"
+#include "data/WorkingQcFile.h"
+#include "forms/BaseSpreadEditor.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegThing.h"
+#include "reports/PrintReportManager.h"
 #include "reports/AnalysisLayouts.h"
 #include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
@@ -102,16 +105,17 @@ void NameStatsRows(QcStatsRow* rows) {
     }
 }
 
-void FillStatsRows(QcStatsRow* rows, const RunStatistics& statistics) {
+void ShowRunStatistics(BaseSpreadEditor& table, QcStatsRow* rows, const RunStatistics& statistics) {
+    NameStatsRows(rows);
     for (unsigned p = 0; p < PARAM_SLOT_COUNT; ++p) {
         rows[0].Value[p] = p < MODEL_PARAM_COUNT ? statistics.Mean[p] : 0.0f;
         rows[1].Value[p] = p < MODEL_PARAM_COUNT ? statistics.Stdv[p] : 0.0f;
         rows[2].Value[p] = p < MODEL_PARAM_COUNT ? statistics.Cv[p] : 0.0f;
     }
-}
-
-void FormatStatsTitle(char (&title)[8], uint32_t count) {
-    std::snprintf(title, sizeof title, " %03u", static_cast<unsigned>(count % 1000));
+    table.Refresh(1, 0);
+    char title[8];
+    std::snprintf(title, sizeof title, " %03u", static_cast<unsigned>(statistics.Included % 1000));
+    table.SetTitle(title);
 }
 
 namespace {
@@ -127,20 +131,19 @@ void HandLeaveBack(PegThing* screen, const PegMessageRecord& leave) {
     queue->Post(closed);
 }
 
+void PrintQcJob(const ReportRequest& request, QcFile* file) {
+    if (PrintReportManager::IsJobRunning()) return;
+    if (file != nullptr) WorkingQcFile = file;
+    ReportRequest copy = request;
+    auto* job = new PrintReportManager;
+    job->StartJob(copy);
+    job->PrintAllPages();
+    delete job;
+}
+
 int32_t AskWithText(FieldDescriptor* table, int16_t text) {
     SetMessageText(TextById(text));
     return ShowPrompt(table);
-}
-
-FieldDescriptor QcToolsButton(int16_t text, uint16_t command, uint16_t x, uint16_t y, float width) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .x = x,
-                           .y = y,
-                           .labelText = text,
-                           .min = width,
-                           .max = 2,
-                           .command = command};
 }
 
 FieldDescriptor QcGroupBegin(int16_t text, uint16_t x, uint16_t y, float width, float height) {

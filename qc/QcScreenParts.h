@@ -29,20 +29,24 @@ extern FieldDescriptor RunStatsColumns[];
 
 // Writes "MEAN", "STDV" and "CV%" into the rows and clears their values.
 void NameStatsRows(QcStatsRow* rows);
-// The three rows from statistics computed over the runs.
+// The three rows from statistics computed over the runs, shown again in their table, whose
+// title becomes the number of runs that took part, " %03d".
 struct RunStatistics;
-void FillStatsRows(QcStatsRow* rows, const RunStatistics& statistics);
-// " %03d" of a count, the title of a statistics table.
-void FormatStatsTitle(char (&title)[8], uint32_t count);
+class BaseSpreadEditor;
+void ShowRunStatistics(BaseSpreadEditor& table, QcStatsRow* rows, const RunStatistics& statistics);
 
 // Hands the bar's button back: MSG_FORM_CLOSED to the screen's parent with the leave notice's
 // signal, so that the bar carries the button out.
 void HandLeaveBack(PegThing* screen, const PegMessageRecord& leave);
 
+// Runs one print job of the request, with the QC printouts reading file (left as it is when
+// null); nothing when a job runs already, since the preview's modal run keeps dispatching.
+struct QcFile;
+struct ReportRequest;
+void PrintQcJob(const ReportRequest& request, QcFile* file);
+
 // Shows the box of the table with a message text in MessageBuffer; returns its answer.
 int32_t AskWithText(FieldDescriptor* table, int16_t text);
-// A tools pop-up button at cell (x, y), w x 2 cells.
-FieldDescriptor QcToolsButton(int16_t text, uint16_t command, uint16_t x, uint16_t y, float width);
 // A group box with a caption (NO_TEXT for none) at cell (x, y), w x h cells, and its end row.
 FieldDescriptor QcGroupBegin(int16_t text, uint16_t x, uint16_t y, float width, float height);
 FieldDescriptor QcGroupEnd();

@@ -211,16 +211,7 @@ void WinGraphLj::TurnPage(int step) {
     ShowCursorValues();
 }
 
-void WinGraphLj::Print() {
-    // The preview's modal run keeps dispatching; a second job would find the first one running.
-    if (PrintReportManager::IsJobRunning()) return;
-    WorkingQcFile = file_;
-    ReportRequest request = LjRequestTemplate;
-    auto* job = new PrintReportManager;
-    job->StartJob(request);
-    job->PrintAllPages();
-    delete job;
-}
+void WinGraphLj::Print() { PrintQcJob(LjRequestTemplate, file_); }
 
 int32_t WinGraphLj::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "data/ParamValue.h"
+#include "calibration/CalibrationRows.h"
 #include "forms/FieldTableCheck.h"
 #include "kit/PegMessageRecord.h"
 #include "qc/QcScreenParts.h"
@@ -113,8 +114,8 @@ FieldDescriptor LjCursorStripTable[] = {
 };
 
 FieldDescriptor LjToolsTable[] = {
-    QcToolsButton(TEXT_PRINT, MSG_PRINT, 5, 5, 16),
-    QcToolsButton(TEXT_EXIT, PM_CLOSE, 5, 8, 10),
+    calibration_rows::ToolsButton(TEXT_PRINT, MSG_PRINT, 5, 5, 16),
+    calibration_rows::ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 8, 10),
     FIELD_TERMINATOR(3, 3, 20.0f, 9.0f, COLORS_NORMAL),
 };
 

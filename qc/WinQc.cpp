@@ -190,12 +190,7 @@ void WinQc::PrintTargets() {
     auto file = std::make_unique<QcFile>();
     std::memset(file.get(), 0, sizeof(QcFile));
     file->Target = slots_[slot_];
-    WorkingQcFile = file.get();
-    ReportRequest request = TargetsRequestTemplate;
-    auto* job = new PrintReportManager;
-    job->StartJob(request);
-    job->PrintAllPages();
-    delete job;
+    PrintQcJob(TargetsRequestTemplate, file.get());
     // The temporary file goes now; the printouts must not find it afterwards.
     WorkingQcFile = nullptr;
 }

@@ -161,12 +161,7 @@ int32_t WinQcResult::IsQcLotExpired() const { return IsDateBeforeToday(file_->Ta
 void WinQcResult::ComputeQcStats() {
     RunStatistics statistics{};
     ComputeMeanSdCv(file_->Items, static_cast<size_t>(StoredRuns(*file_)), MODEL_PARAM_COUNT, statistics);
-    NameStatsRows(stats_.get());
-    FillStatsRows(stats_.get(), statistics);
-    statsTable_->Refresh(1, 0);
-    char title[8];
-    FormatStatsTitle(title, statistics.Included);
-    statsTable_->SetTitle(title);
+    ShowRunStatistics(*statsTable_, stats_.get(), statistics);
 }
 
 bool WinQcResult::AnySelected() const {
@@ -213,15 +208,7 @@ void WinQcResult::DeleteNotSelected() {
     if (wait && Presentation()) Presentation()->DestroyThing(wait);
 }
 
-void WinQcResult::Print() {
-    if (PrintReportManager::IsJobRunning()) return;
-    WorkingQcFile = file_.get();
-    ReportRequest request = QcResultsRequestTemplate;
-    auto* job = new PrintReportManager;
-    job->StartJob(request);
-    job->PrintAllPages();
-    delete job;
-}
+void WinQcResult::Print() { PrintQcJob(QcResultsRequestTemplate, file_.get()); }
 
 int32_t WinQcResult::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {

@@ -1,5 +1,6 @@
 // The tools pop-up of the quality-control results.
 
+#include "calibration/CalibrationRows.h"
 #include "forms/FieldTableCheck.h"
 #include "kit/PegMessageRecord.h"
 #include "qc/WinQcResult.h"
@@ -16,12 +17,12 @@ constexpr int16_t TEXT_EXIT = 97;
 
 FieldDescriptor QcResultToolsTable[] = {
     QcGroupBegin(TEXT_RESULT, 5, 4, 27, 15),
-    QcToolsButton(TEXT_PRINT, MSG_PRINT, 7, 6, 23),
-    QcToolsButton(TEXT_SEND, MSG_SEND, 7, 9, 23),
-    QcToolsButton(TEXT_DEL_NOT_SELECTED, MSG_DEL_NOT_SELECTED, 7, 12, 23),
-    QcToolsButton(TEXT_SAVE, MSG_QUALITY_CONTROL, 7, 15, 23),
+    calibration_rows::ToolsButton(TEXT_PRINT, MSG_PRINT, 7, 6, 23),
+    calibration_rows::ToolsButton(TEXT_SEND, MSG_SEND, 7, 9, 23),
+    calibration_rows::ToolsButton(TEXT_DEL_NOT_SELECTED, MSG_DEL_NOT_SELECTED, 7, 12, 23),
+    calibration_rows::ToolsButton(TEXT_SAVE, MSG_QUALITY_CONTROL, 7, 15, 23),
     QcGroupEnd(),
-    QcToolsButton(TEXT_EXIT, PM_CLOSE, 5, 20, 10),
+    calibration_rows::ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 20, 10),
     FIELD_TERMINATOR(3, 3, 31.0f, 21.0f, COLORS_NORMAL),
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/Globals.h"
+#include "calibration/CalibrationRows.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegMessageRecord.h"
@@ -198,8 +199,8 @@ FieldDescriptor* MakeLotForm() {
 FieldDescriptor* const QcLotFormTable = MakeLotForm();
 
 FieldDescriptor QcLotToolsTable[] = {
-    QcToolsButton(TEXT_PRINT, MSG_PRINT_TARGETS, 5, 5, 16),
-    QcToolsButton(TEXT_EXIT, PM_CLOSE, 5, 8, 10),
+    calibration_rows::ToolsButton(TEXT_PRINT, MSG_PRINT_TARGETS, 5, 5, 16),
+    calibration_rows::ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 8, 10),
     FIELD_TERMINATOR(3, 3, 20.0f, 9.0f, COLORS_NORMAL),
 };
 

@@ -138,14 +138,9 @@ void WinQualityControl::PrintSlots(uint8_t kind) {
     if (CheckSlotChoice() == 0) return;
     for (unsigned i = 0; i < QC_LOT_SLOT_COUNT; ++i) {
         if (QcSlotSelection[i] != 1) continue;
-        ReportRequest request{.kind = kind};
         RunProgress(TEXT_PRINTING_PAGE, 0, 100, 0);
         working_->Target = slots_[i];
-        WorkingQcFile = working_.get();
-        auto* job = new PrintReportManager;
-        job->StartJob(request);
-        job->PrintAllPages();
-        delete job;
+        PrintQcJob(ReportRequest{.kind = kind}, working_.get());
     }
 }
 

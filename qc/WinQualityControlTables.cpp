@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "data/WorkingQcFile.h"
+#include "calibration/CalibrationRows.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegMessageRecord.h"
@@ -105,12 +106,12 @@ FieldDescriptor QcSlotToolsTable[] = {
     LevelLetter(4, 195, 57),
     LevelLetter(5, 195, 73),
     QcGroupEnd(),
-    QcToolsButton(TEXT_PRINT_TARGETS, MSG_PRINT_TARGETS, 10, 16, 22),
-    QcToolsButton(TEXT_PRINT_RESULTS, MSG_PRINT, 10, 19, 22),
-    QcToolsButton(TEXT_PRINT_GRAPHICS, MSG_PRINT_GRAPHICS, 10, 22, 22),
-    QcToolsButton(TEXT_SEND, MSG_SEND, 10, 25, 22),
-    QcToolsButton(TEXT_SAVE, MSG_QUALITY_CONTROL, 10, 28, 22),
-    QcToolsButton(TEXT_EXIT, PM_CLOSE, 5, 32, 10),
+    calibration_rows::ToolsButton(TEXT_PRINT_TARGETS, MSG_PRINT_TARGETS, 10, 16, 22),
+    calibration_rows::ToolsButton(TEXT_PRINT_RESULTS, MSG_PRINT, 10, 19, 22),
+    calibration_rows::ToolsButton(TEXT_PRINT_GRAPHICS, MSG_PRINT_GRAPHICS, 10, 22, 22),
+    calibration_rows::ToolsButton(TEXT_SEND, MSG_SEND, 10, 25, 22),
+    calibration_rows::ToolsButton(TEXT_SAVE, MSG_QUALITY_CONTROL, 10, 28, 22),
+    calibration_rows::ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 32, 10),
     FIELD_TERMINATOR(3, 3, 35.0f, 32.0f, COLORS_NORMAL),
 };
 

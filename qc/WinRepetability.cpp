@@ -80,12 +80,7 @@ void WinRepetability::ComputeStatistics() {
     RunStatistics statistics{};
     const size_t count = store_->Count < MAX_REPEATABILITY_RESULTS ? store_->Count : MAX_REPEATABILITY_RESULTS;
     ComputeMeanSdCv(store_->Records, count, MODEL_PARAM_COUNT, statistics);
-    NameStatsRows(stats_.get());
-    FillStatsRows(stats_.get(), statistics);
-    statsTable_->Refresh(1, 0);
-    char title[8];
-    FormatStatsTitle(title, statistics.Included);
-    statsTable_->SetTitle(title);
+    ShowRunStatistics(*statsTable_, stats_.get(), statistics);
 }
 
 void WinRepetability::AskToErase(int16_t text) {
@@ -124,14 +119,7 @@ void WinRepetability::Erase() {
     if (wait != nullptr && Presentation() != nullptr) Presentation()->DestroyThing(wait);
 }
 
-void WinRepetability::Print() {
-    if (PrintReportManager::IsJobRunning()) return;
-    ReportRequest request = RepeatabilityRequestTemplate;
-    auto* job = new PrintReportManager;
-    job->StartJob(request);
-    job->PrintAllPages();
-    delete job;
-}
+void WinRepetability::Print() { PrintQcJob(RepeatabilityRequestTemplate, nullptr); }
 
 int32_t WinRepetability::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {

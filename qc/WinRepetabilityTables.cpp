@@ -1,5 +1,6 @@
 // The tools pop-up of the repeatability screen.
 
+#include "calibration/CalibrationRows.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegMessageRecord.h"
@@ -15,11 +16,11 @@ constexpr int16_t TEXT_EXIT = 97;
 
 FieldDescriptor RepetToolsTable[] = {
     QcGroupBegin(TEXT_REPET, 5, 7, 27, 12),
-    QcToolsButton(TEXT_PRINT, MSG_PRINT, 7, 9, 23),
-    QcToolsButton(TEXT_SEND, MSG_SEND, 7, 12, 23),
-    QcToolsButton(TEXT_DELETE_ALL, MSG_DELETE_ALL, 7, 15, 23),
+    calibration_rows::ToolsButton(TEXT_PRINT, MSG_PRINT, 7, 9, 23),
+    calibration_rows::ToolsButton(TEXT_SEND, MSG_SEND, 7, 12, 23),
+    calibration_rows::ToolsButton(TEXT_DELETE_ALL, MSG_DELETE_ALL, 7, 15, 23),
     QcGroupEnd(),
-    QcToolsButton(TEXT_EXIT, PM_CLOSE, 5, 20, 10),
+    calibration_rows::ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 20, 10),
     // Below the navigation bar's top band, which it leaves readable.
     FIELD_TERMINATOR(3, 6, 31.0f, 18.0f, COLORS_NORMAL),
 };
