@@ -29,17 +29,12 @@
 namespace {
 
 constexpr int16_t TEXT_CALIBRATION = 49;
-constexpr int16_t TEXT_COEF = 185;
-constexpr int16_t TEXT_CV = 187;
-constexpr int16_t TEXT_MEAN = 402;
-constexpr int16_t TEXT_STDV = 499;
 constexpr int16_t TEXT_CALIBRATION_DONE = 541;
 constexpr int16_t TEXT_RUN_ONE_SAMPLE = 542;
 constexpr int16_t TEXT_COEF_OUT_OF_RANGE = 556;
 constexpr int16_t TEXT_REPLACE_COEFFICIENTS = 559;
 constexpr int16_t TEXT_DELETE_ALL_RESULTS = 569;
 constexpr int16_t TEXT_CALIB_LOT = 616;
-constexpr int16_t TEXT_LOT_EXPIRED = 618;
 constexpr int16_t TEXT_NOT_CALIBRATED = 627;
 constexpr int16_t TEXT_MAX_RESULTS = 631;
 

@@ -16,9 +16,6 @@ namespace {
 constexpr int16_t TEXT_DELETE_ALL = 77;
 constexpr int16_t TEXT_RESULT = 157;
 constexpr int16_t TEXT_CALIBRATION = 49;
-constexpr int16_t TEXT_STAT = 500;
-constexpr int16_t TEXT_OK = 130;
-constexpr int16_t TEXT_WARNING = 855;
 
 // The cells show in the form font, whose 8-pixel pages fit the table's lines.
 constexpr uint8_t TABLE_FONT = FORM_FONT;

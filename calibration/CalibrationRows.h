@@ -4,16 +4,11 @@
 #include <cstdint>
 
 #include "forms/FieldDescriptor.h"
+#include "texts/TextIds.h"
 
 namespace calibration_rows {
 
 // Message ids of the texts more than one calibration table shows.
-inline constexpr int16_t TEXT_EXIT = 97;
-inline constexpr int16_t TEXT_PRINT = 140;
-inline constexpr int16_t TEXT_LOT = 373;
-inline constexpr int16_t TEXT_BY = 536;
-inline constexpr int16_t TEXT_EXPIRY = 757;
-inline constexpr int16_t TEXT_TARGETS = 829;
 
 // WBC, RBC, HGB, HCT, PLT, then MPV and RDW of the coefficients: labels and table headings.
 inline constexpr int16_t ParameterLabels[7] = {892, 494, 353, 335, 444, 403, 496};

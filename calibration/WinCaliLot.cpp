@@ -20,8 +20,6 @@
 namespace {
 
 constexpr int16_t TEXT_DELETE_ASSOCIATED = 570;
-constexpr int16_t TEXT_NOT_COHERENT = 584;
-constexpr int16_t TEXT_EXPIRY = 757;
 
 constexpr int LOT_LENGTH = 8;
 constexpr std::size_t OPERATOR_LENGTH = 10;

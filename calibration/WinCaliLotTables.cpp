@@ -13,8 +13,6 @@ using namespace calibration_rows;
 namespace {
 
 constexpr int16_t TEXT_KEYBOARD_ABC = 372;
-constexpr int16_t TEXT_LIMITS = 393;
-constexpr int16_t TEXT_CREATED_ON = 564;
 constexpr int16_t TEXT_ESC = 577;
 constexpr int16_t TEXT_VALID = 578;
 constexpr int16_t TEXT_LOAD = 612;

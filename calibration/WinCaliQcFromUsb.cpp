@@ -19,12 +19,10 @@ namespace {
 
 constexpr int16_t TEXT_LOAD_WORD = 119;
 constexpr int16_t TEXT_RESTORE = 156;
-constexpr int16_t TEXT_LOT = 373;
 constexpr int16_t TEXT_CONFIRM_FILE = 587;
 constexpr int16_t TEXT_OVERWRITE_QC_LOT = 571;
 constexpr int16_t TEXT_LOAD = 612;
 constexpr int16_t TEXT_SELECT_A_FILE = 629;
-constexpr int16_t TEXT_LEVEL = 700;
 
 constexpr int QC_LOT_LENGTH = 8;
 // The cells show in the 8-pixel pages of the multilingual font, which fit the table's lines.

@@ -20,11 +20,7 @@ uint32_t DemoCalibratorLotLoaded = 0;
 char16_t CalibrationMarker[3] = {};
 
 namespace {
-
-constexpr int16_t TEXT_MANUAL = 602;
-constexpr int16_t TEXT_INPUT_VALID_LOT = 617;
 constexpr int16_t TEXT_SAVE_REPORT = 730;
-constexpr int16_t TEXT_BLANK = 743;
 
 constexpr int LOT_LENGTH = 8;
 

@@ -14,8 +14,6 @@ namespace {
 constexpr int16_t TEXT_CHANGE = 53;
 constexpr int16_t TEXT_RESULT = 157;
 constexpr int16_t TEXT_SAVE = 162;
-constexpr int16_t TEXT_SEND = 165;
-constexpr int16_t TEXT_COEF = 185;
 constexpr int16_t TEXT_CAL_ON = 540;
 
 constexpr uint16_t LABEL_COLUMN = 4;

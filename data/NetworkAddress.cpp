@@ -9,6 +9,14 @@ constexpr std::uint32_t PART_CEILING = 65535;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The value of a hexadecimal digit, either case; -1 for any other character.
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
 // Reads one decimal part at text[pos], stopping at a dot or the end of the bounded text.
 bool ReadPart(const char* text, std::size_t length, std::size_t& pos, std::uint32_t& value) {
     while (pos < length && text[pos] == ' ') ++pos;
@@ -109,11 +117,37 @@ NetworkFault CheckNetworkTriple(const std::uint16_t a[4], const std::uint16_t m[
     }
     if (m[3] > 252) return NETWORK_BAD_MASK;
     if (AnyOctetTooLarge(g)) return NETWORK_BAD_GATEWAY;
-    // A gateway must lie in the address's own network; the masked parts are compared so that
-    // a mask that splits an octet still accepts a gateway inside the subnet.
+    // 0.0.0.0 is no gateway at all. Any other must lie in the address's own network: its masked
+    // octets equal the address's, so a mask that splits an octet still accepts a gateway inside
+    // the subnet, and an octet that masks to 0 is no exception (192.0.0.1 is not in 192.168.0.x).
+    if ((g[0] | g[1] | g[2] | g[3]) == 0) return NETWORK_COHERENT;
     for (int i = 0; i < 4; ++i) {
-        const std::uint16_t masked = g[i] & m[i];
-        if (masked != (a[i] & m[i]) && masked != 0) return NETWORK_BAD_GATEWAY;
+        if ((g[i] & m[i]) != (a[i] & m[i])) return NETWORK_BAD_GATEWAY;
     }
     return NETWORK_COHERENT;
+}
+
+int ParseMacText(const char* text, std::uint8_t mac[6]) {
+    if (text == nullptr || mac == nullptr) return 0;
+    std::uint32_t values[6] = {};
+    std::size_t pos = 0;
+    for (int group = 0; group < 6; ++group) {
+        if (group > 0) {
+            if (text[pos] != '.') return 0;
+            ++pos;
+        }
+        int digits = 0;
+        for (int v = HexValue(text[pos]); v >= 0; v = HexValue(text[++pos])) {
+            if (++digits > 2) return 0;
+            values[group] = values[group] * 16 + static_cast<std::uint32_t>(v);
+        }
+        if (digits == 0) return 0;
+    }
+    if (text[pos] != '\0') return 0;
+    // Each group is read as a number first and narrowed only once it is known to fit a byte.
+    for (int group = 0; group < 6; ++group) {
+        if (values[group] > 0xFF) return 0;
+    }
+    for (int group = 0; group < 6; ++group) mac[group] = static_cast<std::uint8_t>(values[group]);
+    return 1;
 }

@@ -18,6 +18,13 @@ int ParseDottedQuad(const char* text, std::uint16_t octets[4]);
 int IsValidDottedQuad(const char* text);
 
 // Which of address, mask and gateway is wrong, or NETWORK_COHERENT. An octet above 255
-// makes its own member wrong.
+// makes its own member wrong. A gateway is either 0.0.0.0 (none) or inside the address's
+// network: masked, octet by octet, it equals the address masked.
 NetworkFault CheckNetworkTriple(const std::uint16_t address[4], const std::uint16_t mask[4],
                                 const std::uint16_t gateway[4]);
+
+// Reads a hardware address text: exactly six groups of one or two hexadecimal digits (either
+// case) separated by points, nothing before or after. 1 and the six bytes in mac when it is
+// one; 0, mac untouched, for anything else (a seventh group, a letter beyond F, a group of three
+// digits, trailing text).
+int ParseMacText(const char* text, std::uint8_t mac[6]);

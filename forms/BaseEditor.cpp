@@ -133,6 +133,24 @@ PegThing* BaseEditor::FindFieldWidget(const PegThing* root, uint16_t id) {
     return best;
 }
 
+void BaseEditor::FindFieldWidgets(const PegThing* root, uint16_t last, std::vector<PegThing*>& out) {
+    out.assign(static_cast<size_t>(last) + 1, nullptr);
+    if (!root) return;
+    std::vector<const PegThing*> pending{root};
+    while (!pending.empty()) {
+        const PegThing* thing = pending.back();
+        pending.pop_back();
+        for (PegThing* child : thing->Children()) {
+            uint16_t id = child->Id();
+            if (id <= last) {
+                PegThing*& best = out[id];
+                if (!best || child->Rect().left > best->Rect().left) best = child;
+            }
+            pending.push_back(child);
+        }
+    }
+}
+
 PegThing* BaseEditor::FieldWidget(uint16_t id) const { return FindFieldWidget(this, id); }
 
 // The conditional row's widgets (its label carries the same id) move together, label first,
@@ -162,16 +180,26 @@ void BaseEditor::MoveToHolder(uint16_t id) {
 }
 
 void BaseEditor::RefreshFields() {
+    // Each tree is walked once for every field; only a field moving out of the holder changes
+    // them, and then they are walked again.
+    std::vector<PegThing*> shown;
+    std::vector<PegThing*> parked;
+    FindFieldWidgets(this, lastId_, shown);
+    FindFieldWidgets(hidden_, lastId_, parked);
     for (uint16_t id = firstId_; id <= lastId_ && id >= 1; ++id) {
         FieldDescriptor* row = RowOf(id);
         if (!row) continue;
-        if (PegThing* widget = FieldWidget(id)) {
+        if (PegThing* widget = shown[id]) {
             EditField field(row, FieldAddress(id - 1), widget);
             field.Refresh();
-        } else if (PegThing* parked = FindFieldWidget(hidden_, id)) {
-            EditField field(row, FieldAddress(id - 1), parked);
+        } else if (PegThing* held = parked[id]) {
+            EditField field(row, FieldAddress(id - 1), held);
             field.Refresh();
-            if (field.IsShown()) MoveToWindow(id);
+            if (field.IsShown()) {
+                MoveToWindow(id);
+                FindFieldWidgets(this, lastId_, shown);
+                FindFieldWidgets(hidden_, lastId_, parked);
+            }
         }
     }
     // Each widget marks what it changed; the rest of the form is already on the screen.
@@ -201,9 +229,11 @@ void BaseEditor::StoreFields() {
         changed_.assign(static_cast<size_t>(count_), 0);
         changedAllocated_ = true;
     }
+    std::vector<PegThing*> widgets;
+    FindFieldWidgets(this, lastId_, widgets);
     for (uint16_t id = firstId_; id <= lastId_ && id >= 1; ++id) {
         FieldDescriptor* row = RowOf(id);
-        PegThing* widget = row ? FieldWidget(id) : nullptr;
+        PegThing* widget = row ? widgets[id] : nullptr;
         if (!widget) continue;
         EditField field(row, FieldAddress(id - 1), widget);
         field.Validate();

@@ -64,6 +64,9 @@ protected:
     // The widget with that id below root. A conditional row's label carries its field number
     // too; the value always lies to the right of its label, so the rightmost match is the value.
     static PegThing* FindFieldWidget(const PegThing* root, uint16_t id);
+    // The widgets of every field id up to last below root, by the same rule, in one walk:
+    // out[id] is the widget of field id or null.
+    static void FindFieldWidgets(const PegThing* root, uint16_t last, std::vector<PegThing*>& out);
     // The descriptor of a field id, or null outside the table.
     FieldDescriptor* RowOf(uint16_t id) const;
 

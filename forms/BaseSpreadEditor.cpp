@@ -223,6 +223,12 @@ void BaseSpreadEditor::SetRowNumber(int row) {
     SetTitlePlace(row, Widen(text).c_str());
 }
 
+void BaseSpreadEditor::Renumber() {
+    if (sheet_ == nullptr || !numberedRows_) return;
+    const int rows = byRow_ ? sheetRows_ : sheetColumns_;
+    for (int r = 0; r < rows; ++r) SetRowNumber(r);
+}
+
 void BaseSpreadEditor::SetRowTitleFromRecord(int row) {
     if (descriptorCount_ == 0) return;
     EditField field(&descriptors_[0], 0, FieldVariable(descriptors_[0], PageRecord(row)));

@@ -52,6 +52,9 @@ public:
     void SetRowTitleFromRecord(int row);
     void ReserveTitleWidth();
     void SetFirstRowNumber(int32_t n) { firstRowNumber_ = n; }
+    // Numbers the rows of a numbered table anew from the first row number, leaving the cells
+    // as they are: a table built and then given its first number needs no second filling.
+    void Renumber();
     void CreateTitle();
     void SetTitle(const char* text);
     void SetTitleWide(const char16_t* text);

@@ -9,6 +9,7 @@
 #include "forms/ResultTexts.h"
 #include "forms/WideFormat.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::u16string EntryString(const char16_t* entry) {
 
 // The first line of the range message ("INPUT PARAMETER %ls IS WRONG.") in the current language.
 std::u16string WrongParameterLine() {
-    std::u16string line = EntryString(TextById(582));
+    std::u16string line = EntryString(TextById(TEXT_VALUE_OUT_OF_RANGE));
     std::size_t end = line.find(u'\r');
     return end == std::u16string::npos ? line : line.substr(0, end);
 }
@@ -50,7 +51,7 @@ void EditField::BuildRangeError() {
     const FieldDescriptor& row = *descriptor_;
     const char16_t* label = LabelText();
     if (row.HasFlag(FLAG_NOT_EMPTY)) {
-        SetError(WideFormat(TextById(583), {label}));
+        SetError(WideFormat(TextById(TEXT_VALUE_EMPTY), {label}));
         return;
     }
     double low = row.min;
@@ -62,7 +63,7 @@ void EditField::BuildRangeError() {
             high = ConvertUnit(row.command, range->Max, UNIT_STANDARD, SetupData.Ident.Units);
         }
     }
-    SetError(WideFormat(TextById(582), {label, low, high}));
+    SetError(WideFormat(TextById(TEXT_VALUE_OUT_OF_RANGE), {label, low, high}));
 }
 
 void EditField::ValidateNumber(const char16_t* entry) {
@@ -142,7 +143,7 @@ void EditField::ValidateText(const char16_t* entry) {
         for (const char16_t* p = entry; *p != 0; ++p) {
             if (*p > 0xFF) {
                 valid_ = false;
-                SetError(WrongParameterLine() + u'\r' + EntryString(TextById(196)));
+                SetError(WrongParameterLine() + u'\r' + EntryString(TextById(TEXT_INVALID_FORMAT)));
                 return;
             }
         }
@@ -163,7 +164,7 @@ void EditField::ValidateEntry(const char16_t* entry) {
     } else if (IsShownOnlyType(type) && !EntryMatchesVariable(entry)) {
         // Dates and times are never read back, so an edit of one would vanish without a word.
         valid_ = false;
-        SetError(WrongParameterLine() + u'\r' + EntryString(TextById(196)));
+        SetError(WrongParameterLine() + u'\r' + EntryString(TextById(TEXT_INVALID_FORMAT)));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "kit/PegTitle.h"
 #include "resources/FontTable.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ PegThing* EditField::BuildCheckBox(PegPoint at) {
     uint32_t ls = row.labelStyle & 0xFFFF;
     int w = CharWidth();
     UseFont(KIT_FONT_CHECK_BOX, font_);
-    if (option_ == 1) return new PegCheckBox(at.x, at.y, TextById(743), id_, STYLE_TAB_STOP);
+    if (option_ == 1) return new PegCheckBox(at.x, at.y, TextById(TEXT_BLANK), id_, STYLE_TAB_STOP);
     if (row.list.caption != nullptr) {
         uint32_t style = ls | STYLE_COPY_TEXT | focusable;
         if (row.length != 0)
@@ -135,7 +136,7 @@ PegThing* EditField::BuildCheckBox(PegPoint at) {
         return new PegCheckBox(at.x, at.y, row.list.caption, id_, style);
     }
     if (LabelShown()) return new PegCheckBox(at.x, at.y, TextById(row.labelText), id_, focusable);
-    return new PegCheckBox(at.x, at.y, TextById(743), id_, focusable);
+    return new PegCheckBox(at.x, at.y, TextById(TEXT_BLANK), id_, focusable);
 }
 
 PegThing* EditField::BuildCombo(PegPoint at) {

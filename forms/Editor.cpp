@@ -14,13 +14,9 @@
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
-
-// Message ids of the three questions.
-constexpr int16_t TEXT_CANCEL_QUESTION = 575;
-constexpr int16_t TEXT_SAVE_QUESTION = 576;
-constexpr int16_t TEXT_LEAVE_QUESTION = 581;
 
 // With more copies than this, only the focused one-line entry goes to the keyboard.
 constexpr int32_t KEYBOARD_ROOM = 4;

@@ -4,6 +4,7 @@
 #include "data/ResultBits.h"
 #include "forms/FieldCodes.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ std::u16string FlagLettersText(const ParamValue& value) {
 }
 
 void AlarmFlagsText(uint32_t alarms, std::u16string& out) {
-    const char16_t* head = TextByIdOrBase(508);
+    const char16_t* head = TextByIdOrBase(TEXT_FLAGS_PREFIX);
     if (head != nullptr) out += head;
     struct Group {
         unsigned first;

@@ -16,13 +16,9 @@
 #include "resources/Images.h"
 #include "ids/ProgramIds.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
-
-constexpr int16_t TEXT_SPACE_KEY = 183;
-constexpr int16_t TEXT_ESC_BUTTON = 577;
-constexpr int16_t TEXT_VALID_BUTTON = 578;
-constexpr int16_t TEXT_BLANK = 743;
 
 constexpr uint32_t SIG_CHARACTER_KEY = SignalType(KEY_CHARACTER_ID, PS_CLICKED);
 constexpr uint32_t SIG_SPACE_KEY = SignalType(KEY_SPACE_ID, PS_CLICKED);

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "data/Globals.h"
 #include "host/TypedText.h"
 #include "kit/PegBitmapFile.h"
 #include "kit/PegEventQueue.h"
@@ -26,6 +27,15 @@
 
 namespace {
 constexpr uint16_t NAVIGATION_BAR_ID = 205;
+
+// The stored access code a script names: BIOLOGIST, TECHNICIAN (the first technician code) or
+// SERVICE (the second, which opens the service mode); null for any other name.
+const char16_t* AccessCodeOf(const std::string& name) {
+    if (name == "BIOLOGIST") return SetupData.Autom.BiologistPassword;
+    if (name == "TECHNICIAN") return AccessCodes.TechnicianCodeA;
+    if (name == "SERVICE") return AccessCodes.TechnicianCodeB;
+    return nullptr;
+}
 
 struct KeyName {
     int32_t code;        // kit key code, 0 for a key that types a character
@@ -151,7 +161,7 @@ bool ScriptRunner::CheckSyntax(const Command& c, std::string& message) const {
         {"close", 0},         {"dump", 0},         {"expect-top", 1},
         {"expect-screen", 1}, {"expect-text", -2}, {"expect-no-text", -2},
         {"expect-file", 1},   {"capture", 1},      {"echo", -4},
-        {"clock", 2},         {"layout", 0},
+        {"clock", 2},         {"layout", 0},       {"type-code", 1},
     };
     auto it = argCounts.find(c.name);
     if (it == argCounts.end()) {
@@ -177,6 +187,10 @@ bool ScriptRunner::CheckSyntax(const Command& c, std::string& message) const {
     }
     if ((c.name == "key" || c.name == "keydown" || c.name == "keyup") && !KeyNames().count(c.args[0])) {
         message = "unknown key \"" + c.args[0] + "\"";
+        return false;
+    }
+    if (c.name == "type-code" && !AccessCodeOf(c.args[0])) {
+        message = "unknown access code \"" + c.args[0] + "\"";
         return false;
     }
     if ((c.name == "expect-top" || c.name == "expect-screen") && !ParseInt(c.args[0], 0, 65535, v)) {
@@ -262,6 +276,7 @@ void ScriptRunner::ApplyPresets() {
 
 void ScriptRunner::Finish() {
     steps_.clear();
+    ticksLeft_ = 0;
     host_.CloseWindow();
 }
 
@@ -324,8 +339,8 @@ void ScriptRunner::Execute(const Command& c) {
     const std::string& n = c.name;
     if (n == "layout" || (n == "capture" && layoutAtCaptures_)) CheckLayout(c);
     if (n == "tick") {
-        int count = c.args.empty() ? 1 : number(0);
-        for (int i = 0; i < count; ++i) steps_.push_back([&input] { input.Tick(); });
+        // Held as a count, not as a step a tick: a long wait costs no memory.
+        ticksLeft_ = c.args.empty() ? 1 : number(0);
     } else if (n == "down" || n == "up" || n == "move" || n == "tap" || n == "rdown" || n == "rup") {
         int x = number(0) + offset.x;
         int y = number(1) + offset.y;
@@ -344,6 +359,13 @@ void ScriptRunner::Execute(const Command& c) {
         // The same characters as the window program would send for this text.
         for (char16_t ch : TypedCharacters(c.rest)) {
             steps_.push_back([this, &input, ch] { input.Character(ch, modifiers_); });
+            steps_.push_back([this, &input] { input.KeyUp(0, modifiers_); });
+        }
+    } else if (n == "type-code") {
+        // The code is read from the settings as the command runs, so no script holds it.
+        for (const char16_t* ch = AccessCodeOf(c.args[0]); ch && *ch; ++ch) {
+            const char16_t typed = *ch;
+            steps_.push_back([this, &input, typed] { input.Character(typed, modifiers_); });
             steps_.push_back([this, &input] { input.KeyUp(0, modifiers_); });
         }
     } else if (n == "close") {
@@ -405,6 +427,11 @@ void ScriptRunner::Pump() {
             std::function<void()> step = std::move(steps_.front());
             steps_.pop_front();
             step();
+            return;
+        }
+        if (ticksLeft_ > 0) {
+            --ticksLeft_;
+            host_.Input().Tick();
             return;
         }
         if (next_ >= commands_.size()) {

@@ -61,6 +61,7 @@ private:
     std::vector<Command> presets_;
     size_t next_ = 0;
     std::deque<std::function<void()>> steps_;
+    long ticksLeft_ = 0;  // Ticks of the running tick command still to come, after the steps.
     uint32_t modifiers_ = 0;
     int status_ = OK;
     bool running_ = false;

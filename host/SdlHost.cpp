@@ -120,6 +120,13 @@ std::unique_ptr<SdlHost> SdlHost::Open(std::string& error) {
     char title[64];
     std::snprintf(title, sizeof title, "GUI Korvex 18-V%s", "2.0.3");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // A 240 x 320 picture of two colours needs no graphics card: the software renderer draws it
+    // into the window's own framebuffer without loading a GL stack (tens of megabytes under an
+    // X server without one). SDL would back that framebuffer with a GL texture unless told not
+    // to. At the default priority SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the
+    // environment still choose otherwise.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     host->window_ = SDL_CreateWindow(title, 20, 20, 240, 320, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (host->window_) {
         host->renderer_ = SDL_CreateRenderer(host->window_, -1, 0);

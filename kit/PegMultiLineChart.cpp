@@ -1,5 +1,6 @@
 #include "kit/PegMultiLineChart.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/PegControlTypes.h"
@@ -89,7 +90,7 @@ PegPoint PegMultiLineChart::Map(double x, double y) const {
     return PegPoint(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
 }
 
-void PegMultiLineChart::DrawSegment(Point a, Point b, const PegColorRecord& color, uint8_t style) {
+bool PegMultiLineChart::ClipSegment(Point a, Point b, PegPoint& from, PegPoint& to) const {
     // Liang-Barsky clipping against the value ranges, so that points out of range never draw
     // outside the plot (and an x value in pixels stops at the plot's right edge).
     const double loX = std::min(minX_, maxX_);
@@ -104,19 +105,23 @@ void PegMultiLineChart::DrawSegment(Point a, Point b, const PegColorRecord& colo
     const double q[4] = {x0 - loX, hiX - x0, y0 - loY, hiY - y0};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
-            if (q[i] < 0) return;
+            if (q[i] < 0) return false;
             continue;
         }
         const double t = q[i] / p[i];
         if (p[i] < 0) t0 = std::max(t0, t);
         else t1 = std::min(t1, t);
-        if (t0 > t1) return;
+        if (t0 > t1) return false;
     }
-    const PegPoint from = Map(x0 + t0 * dx, y0 + t0 * dy);
-    const PegPoint to = Map(x0 + t1 * dx, y0 + t1 * dy);
-    PegScreen* screen = Screen();
+    from = Map(x0 + t0 * dx, y0 + t0 * dy);
+    to = Map(x0 + t1 * dx, y0 + t1 * dy);
+    return true;
+}
+
+void PegMultiLineChart::AddSegment(PegPoint from, PegPoint to, uint8_t style) {
     if (style == CHART_LINE_SOLID) {
-        screen->DrawLine(this, from.x, from.y, to.x, to.y, color);
+        solid_.push_back(from);
+        solid_.push_back(to);
         return;
     }
     // Dotted: every other pixel along the longer axis.
@@ -124,8 +129,56 @@ void PegMultiLineChart::DrawSegment(Point a, Point b, const PegColorRecord& colo
     for (int i = 0; i <= steps; i += 2) {
         const int x = steps == 0 ? from.x : from.x + (to.x - from.x) * i / steps;
         const int y = steps == 0 ? from.y : from.y + (to.y - from.y) * i / steps;
-        screen->PutPixel(this, x, y, color.foreground);
+        dots_.push_back(PegPoint(x, y));
     }
+}
+
+void PegMultiLineChart::DrawSegment(Point a, Point b, const PegColorRecord& color, uint8_t style) {
+    PegPoint from, to;
+    if (!ClipSegment(a, b, from, to)) return;
+    solid_.clear();
+    dots_.clear();
+    AddSegment(from, to, style);
+    FlushSegments(color);
+}
+
+void PegMultiLineChart::FlushSegments(const PegColorRecord& color) {
+    PegScreen* screen = Screen();
+    screen->DrawLines(this, solid_.data(), solid_.size() / 2, color);
+    screen->PutPixels(this, dots_.data(), dots_.size(), color.foreground);
+    solid_.clear();
+    dots_.clear();
+}
+
+void PegMultiLineChart::DrawLine(const Line& line, const PegColorRecord& color) {
+    const std::vector<Point>& points = line.points;
+    if (points.size() == 1) {
+        PegPoint from, to;
+        if (ClipSegment(points[0], points[0], from, to)) AddSegment(from, to, CHART_LINE_SOLID);
+    }
+    // A segment with both ends inside the value ranges is not cut by the clipping, so its ends
+    // are the points themselves, each mapped once.
+    const double loX = std::min(minX_, maxX_);
+    double hiX = std::max(minX_, maxX_);
+    if (flags_ & CHART_PIXEL_X) hiX = std::min<double>(hiX, static_cast<double>(minX_) + plot_.Width() - 1);
+    const int32_t loY = std::min(minY_, maxY_);
+    const int32_t hiY = std::max(minY_, maxY_);
+    auto inside = [&](const Point& p) { return p.x >= loX && p.x <= hiX && p.y >= loY && p.y <= hiY; };
+    bool previousInside = !points.empty() && inside(points[0]);
+    PegPoint previous = previousInside ? Map(points[0].x, points[0].y) : PegPoint();
+    for (size_t i = 1; i < points.size(); ++i) {
+        const bool nowInside = inside(points[i]);
+        const PegPoint now = nowInside ? Map(points[i].x, points[i].y) : PegPoint();
+        if (previousInside && nowInside) {
+            AddSegment(previous, now, line.style);
+        } else {
+            PegPoint from, to;
+            if (ClipSegment(points[i - 1], points[i], from, to)) AddSegment(from, to, line.style);
+        }
+        previousInside = nowInside;
+        previous = now;
+    }
+    FlushSegments(color);
 }
 
 void PegMultiLineChart::Draw() {
@@ -135,12 +188,7 @@ void PegMultiLineChart::Draw() {
     const uint8_t fill = RoleColor(PCI_NORMAL);
     const uint8_t ink = RoleColor(PCI_NTEXT);
     screen->DrawRectangle(this, rect_, PegColorRecord(ink, fill, CF_FILL), FrameWidth());
-    for (const Line& line : lines_) {
-        const PegColorRecord color(line.color, fill);
-        if (line.points.size() == 1) DrawSegment(line.points[0], line.points[0], color, CHART_LINE_SOLID);
-        for (size_t i = 1; i < line.points.size(); ++i)
-            DrawSegment(line.points[i - 1], line.points[i], color, line.style);
-    }
+    for (const Line& line : lines_) DrawLine(line, PegColorRecord(line.color, fill));
     if (hasCursor_)
         DrawSegment(Point{cursor_, minY_}, Point{cursor_, maxY_}, PegColorRecord(ink, fill), CHART_LINE_SOLID);
     DrawChildren();

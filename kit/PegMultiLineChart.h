@@ -65,9 +65,18 @@ public:
     PegPoint Map(double x, double y) const;
 
 private:
+    // The pixels of the segment's ends after clipping to the value ranges; false when nothing
+    // of it is left.
+    bool ClipSegment(Point a, Point b, PegPoint& from, PegPoint& to) const;
     void DrawSegment(Point a, Point b, const PegColorRecord& color, uint8_t style);
+    void DrawLine(const Line& line, const PegColorRecord& color);
+    // Segments are gathered and drawn together, clipped to the chart once.
+    void AddSegment(PegPoint from, PegPoint to, uint8_t style);
+    void FlushSegments(const PegColorRecord& color);
 
     std::vector<Line> lines_;
+    std::vector<PegPoint> solid_;  // End points of the solid segments gathered, in pairs.
+    std::vector<PegPoint> dots_;   // Pixels of the dotted segments gathered.
     PegRectangle plot_;
     int32_t minX_;
     int32_t maxX_;

@@ -165,41 +165,41 @@ void PegScreen::DrawRectangle(PegThing* thing, const PegRectangle& rect, const P
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
+void PegScreen::LineIn(const PegRectangle& clip, int x1, int y1, int x2, int y2, uint8_t color) {
+    if (y1 == y2) {
+        FillSpan(clip, std::min(x1, x2), std::max(x1, x2), y1, color);
+        return;
+    }
+    const int dx = std::abs(x2 - x1);
+    const int dy = std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    int err = dx - dy;
+    for (;;) {
+        Plot(clip, x1, y1, color);
+        if (x1 == x2 && y1 == y2) break;
+        int e2 = 2 * err;
+        if (e2 > -dy) {
+            err -= dy;
+            x1 += sx;
+        }
+        if (e2 < dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
 void PegScreen::DrawLine(PegThing* thing, int x1, int y1, int x2, int y2, const PegColorRecord& color, int width) {
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels || clip.IsEmpty()) return;
-    int dx = std::abs(x2 - x1);
-    int dy = std::abs(y2 - y1);
-    bool flat = dx >= dy;
-    auto line = [&](int ax, int ay, int bx, int by) {
-        if (ay == by) {
-            FillSpan(clip, std::min(ax, bx), std::max(ax, bx), ay, color.foreground);
-            return;
-        }
-        int sx = ax < bx ? 1 : -1;
-        int sy = ay < by ? 1 : -1;
-        int err = dx - dy;
-        for (;;) {
-            Plot(clip, ax, ay, color.foreground);
-            if (ax == bx && ay == by) break;
-            int e2 = 2 * err;
-            if (e2 > -dy) {
-                err -= dy;
-                ax += sx;
-            }
-            if (e2 < dx) {
-                err += dx;
-                ay += sy;
-            }
-        }
-    };
-    line(x1, y1, x2, y2);
+    LineIn(clip, x1, y1, x2, y2, color.foreground);
     // The second pixel of a wide line lies across the line's main direction.
     if (width >= 2) {
-        if (flat) {
-            line(x1, y1 + 1, x2, y2 + 1);
+        if (std::abs(x2 - x1) >= std::abs(y2 - y1)) {
+            LineIn(clip, x1, y1 + 1, x2, y2 + 1, color.foreground);
         } else {
-            line(x1 + 1, y1, x2 + 1, y2);
+            LineIn(clip, x1 + 1, y1, x2 + 1, y2, color.foreground);
         }
     }
     PegRectangle box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
@@ -207,11 +207,28 @@ void PegScreen::DrawLine(PegThing* thing, int x1, int y1, int x2, int y2, const 
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
-void PegScreen::PutPixel(PegThing* thing, int x, int y, uint8_t color) {
+void PegScreen::DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs, const PegColorRecord& color) {
+    if (pairs == 0) return;
+    PegRectangle clip = ClipFor(thing);
+    if (!surface_.pixels || clip.IsEmpty()) return;
+    for (size_t i = 0; i < pairs; ++i) {
+        const PegPoint a = ends[2 * i];
+        const PegPoint b = ends[2 * i + 1];
+        LineIn(clip, a.x, a.y, b.x, b.y, color.foreground);
+        PegRectangle box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1);
+        drawn_ = drawn_.Union(box.Intersect(clip));
+    }
+    if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
+}
+
+void PegScreen::PutPixels(PegThing* thing, const PegPoint* points, size_t count, uint8_t color) {
+    if (count == 0) return;
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels) return;
-    Plot(clip, x, y, color);
-    drawn_ = drawn_.Union(PegRectangle(x, y, x, y).Intersect(clip));
+    for (size_t i = 0; i < count; ++i) {
+        Plot(clip, points[i].x, points[i].y, color);
+        drawn_ = drawn_.Union(PegRectangle(points[i].x, points[i].y, points[i].x, points[i].y).Intersect(clip));
+    }
 }
 
 void PegScreen::DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecord* bitmap) {
@@ -306,30 +323,48 @@ int PegScreen::TextWidth(const char16_t* text, const PegFontRecord* font, int co
 
 int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font->height : 0; }
 
-void PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text, int count,
-                           const PegColorRecord& color, const PegFontRecord* font) {
+int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text, int count,
+                          const PegColorRecord& color, const PegFontRecord* font) {
     const int lineHeight = font->height;
+    const uint8_t ink = color.foreground;
+    int width = 0;  // As TextWidth counts it: every glyph of a page with offsets.
     for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
-        const PegFontRecord* page = PageFor(font, text[i]);
-        if (!page || !page->offsets || !page->rows) continue;
-        int index = text[i] - page->first;
-        int start = page->offsets[index];
-        int w = page->offsets[index + 1] - start;
-        if (w <= 0) continue;
+        const char16_t c = text[i];
+        // Most characters lie in the chain's first page.
+        const PegFontRecord* page = c >= font->first && c <= font->last ? font : PageFor(font, c);
+        if (!page || !page->offsets) continue;
+        const int index = c - page->first;
+        const int start = page->offsets[index];
+        const int w = page->offsets[index + 1] - start;
+        width += w;
+        if (!page->rows || w <= 0) continue;
         if (color.flags & CF_FILL) FillRect(clip, PegRectangle(x, y, x + w - 1, y + lineHeight - 1), color.background);
         // Pages of other heights in the chain sit on the first page's baseline.
-        int top = y + std::max(0, font->ascent - page->ascent);
-        PegRectangle cell = PegRectangle(x, top, x + w - 1, top + page->height - 1).Intersect(clip);
-        for (int yy = cell.top; yy <= cell.bottom && !cell.IsEmpty(); ++yy) {
-            const uint8_t* row = page->rows + static_cast<size_t>(yy - top) * page->bytesPerRow;
-            uint8_t* out = At(cell.left, yy);
-            for (int xx = cell.left; xx <= cell.right; ++xx) {
-                int bit = start + (xx - x);
-                if (row[bit >> 3] & (0x80 >> (bit & 7))) out[xx - cell.left] = color.foreground;
+        const int top = y + std::max(0, font->ascent - page->ascent);
+        const PegRectangle cell = PegRectangle(x, top, x + w - 1, top + page->height - 1).Intersect(clip);
+        if (!cell.IsEmpty()) {
+            const int firstBit = start + (cell.left - x);
+            const int span = cell.Width();
+            for (int yy = cell.top; yy <= cell.bottom; ++yy) {
+                // The glyph's bits are read a byte at a time, most significant first.
+                const uint8_t* bits = page->rows + static_cast<size_t>(yy - top) * page->bytesPerRow + (firstBit >> 3);
+                unsigned byte = static_cast<unsigned>(*bits << (firstBit & 7)) & 0xFF;
+                int left = 8 - (firstBit & 7);
+                uint8_t* out = At(cell.left, yy);
+                for (int n = 0; n < span; ++n) {
+                    if (left == 0) {
+                        byte = *++bits;
+                        left = 8;
+                    }
+                    if (byte & 0x80) out[n] = ink;
+                    byte = (byte << 1) & 0xFF;
+                    --left;
+                }
             }
         }
         x += w;
     }
+    return width;
 }
 
 void PegScreen::DrawText(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
@@ -339,8 +374,7 @@ void PegScreen::DrawText(PegThing* thing, PegPoint where, const char16_t* text, 
     if (textWatcher_) ink.foreground = textWatcher_->TextDrawn(thing, where, text, count, color, font);
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels || clip.IsEmpty()) return;
-    DrawGlyphs(clip, where.x, where.y, text, count, ink, font);
-    int width = TextWidth(text, font, count);
+    int width = DrawGlyphs(clip, where.x, where.y, text, count, ink, font);
     drawn_ =
         drawn_.Union(PegRectangle(where.x, where.y, where.x + width - 1, where.y + font->height - 1).Intersect(clip));
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();

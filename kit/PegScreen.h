@@ -76,6 +76,10 @@ public:
     // A line of width 1 or 2 in the foreground colour.
     void DrawLine(PegThing* thing, int x1, int y1, int x2, int y2, const PegColorRecord& color, int width = 1);
     void PutPixel(PegThing* thing, int x, int y, uint8_t color);
+    // Many lines (pairs of end points) or pixels clipped to the thing once, as DrawLine and
+    // PutPixel would draw them one by one.
+    void DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs, const PegColorRecord& color);
+    void PutPixels(PegThing* thing, const PegPoint* points, size_t count, uint8_t color);
     // A 1-bit bitmap (bit 1 white, bit 0 black) or an 8-bit one (255 not drawn when transparent).
     void DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecord* bitmap);
     // The bitmap repeated over the rectangle from its top-left corner.
@@ -118,10 +122,12 @@ private:
                static_cast<size_t>(x - surface_.originX);
     }
     void FillSpan(const PegRectangle& clip, int x1, int x2, int y, uint8_t color);
+    void LineIn(const PegRectangle& clip, int x1, int y1, int x2, int y2, uint8_t color);
     void FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color);
     void Plot(const PegRectangle& clip, int x, int y, uint8_t color);
-    void DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text, int count,
-                    const PegColorRecord& color, const PegFontRecord* font);
+    // Returns the width of the text, as TextWidth gives it.
+    int DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text, int count, const PegColorRecord& color,
+                   const PegFontRecord* font);
 
     std::vector<uint8_t> buffer_;
     int width_ = 0;

@@ -17,6 +17,7 @@
 #include "reports/AnalysisLayouts.h"
 #include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 static_assert(sizeof(QcItem) == sizeof(RepeatabilityRecord) &&
                   offsetof(QcItem, Values) == offsetof(RepeatabilityRecord, Values),
@@ -24,12 +25,6 @@ static_assert(sizeof(QcItem) == sizeof(RepeatabilityRecord) &&
 
 namespace {
 
-constexpr int16_t TEXT_STAT = 500;
-constexpr int16_t TEXT_DATE = 188;
-constexpr int16_t TEXT_HOUR = 756;
-constexpr int16_t TEXT_MEAN = 402;
-constexpr int16_t TEXT_STDV = 499;
-constexpr int16_t TEXT_CV = 187;
 constexpr uint16_t CV_ROW_MASK = 4;
 constexpr size_t STATS_NAME_LENGTH = 6;
 

@@ -20,6 +20,7 @@
 #include "resources/Images.h"
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/WinTools.h"
+#include "texts/TextIds.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "qc/QcScreenParts.h"
 #include "qc/WinGraphLj.h"
 #include "ids/ProgramIds.h"
+#include "texts/TextIds.h"
 
 ParamValue LjCursorValues[PARAM_SLOT_COUNT] = {};
 uint8_t LjCursorIndex = 0;
@@ -34,8 +35,6 @@ const uint8_t LjPageLayout[2][LJ_PAGE_COUNT_ON_SCREEN][LJ_ROWS_PER_PAGE] = {
 
 namespace {
 
-constexpr int16_t TEXT_PRINT = 140;
-constexpr int16_t TEXT_EXIT = 97;
 constexpr uint8_t LINE_FONT = 3;
 constexpr uint16_t VALUE_LENGTH = 5;
 

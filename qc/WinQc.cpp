@@ -18,13 +18,12 @@
 #include "reports/PrintReportManager.h"
 #include "resources/Images.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
 
 const PegRectangle EditorRect(0, 29, 239, 318);
 const PegRectangle FormRect(1, 29, 240, 320);
-constexpr int16_t TEXT_NOT_COHERENT = 584;
-constexpr int16_t TEXT_DELETE_ASSOCIATED = 570;
 constexpr int32_t LOT_NAME_LENGTH = 8;
 constexpr size_t OPERATOR_LENGTH = 10;
 constexpr uint8_t LEVEL_LETTERS[3] = {'L', 'N', 'H'};
@@ -170,7 +169,7 @@ int32_t WinQc::CloseAfterCommit() {
     std::memset(slot.Operator, 0, sizeof slot.Operator);
     for (size_t i = 0; i < OPERATOR_LENGTH && Instrument.Operator[i] != 0; ++i)
         slot.Operator[i] = Instrument.Operator[i];
-    if (AskWithText(DeleteAllQuestionTable, TEXT_DELETE_ASSOCIATED) == MSG_DELETE_ALL) {
+    if (AskWithText(DeleteAllQuestionTable, TEXT_DELETE_ASSOCIATED_RESULTS) == MSG_DELETE_ALL) {
         WinPrompt* wait = ShowWaitBox();
         if (wait != nullptr && Presentation() != nullptr) Presentation()->DestroyThing(wait);
         RefreshQcScreen();

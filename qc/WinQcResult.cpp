@@ -25,6 +25,7 @@
 #include "forms/dialogs/Prompts.h"
 #include "forms/dialogs/WinTools.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -37,11 +38,6 @@ const PegRectangle LjButtonRect(210, 228, 230, 246);
 constexpr int16_t LOT_LABEL_X = 55;
 constexpr int16_t LOT_LABEL_Y = 232;
 
-constexpr int16_t TEXT_LJ = 118;
-constexpr int16_t TEXT_QC_LOT = 619;
-constexpr int16_t TEXT_LOT_EXPIRED = 618;
-constexpr int16_t TEXT_ONE_RESULT = 630;
-constexpr int16_t TEXT_DELETING_RESULTS = 572;
 constexpr uint8_t COM_MODE_NONE = 3;
 constexpr int32_t RESULT_KIND_QC = 2;
 constexpr unsigned DEMO_RUN_SOURCES = 6;
@@ -185,14 +181,14 @@ void WinQcResult::ChooseLot(int index) {
 
 void WinQcResult::OpenGraphs() {
     if (!AnySelected()) {
-        AskWithText(WarningOkTable, TEXT_ONE_RESULT);
+        AskWithText(WarningOkTable, TEXT_ONE_RESULT_SELECTED);
         return;
     }
     if (Parent()) Parent()->AddChild(new WinGraphLj(file_.get(), slot_), true);
 }
 
 void WinQcResult::DeleteNotSelected() {
-    if (AskWithText(DeleteAllQuestionTable, TEXT_DELETING_RESULTS) != MSG_DELETE_ALL) return;
+    if (AskWithText(DeleteAllQuestionTable, TEXT_DELETE_RANGE_QUESTION) != MSG_DELETE_ALL) return;
     WinPrompt* wait = ShowWaitBox();
     const int count = StoredRuns(*file_);
     int kept = 0;
@@ -229,7 +225,7 @@ int32_t WinQcResult::HandleMessage(const PegMessageRecord& message) {
     case MSG_TOOLS:
         if (message.target != this) return 0;
         if (file_->Count > 0) OpenToolsMenu(QcResultToolsTable, WID_QC_RESULT, nullptr);
-        else AskWithText(WarningOkTable, TEXT_ONE_RESULT);
+        else AskWithText(WarningOkTable, TEXT_ONE_RESULT_SELECTED);
         return 0;
     case MSG_PRINT:
         Print();

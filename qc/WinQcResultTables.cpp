@@ -5,14 +5,12 @@
 #include "kit/PegMessageRecord.h"
 #include "qc/WinQcResult.h"
 #include "ids/ProgramIds.h"
+#include "texts/TextIds.h"
 
 namespace {
 constexpr int16_t TEXT_RESULT = 157;
-constexpr int16_t TEXT_PRINT = 140;
-constexpr int16_t TEXT_SEND = 165;
 constexpr int16_t TEXT_DEL_NOT_SELECTED = 78;
 constexpr int16_t TEXT_SAVE = 162;
-constexpr int16_t TEXT_EXIT = 97;
 }  // namespace
 
 FieldDescriptor QcResultToolsTable[] = {

@@ -10,26 +10,15 @@
 #include "kit/PegMessageRecord.h"
 #include "qc/QcScreenParts.h"
 #include "qc/WinQc.h"
+#include "texts/TextIds.h"
 
 uint32_t QcLevelChoice[QC_LEVEL_CHOICES] = {};
 
 namespace {
 
-constexpr int16_t TEXT_LOT = 373;
-constexpr int16_t TEXT_EXPIRY = 757;
-constexpr int16_t TEXT_CREATED_ON = 564;
-constexpr int16_t TEXT_BY = 536;
-constexpr int16_t TEXT_TARGETS = 829;
-constexpr int16_t TEXT_LIMITS = 117;
-constexpr int16_t TEXT_LEVEL = 700;
 constexpr int16_t TEXT_L = 834;
 constexpr int16_t TEXT_H = 833;
-constexpr int16_t TEXT_ESC = 577;
-constexpr int16_t TEXT_KEYBOARD_ABC = 372;
 constexpr int16_t TEXT_LOAD = 119;
-constexpr int16_t TEXT_VALID = 578;
-constexpr int16_t TEXT_PRINT = 140;
-constexpr int16_t TEXT_EXIT = 97;
 constexpr uint8_t LINE_FONT = 3;
 constexpr uint8_t BUTTON_FONT = 0;
 constexpr uint32_t LINE_LABEL_STYLE = uint32_t{LINE_FONT} << 24;
@@ -185,10 +174,10 @@ FieldDescriptor* MakeLotForm() {
     rows.push_back(QcGroupEnd());
     // Off the screen: no level chosen. Its text names the level when the check fails.
     rows.push_back(LevelButton(3, TEXT_LEVEL, 70, 100));
-    rows.push_back(PixelButton(VALUE_CANCEL, TEXT_ESC, 18, 288, 54, 306));
-    rows.push_back(PixelButton(VALUE_KEYBOARD_ABC, TEXT_KEYBOARD_ABC, 70, 288, 99, 306));
+    rows.push_back(PixelButton(VALUE_CANCEL, TEXT_ESC_BUTTON, 18, 288, 54, 306));
+    rows.push_back(PixelButton(VALUE_KEYBOARD_ABC, TEXT_KEYBOARD, 70, 288, 99, 306));
     rows.push_back(PixelButton(VALUE_COMMAND, TEXT_LOAD, 115, 288, 163, 306, MSG_LOAD));
-    rows.push_back(PixelButton(VALUE_OK, TEXT_VALID, 180, 288, 228, 306));
+    rows.push_back(PixelButton(VALUE_OK, TEXT_VALID_BUTTON, 180, 288, 228, 306));
     rows.push_back(FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL));
     RegisterFieldTable({"QcLotFormTable", rows.data(), rows.size(), sizeof(QcTarget)});
     return rows.data();

@@ -21,13 +21,11 @@
 #include "qc/WinQcResult.h"
 #include "reports/PrintReportManager.h"
 #include "resources/Images.h"
+#include "texts/TextIds.h"
 
 namespace {
 
 const PegRectangle WorkArea(0, 30, 239, 319);
-constexpr int16_t TEXT_NO_LOT_SELECTED = 633;
-constexpr int16_t TEXT_INPUT_VALID_LOT = 617;
-constexpr int16_t TEXT_PRINTING_PAGE = 524;
 constexpr int32_t LOT_NAME_LENGTH = 8;
 // Field numbers of the six radio buttons: the rows after the group.
 constexpr uint16_t FIRST_SLOT_FIELD = 2;
@@ -93,7 +91,7 @@ int32_t WinQualityControl::ChosenSlotsHaveLot() const {
 
 int32_t WinQualityControl::CheckSlotChoice() {
     if (ChosenSlot() >= QC_LOT_SLOT_COUNT) {
-        AskWithText(WarningOkTable, TEXT_NO_LOT_SELECTED);
+        AskWithText(WarningOkTable, TEXT_NO_QC_LOT_SELECTED);
         return 0;
     }
     if (ChosenSlotsHaveLot() == 0) {

@@ -26,7 +26,8 @@ extern FieldDescriptor QcSlotToolsTable[];
 // Points the lot names of the radio buttons and of the check boxes at the slots.
 void PointSlotCaptions(QcTarget* slots);
 
-// Puts the quality-control screens' shared state back to its start values.
+// Puts the quality-control screens' shared state back to its start values; every start of the
+// program does it.
 void ResetQualityControlState();
 
 class WinQualityControl : public PegWindow {

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "data/RunReset.h"
 #include "data/WorkingQcFile.h"
 #include "calibration/CalibrationRows.h"
 #include "forms/FieldTableCheck.h"
@@ -12,6 +13,7 @@
 #include "qc/WinGraphLj.h"
 #include "qc/WinQc.h"
 #include "qc/WinQualityControl.h"
+#include "texts/TextIds.h"
 
 uint32_t QcSlotSelection[QC_LOT_SLOT_COUNT] = {};
 char QcSlotLevelLetters[QC_LOT_SLOT_COUNT][2] = {" ", " ", " ", " ", " ", " "};
@@ -25,9 +27,7 @@ constexpr int16_t TEXT_RESTORE = 156;
 constexpr int16_t TEXT_PRINT_TARGETS = 145;
 constexpr int16_t TEXT_PRINT_RESULTS = 143;
 constexpr int16_t TEXT_PRINT_GRAPHICS = 142;
-constexpr int16_t TEXT_SEND = 165;
 constexpr int16_t TEXT_SAVE = 162;
-constexpr int16_t TEXT_EXIT = 97;
 constexpr uint8_t LOT_NAME_CELLS = 9;
 
 // A slot's choice with its lot name as the text; the caption is pointed at the slot at build.
@@ -138,4 +138,5 @@ void ResetQualityControlState() {
 namespace {
 const FieldTableRegistration QcSlotFormRegistration("QcSlotFormTable", QcSlotFormTable, 0);
 const FieldTableRegistration QcSlotToolsRegistration("QcSlotToolsTable", QcSlotToolsTable, 0);
+const RunResetRegistration QualityControlStateReset(ResetQualityControlState);
 }  // namespace

@@ -15,15 +15,13 @@
 #include "kit/PegScreen.h"
 #include "reports/PrintReportManager.h"
 #include "resources/Images.h"
+#include "texts/TextIds.h"
 
 namespace {
 
 const PegRectangle WorkArea(0, 30, 239, 319);
 const PegRectangle ResultTableRect(4, 32, 235, 247);
 const PegRectangle StatsTableRect(4, 252, 235, 336);
-constexpr int16_t TEXT_DELETE_ALL_QUESTION = 569;
-constexpr int16_t TEXT_DELETING_RESULTS = 572;
-constexpr int16_t TEXT_MAX_RESULTS = 631;
 
 // The parameters a repeat run carries over from its built-in result.
 constexpr unsigned CopiedParameters[] = {PARAM_WBC, PARAM_RBC, PARAM_HGB, PARAM_HCT,  PARAM_PLT, PARAM_LYM, PARAM_MON,
@@ -96,7 +94,7 @@ void WinRepetability::OneRun() {
     if (store_->Count >= MAX_REPEATABILITY_RESULTS) {
         // The timer stays stopped, even after an erase, until the screen is shown again.
         StopRuns();
-        AskToErase(TEXT_MAX_RESULTS);
+        AskToErase(TEXT_MAX_RESULTS_REACHED);
         return;
     }
     if (IsAnalysisBlocked() != 0) return;
@@ -153,7 +151,7 @@ int32_t WinRepetability::HandleMessage(const PegMessageRecord& message) {
         AskToErase(TEXT_DELETE_ALL_QUESTION);
         return 0;
     case MSG_DELETE_RESULTS:
-        if (store_->Count > 0) AskToErase(TEXT_DELETING_RESULTS);
+        if (store_->Count > 0) AskToErase(TEXT_DELETE_RANGE_QUESTION);
         return 0;
     case MSG_LEAVE:
         StopRuns();

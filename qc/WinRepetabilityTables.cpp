@@ -5,13 +5,11 @@
 #include "ids/ProgramIds.h"
 #include "kit/PegMessageRecord.h"
 #include "qc/WinRepetability.h"
+#include "texts/TextIds.h"
 
 namespace {
 constexpr int16_t TEXT_REPET = 152;
-constexpr int16_t TEXT_PRINT = 140;
-constexpr int16_t TEXT_SEND = 165;
 constexpr int16_t TEXT_DELETE_ALL = 77;
-constexpr int16_t TEXT_EXIT = 97;
 }  // namespace
 
 FieldDescriptor RepetToolsTable[] = {

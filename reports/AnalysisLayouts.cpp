@@ -7,27 +7,12 @@
 #include "data/Globals.h"
 #include "data/SampleResult.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 uint32_t ResearchNoteFlag = 0;
 uint32_t ChineseLayoutFlag = 0;
 
 namespace {
-
-// Texts of the identity and result parts.
-constexpr int16_t TEXT_COMMENTS = 447;
-constexpr int16_t TEXT_DATE = 448;
-constexpr int16_t TEXT_FLAGS = 446;
-constexpr int16_t TEXT_NAME = 452;
-constexpr int16_t TEXT_NORMAL_LIMITS = 451;
-constexpr int16_t TEXT_OPERATOR = 450;
-constexpr int16_t TEXT_PATIENT_ID = 453;
-constexpr int16_t TEXT_RESULT = 455;
-constexpr int16_t TEXT_SAMPLE_ID = 460;
-constexpr int16_t TEXT_SEQ = 457;
-constexpr int16_t TEXT_SLASH = 456;
-constexpr int16_t TEXT_TYPE = 462;
-constexpr int16_t TEXT_UNIT = 463;
-constexpr int16_t TEXT_RESEARCH_NOTE = 636;
 
 // The identity texts and values print in the 8-pixel pages of the multilingual font.
 constexpr uint8_t IDENTITY_FONT = 3;
@@ -127,43 +112,43 @@ void WriteHeader(LayoutWriter& out, const AnalysisBlockLayout& block, uint8_t le
 void WriteIdentity(LayoutWriter& out, const AnalysisBlockLayout& b) {
     const bool framed = b.frame.unit != SPOT_NONE;
     if (framed) out.Group(b.frame, NO_TEXT, b.frameWidth, b.frameHeight);
-    out.Label(b.name, TEXT_NAME, LabelLength(b.name, b.id, IDENTITY_LABEL_LENGTH), IDENTITY_FONT);
+    out.Label(b.name, TEXT_NAME_LABEL, LabelLength(b.name, b.id, IDENTITY_LABEL_LENGTH), IDENTITY_FONT);
     out.Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleResult, Identity.Id)}, b.id, "20s",
               IDENTITY_FONT);
-    out.Label(b.comments, TEXT_COMMENTS, LabelLength(b.comments, {}, 10), PAGE_FONT);
-    out.Label(b.pid, TEXT_PATIENT_ID, LabelLength(b.pid, b.pidValue, IDENTITY_LABEL_LENGTH), IDENTITY_FONT);
+    out.Label(b.comments, TEXT_COMMENTS_LABEL, LabelLength(b.comments, {}, 10), PAGE_FONT);
+    out.Label(b.pid, TEXT_PATIENT_ID_LABEL, LabelLength(b.pid, b.pidValue, IDENTITY_LABEL_LENGTH), IDENTITY_FONT);
     out.Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleResult, Identity.Pid)}, b.pidValue, "16s",
               IDENTITY_FONT);
-    out.Label(b.sid, TEXT_SAMPLE_ID, LabelLength(b.sid, b.sidValue, IDENTITY_LABEL_LENGTH), IDENTITY_FONT);
+    out.Label(b.sid, TEXT_SAMPLE_ID_LABEL, LabelLength(b.sid, b.sidValue, IDENTITY_LABEL_LENGTH), IDENTITY_FONT);
     out.Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleResult, Identity.Sid)}, b.sidValue, "16s",
               IDENTITY_FONT);
-    out.Label(b.type, TEXT_TYPE, LabelLength(b.type, b.typeValue, IDENTITY_LABEL_LENGTH), IDENTITY_FONT);
+    out.Label(b.type, TEXT_TYPE_LABEL, LabelLength(b.type, b.typeValue, IDENTITY_LABEL_LENGTH), IDENTITY_FONT);
     out.Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleResult, Identity.Type)}, b.typeValue, "10s",
               IDENTITY_FONT);
     if (framed) out.EndGroup();
-    out.Label(b.operatorLabel, TEXT_OPERATOR, LabelLength(b.operatorLabel, b.operatorValue, IDENTITY_LABEL_LENGTH),
-              IDENTITY_FONT);
+    out.Label(b.operatorLabel, TEXT_OPERATOR_ID_LABEL,
+              LabelLength(b.operatorLabel, b.operatorValue, IDENTITY_LABEL_LENGTH), IDENTITY_FONT);
     out.Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleResult, Operator)}, b.operatorValue, "10s",
               IDENTITY_FONT);
-    out.Label(b.dateLabel, TEXT_DATE, LabelLength(b.dateLabel, b.date, 6), IDENTITY_FONT);
+    out.Label(b.dateLabel, TEXT_DATE_LABEL, LabelLength(b.dateLabel, b.date, 6), IDENTITY_FONT);
     out.Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_DATE, SampleResult, Date)}, b.date, nullptr, IDENTITY_FONT);
     out.Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TIME_SECONDS, SampleResult, Date)}, b.time, nullptr,
               IDENTITY_FONT);
-    out.Label(b.seqLabel, TEXT_SEQ, LabelLength(b.seqLabel, b.seq, 6), IDENTITY_FONT);
+    out.Label(b.seqLabel, TEXT_SEQUENCE_LABEL, LabelLength(b.seqLabel, b.seq, 6), IDENTITY_FONT);
     out.Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT16, SampleResult, Seq)}, b.seq, "05d", IDENTITY_FONT);
 }
 
 void WriteHeadings(LayoutWriter& out, const AnalysisBlockLayout& b) {
-    out.Label(b.resultHeading, TEXT_RESULT, HEADING_LENGTH, PAGE_FONT);
-    out.Label(b.flagsHeading, TEXT_FLAGS, HEADING_LENGTH, PAGE_FONT);
+    out.Label(b.resultHeading, TEXT_RESULT_HEADING, HEADING_LENGTH, PAGE_FONT);
+    out.Label(b.flagsHeading, TEXT_FLAGS_HEADING, HEADING_LENGTH, PAGE_FONT);
     if (b.unitHeading.unit != SPOT_NONE) {
         out.If(PrintOption(PRINT_UNITS));
-        out.Label(b.unitHeading, TEXT_UNIT, HEADING_LENGTH, PAGE_FONT);
+        out.Label(b.unitHeading, TEXT_UNIT_HEADING, HEADING_LENGTH, PAGE_FONT);
         out.EndIf();
     }
     if (b.limitsHeading.unit != SPOT_NONE) {
         out.If(PrintOption(PRINT_NORMAL_LIMITS));
-        out.Label(b.limitsHeading, TEXT_NORMAL_LIMITS, LIMITS_HEADING_LENGTH, PAGE_FONT);
+        out.Label(b.limitsHeading, TEXT_NORMAL_LIMITS_HEADING, LIMITS_HEADING_LENGTH, PAGE_FONT);
         out.EndIf();
     }
 }
@@ -254,7 +239,7 @@ void WriteMessages(LayoutWriter& out, const AnalysisBlockLayout& b, uint16_t pag
     }
     if (b.commentsBox.unit != SPOT_NONE) {
         out.If(PrintOption(PRINT_COMMENTS));
-        out.Group(b.commentsBox, TEXT_COMMENTS, COMMENTS_WIDTH, COMMENTS_HEIGHT);
+        out.Group(b.commentsBox, TEXT_COMMENTS_LABEL, COMMENTS_WIDTH, COMMENTS_HEIGHT);
         out.EndGroup();
         out.EndIf();
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 char16_t PageFooterText[PAGE_FOOTER_TEXT_SIZE] = {};
 
@@ -48,7 +49,7 @@ FieldDescriptor PortraitFooterTable[] = {
 void FormatPageFooter(std::uint32_t page, std::uint32_t pageCount) {
     // The two numbers go into the catalogue text in place of its "%u" marks; the text itself is
     // never handed to a formatter, so a translation cannot ask for arguments that are not there.
-    const char16_t* pattern = TextById(692);
+    const char16_t* pattern = TextById(TEXT_PAGE_COUNT);
     if (pattern == nullptr || pattern[0] == 0) pattern = u"PAGES : %u / %u";
     const std::uint32_t numbers[2] = {page, pageCount};
     unsigned used = 0;

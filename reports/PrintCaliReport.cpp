@@ -11,6 +11,7 @@
 #include "reports/CalibrationReportRows.h"
 #include "reports/PrintAnalyseReport.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 using namespace report_rows;
 
@@ -20,28 +21,8 @@ uint32_t CaliIncludedRuns = 0;
 
 namespace {
 
-constexpr int16_t TEXT_REPORT_TITLE = 759;
-constexpr int16_t TEXT_IN_PROGRESS_TITLE = 758;
-constexpr int16_t TEXT_PRINTED_ON = 690;
-constexpr int16_t TEXT_BY = 536;
-constexpr int16_t TEXT_SERIAL = 458;
-constexpr int16_t TEXT_SOFT_VERSION = 777;
-constexpr int16_t TEXT_CAL_ON = 540;
-constexpr int16_t TEXT_COEFFICIENTS = 539;
-constexpr int16_t TEXT_LOT = 373;
-constexpr int16_t TEXT_CREATED_ON = 564;
-constexpr int16_t TEXT_EXPIRY = 757;
-constexpr int16_t TEXT_MANUAL = 602;
-constexpr int16_t TEXT_STAT = 500;
-constexpr int16_t TEXT_TARGETS = 829;
-constexpr int16_t TEXT_LIMITS = 393;
-constexpr int16_t TEXT_COEF = 185;
-constexpr int16_t TEXT_MEAN = 402;
-constexpr int16_t TEXT_STDV = 499;
-constexpr int16_t TEXT_CV = 187;
-
 // WBC, RBC, HGB, HCT and PLT: the labels of the coefficients and the table headings.
-constexpr int16_t CalibratedLabels[CALIBRATION_PARAM_COUNT] = {892, 494, 353, 335, 444};
+constexpr int16_t CalibratedLabels[CALIBRATION_PARAM_COUNT] = {TEXT_WBC, TEXT_RBC, TEXT_HGB, TEXT_HCT, TEXT_PLT};
 
 constexpr std::size_t LOT_NAME_LENGTH = 10;
 constexpr std::size_t STAT_NAME_LENGTH = 6;
@@ -69,7 +50,7 @@ void WriteTitleBlock(std::vector<FieldDescriptor>& rows, int16_t title) {
     rows.push_back(Label(TEXT_BY, 2, 264, 40, PIXELS));
     rows.push_back(
         Value(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_TEXT, Instrument.Operator)}, "10s", 294, 40, PIXELS));
-    rows.push_back(Label(TEXT_SERIAL, 14, 264, 12, PIXELS));
+    rows.push_back(Label(TEXT_SERIAL_NUMBER, 14, 264, 12, PIXELS));
     rows.push_back(Value(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_STRING, PrintableSerial)}, "13s", 372, 12, PIXELS));
     rows.push_back(Label(TEXT_SOFT_VERSION, 12, 264, 26, PIXELS));
     rows.push_back(Value(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftVersion)}, "-10s", 372, 26, PIXELS));
@@ -80,13 +61,13 @@ void WriteTitleBlock(std::vector<FieldDescriptor>& rows, int16_t title) {
 std::vector<FieldDescriptor> MakeHeader() {
     std::vector<FieldDescriptor> rows;
     rows.push_back(IfSet(CaliStateFlag));
-    WriteTitleBlock(rows, TEXT_REPORT_TITLE);
+    WriteTitleBlock(rows, TEXT_CALIBRATION_REPORT);
     rows.push_back(EndIf());
     rows.push_back(IfSet(CaliStateFlag, true));
-    WriteTitleBlock(rows, TEXT_IN_PROGRESS_TITLE);
+    WriteTitleBlock(rows, TEXT_CALIBRATION_IN_PROGRESS);
     rows.push_back(EndIf());
 
-    rows.push_back(Label(TEXT_CAL_ON, 8, 4, 8, CELLS));
+    rows.push_back(Label(TEXT_CALIBRATED_ON, 8, 4, 8, CELLS));
     rows.push_back(
         Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_DATE, CalibrationRecord, Date)}, nullptr, 19, 8, CELLS));
     rows.push_back(Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TIME_SECONDS, CalibrationRecord, Date)}, nullptr,

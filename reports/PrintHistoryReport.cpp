@@ -12,6 +12,7 @@
 #include "reports/PageRows.h"
 #include "reports/PrintAnalyseReport.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -160,10 +161,11 @@ PegWindow* PrintHistoryReport::BuildPage(std::uint32_t page) {
         auto* table =
             new BaseSpreadEditor(rect, columns, sizeof(ArchiveEntry), count, first, 1, 0, 1, HISTORY_TABLE_OPTIONS);
         table->HideBackground();
-        table->SetTitleWide(TextByIdOrBase(735));
+        table->SetTitleWide(TextByIdOrBase(TEXT_SEQUENCE_NUMBER));
         pageWin->AddChild(table, false);
         table->SetFirstRowNumber(firstNumber);
-        table->Refresh(1, layout);
+        table->Renumber();
+        table->Refresh(0, layout);
         return table;
     };
     identityTable = makeTable(PegRectangle(4, top, pageWidth, top + 30 + (count + 1) * 12), HistoryIdentityColumns, 0);

@@ -152,7 +152,8 @@ PegWindow* PrintLogPages::BuildPage(std::uint32_t page) {
     table->HideBackground();
     pageWin->AddChild(table, true);
     table->SetFirstRowNumber(static_cast<int32_t>(request.firstLineNumber + (page - 1) * LOG_LINES_PER_PAGE));
-    table->Refresh(1, 1);
+    table->Renumber();
+    table->Refresh(0, 1);
 
     FormatPageFooter(page, pageCount);
     pageWin->AddChild(new Editor(&pageRect, PortraitFooterTable, nullptr, 0), true);

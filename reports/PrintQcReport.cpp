@@ -9,14 +9,9 @@
 #include "reports/PageFooter.h"
 #include "reports/PrintAnalyseReport.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
-
-constexpr int16_t TEXT_ASSIGNED = 830;
-constexpr int16_t TEXT_LIMIT = 394;
-constexpr int16_t TEXT_MEAN = 402;
-constexpr int16_t TEXT_STDV = 499;
-constexpr int16_t TEXT_CV = 187;
 
 constexpr uint32_t LOT_TABLE_OPTIONS = 0x30000;
 constexpr uint32_t RESULT_TABLE_OPTIONS = 0x630000;

@@ -12,22 +12,11 @@
 #include "reports/CalibrationReportRows.h"
 #include "reports/PrintAnalyseReport.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 using namespace report_rows;
 
 namespace {
-
-constexpr int16_t TEXT_REPORT_TITLE = 764;
-constexpr int16_t TEXT_PRINTED_ON = 690;
-constexpr int16_t TEXT_BY = 536;
-constexpr int16_t TEXT_SERIAL = 458;
-constexpr int16_t TEXT_SOFT_VERSION = 777;
-constexpr int16_t TEXT_STAT = 500;
-constexpr int16_t TEXT_DATE = 188;
-constexpr int16_t TEXT_HOUR = 756;
-constexpr int16_t TEXT_MEAN = 402;
-constexpr int16_t TEXT_STDV = 499;
-constexpr int16_t TEXT_CV = 187;
 
 // PCT and PDW, the last two columns, print only under RUO.
 constexpr unsigned FIRST_RUO_COLUMN = 16;
@@ -47,7 +36,7 @@ constexpr int ROW_HEIGHT = 12;
 std::vector<FieldDescriptor> MakeHeader() {
     std::vector<FieldDescriptor> rows;
     rows.push_back(Group(6, 1, 732, 51));
-    rows.push_back(Label(TEXT_REPORT_TITLE, 20, 18, 12, PIXELS));
+    rows.push_back(Label(TEXT_REPEATABILITY_REPORT, 20, 18, 12, PIXELS));
     rows.push_back(Label(TEXT_PRINTED_ON, 12, 18, 35, PIXELS));
     rows.push_back(Value(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_DATE, ClockCopy)}, nullptr, 108, 35, PIXELS));
     rows.push_back(
@@ -55,7 +44,7 @@ std::vector<FieldDescriptor> MakeHeader() {
     rows.push_back(Label(TEXT_BY, 2, 264, 35, PIXELS));
     rows.push_back(
         Value(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_TEXT, Instrument.Operator)}, "10s", 294, 35, PIXELS));
-    rows.push_back(Label(TEXT_SERIAL, 14, 544, 12, PIXELS));
+    rows.push_back(Label(TEXT_SERIAL_NUMBER, 14, 544, 12, PIXELS));
     rows.push_back(Value(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_STRING, PrintableSerial)}, "13s", 652, 12, PIXELS));
     rows.push_back(Label(TEXT_SOFT_VERSION, 12, 544, 26, PIXELS));
     rows.push_back(Value(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftVersion)}, "-10s", 652, 26, PIXELS));

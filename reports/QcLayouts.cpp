@@ -10,23 +10,9 @@
 #include "data/Globals.h"
 #include "data/QcRecords.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
-
-constexpr int16_t TEXT_QC_TITLE = 763;
-constexpr int16_t TEXT_LJ_TITLE = 761;
-constexpr int16_t TEXT_PRINTED_ON = 690;
-constexpr int16_t TEXT_BY = 536;
-constexpr int16_t TEXT_SERIAL = 458;
-constexpr int16_t TEXT_SOFT_VERSION = 777;
-constexpr int16_t TEXT_LOT = 373;
-constexpr int16_t TEXT_QC_LOT = 619;
-constexpr int16_t TEXT_LEVEL = 700;
-constexpr int16_t TEXT_EXPIRY = 757;
-constexpr int16_t TEXT_CREATED_ON = 564;
-constexpr int16_t TEXT_STAT = 500;
-constexpr int16_t TEXT_DATE = 188;
-constexpr int16_t TEXT_HOUR = 756;
 
 // Labels print in the multilingual font, values in its 8-pixel pages.
 constexpr uint8_t LABEL_FONT = 0;
@@ -109,7 +95,7 @@ void WriteCommonHeader(Rows& out, int16_t title) {
     out.push_back(AtPixels(Value({FIELD_AT(FIELD_TEXT, VALUE_TIME_SECONDS, ClockCopy)}, nullptr), 174, 35));
     out.push_back(Label(TEXT_BY, 264, 35, 5));
     out.push_back(AtPixels(Value({FIELD_AT(FIELD_TEXT, VALUE_TEXT, Instrument.Operator)}, "-10s"), 294, 35));
-    out.push_back(Label(TEXT_SERIAL, 544, 12, 18));
+    out.push_back(Label(TEXT_SERIAL_NUMBER, 544, 12, 18));
     out.push_back(AtPixels(Value({FIELD_AT(FIELD_TEXT, VALUE_TEXT, SetupData.InstrumentSerial)}, "13s"), 652, 12));
     out.push_back(Label(TEXT_SOFT_VERSION, 544, 26, 18));
     out.push_back(AtPixels(Value({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftVersion)}, "-10s"), 652, 26));
@@ -118,7 +104,7 @@ void WriteCommonHeader(Rows& out, int16_t title) {
 
 FieldDescriptor* MakeQcHeader() {
     Rows rows;
-    WriteCommonHeader(rows, TEXT_QC_TITLE);
+    WriteCommonHeader(rows, TEXT_QC_REPORT);
     rows.push_back(EndGroup());
     rows.push_back(
         AtPixels(Labelled({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, QcFile, Target.Lot)}, TEXT_LOT, "-15s"), 18, 52));
@@ -137,7 +123,7 @@ FieldDescriptor* MakeQcHeader() {
 
 FieldDescriptor* MakeLjHeader() {
     Rows rows;
-    WriteCommonHeader(rows, TEXT_LJ_TITLE);
+    WriteCommonHeader(rows, TEXT_LJ_REPORT);
     rows.push_back(
         AtPixels(Labelled({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, QcFile, Target.Lot)}, TEXT_QC_LOT, "15s"), 264, 12));
     rows.push_back(AtPixels(Labelled(LotLevel(), TEXT_LEVEL, "1s"), 372, 12));

@@ -7,6 +7,7 @@
 
 #include "data/Globals.h"
 #include "reports/AnalysisLayouts.h"
+#include "texts/TextIds.h"
 
 char16_t SetupPrintTexts[SETUP_PRINT_TEXT_COUNT][SETUP_PRINT_TEXT_SIZE] = {};
 char SetupPrintMacText[18] = {};
@@ -17,35 +18,9 @@ std::uint32_t SetupPrintAdjustValue = 0;
 
 namespace {
 
-// Texts of the page.
-constexpr int16_t T_SETUP_REPORT = 765, T_PRINTED_ON = 690, T_BY = 536, T_SERIAL = 458, T_SOFT_VERSION = 777;
-constexpr int16_t T_BOARD = 532, T_SETUP_VERSION = 737, T_FPGA = 591, T_LOADER = 613;
-constexpr int16_t T_LANGUAGE = 607, T_PRINTER = 691, T_UNITS = 770, T_START_SID = 741, T_CURRENT_SID = 562;
-constexpr int16_t T_COEFFICIENTS = 539, T_DELAY = 568, T_SHUT_DOWN_MN = 738, T_NEEDLE_UP = 645;
-constexpr int16_t T_CLEAN_FREQUENCY = 553, T_PRESSURE = 551, T_AUTOCLEAN = 513, T_AM_PM = 501;
-constexpr int16_t T_REAGENT_CHECKING = 552, T_DATE_FORMAT = 565;
-constexpr int16_t T_OPTIONS = 660, T_ALWAYS_ID = 601, T_ALWAYS_PID = 687, T_STARTUP_ALARMS = 511, T_RUO = 729;
-constexpr int16_t T_US_MODE = 776, T_ABSOLUTE_LMG = 611, T_QC_ALARMS = 510, T_BOLD = 533, T_OVER_RANGE = 29;
-constexpr int16_t T_DIL = 574, T_REJECT = 707, T_PANIC_HIGH = 667, T_PANIC_LOW = 668, T_LIMIT_HIGH = 609;
-constexpr int16_t T_LIMIT_LOW = 610, T_BAR_CODE = 545, T_PID = 443, T_ID = 354, T_SID = 497;
-constexpr int16_t T_FIFO = 662, T_REAL_TIME = 664;
-constexpr int16_t T_PRINT = 445, T_NORMAL_LIMITS = 655, T_PATHOLOGIES = 677, T_HEADER = 598, T_FLAGS = 509;
-constexpr int16_t T_COMMENTS = 557, T_CURVES = 561, T_PAPER_SIZE = 669, T_AUTO_PRINT = 661, T_ANALYSIS = 665;
-constexpr int16_t T_QC = 663, T_STARTUP = 666;
-constexpr int16_t T_TRANSMIT = 768, T_KORVEX_NUMBER = 736, T_HANDSHAKE = 597, T_COM_MODE = 638, T_FORMAT = 724;
-constexpr int16_t T_SERIAL_PARAM = 67, T_BAUDS = 722, T_PARITY = 726, T_STOP_BITS = 728, T_FLOW = 723;
-constexpr int16_t T_LENGTH = 725, T_8_BITS = 720;
-constexpr int16_t T_NET_PARAM = 66, T_HOST = 647, T_PROTOCOL = 651, T_ADDRESS = 646, T_PORT = 650;
-constexpr int16_t T_AUTOMATON = 652, T_MASK = 649, T_GATEWAY = 648, T_MAC = 621;
-constexpr int16_t T_TYPE = 769, T_PERCENT = 684, T_COUNT = 504;
-constexpr int16_t T_PROD_ADJUST = 147, T_TECHNICIAN = 174;
-constexpr int16_t T_DILUENT = 704, T_LYSE = 705, T_CLEANER = 703, T_WASTE = 180, T_LOT = 373, T_EXPIRY = 757;
-constexpr int16_t T_CAPACITY = 543, T_SLASH = 456, T_CYCLES = 75, T_RUNS = 544, T_STARTUP_COUNT = 744;
-constexpr int16_t T_SHUT_DOWN = 739;
-constexpr int16_t T_WBC = 892, T_RBC = 494, T_HGB = 353, T_HCT = 335, T_PLT = 444, T_MPV = 403, T_RDW = 496;
-
 // The coefficient labels in the order of the coefficient records.
-constexpr int16_t CoefficientLabels[COEFFICIENT_COUNT] = {T_WBC, T_RBC, T_HGB, T_HCT, T_PLT, T_MPV, T_RDW};
+constexpr int16_t CoefficientLabels[COEFFICIENT_COUNT] = {TEXT_WBC, TEXT_RBC, TEXT_HGB, TEXT_HCT,
+                                                          TEXT_PLT, TEXT_MPV, TEXT_RDW};
 
 #define AT(kindCode, typeCode, variable) \
     FieldDescriptor { FIELD_AT(kindCode, typeCode, variable) }
@@ -114,16 +89,16 @@ Rows HeaderRows() {
     return Rows{
         Group(6, 1, NO_TEXT, 462, 51, FLAG_PIXELS),
         EndGroup(),
-        Label(4, 2, T_SETUP_REPORT, 12),
-        Label(18, 40, T_PRINTED_ON, 12, FLAG_PIXELS),
+        Label(4, 2, TEXT_SETUP_REPORT, 12),
+        Label(18, 40, TEXT_PRINTED_ON, 12, FLAG_PIXELS),
         Put(AT(FIELD_TEXT, VALUE_DATE, ClockCopy), 108, 40, nullptr, 10, NO_TEXT, 0, FLAG_PIXELS),
         Put(AT(FIELD_TEXT, VALUE_TIME_SECONDS, ClockCopy), 174, 40, nullptr, 0, NO_TEXT, 0, FLAG_PIXELS),
-        Label(264, 40, T_BY, 2, FLAG_PIXELS),
+        Label(264, 40, TEXT_BY, 2, FLAG_PIXELS),
         Put(BIND(FIELD_TEXT, VALUE_TEXT, SetupVersionTexts, operatorName), 294, 40, nullptr, 10, NO_TEXT, 0,
             FLAG_PIXELS),
-        Label(264, 12, T_SERIAL, 14, FLAG_PIXELS),
+        Label(264, 12, TEXT_SERIAL_NUMBER, 14, FLAG_PIXELS),
         Put(AT(FIELD_TEXT, VALUE_TEXT, SetupData.InstrumentSerial), 372, 12, nullptr, 13, NO_TEXT, 0, FLAG_PIXELS),
-        Label(264, 26, T_SOFT_VERSION, 12, FLAG_PIXELS),
+        Label(264, 26, TEXT_SOFT_VERSION, 12, FLAG_PIXELS),
         Put(AT(FIELD_TEXT, VALUE_STRING, SoftVersion), 372, 26, nullptr, 6, NO_TEXT, 0, FLAG_PIXELS),
         Put(AT(FIELD_TEXT, VALUE_STRING, SoftRelease), 408, 26, nullptr, 7, NO_TEXT, 0, FLAG_PIXELS),
         End(1, 1, 40, 7),
@@ -132,25 +107,25 @@ Rows HeaderRows() {
 
 Rows VersionsRows() {
     return Rows{
-        Put(BIND(FIELD_TEXT, VALUE_STRING, SetupVersionTexts, softVersion), 3, 8, "7s", 0, T_SOFT_VERSION, 13),
+        Put(BIND(FIELD_TEXT, VALUE_STRING, SetupVersionTexts, softVersion), 3, 8, "7s", 0, TEXT_SOFT_VERSION, 13),
         // The release starts one cell after the widest soft version, so it never covers its last letter.
         Put(BIND(FIELD_TEXT, VALUE_STRING, SetupVersionTexts, release), 24, 8, "5s"),
-        Put(AT(FIELD_TEXT, VALUE_STRING, SetupData.BoardNumber), 57, 8, "10s", 0, T_BOARD, 10),
-        Put(BIND(FIELD_TEXT, VALUE_STRING, SetupVersionTexts, setupVersion), 3, 10, "8s", 0, T_SETUP_VERSION, 13),
-        Put(BIND(FIELD_TEXT, VALUE_STRING, SetupVersionTexts, fpgaVersion), 32, 10, "5s", 0, T_FPGA, 14),
-        Put(BIND(FIELD_TEXT, VALUE_STRING, SetupVersionTexts, loaderVersion), 57, 10, "5s", 0, T_LOADER, 7),
+        Put(AT(FIELD_TEXT, VALUE_STRING, SetupData.BoardNumber), 57, 8, "10s", 0, TEXT_BOARD, 10),
+        Put(BIND(FIELD_TEXT, VALUE_STRING, SetupVersionTexts, setupVersion), 3, 10, "8s", 0, TEXT_SETUP_VERSION, 13),
+        Put(BIND(FIELD_TEXT, VALUE_STRING, SetupVersionTexts, fpgaVersion), 32, 10, "5s", 0, TEXT_FPGA, 14),
+        Put(BIND(FIELD_TEXT, VALUE_STRING, SetupVersionTexts, loaderVersion), 57, 10, "5s", 0, TEXT_LOADER, 7),
         End(1, 8, 39, 5),
     };
 }
 
 Rows GeneralRows() {
     Rows rows{
-        Put(TextRow(1), 5, 13, nullptr, 14, T_LANGUAGE, 9),
-        Put(TextRow(2), 30, 13, nullptr, 10, T_PRINTER, 12),
-        Put(TextRow(3), 53, 13, nullptr, 8, T_UNITS, 6),
-        Put(AT(FIELD_TEXT, VALUE_INT32, SetupData.Autom.StartDaySid), 5, 15, "-9d", 0, T_START_SID, 14),
-        Put(AT(FIELD_TEXT, VALUE_INT32, Instrument.CurrentSid), 40, 15, "-9d", 0, T_CURRENT_SID, 12),
-        Label(5, 18, T_COEFFICIENTS, 14),
+        Put(TextRow(1), 5, 13, nullptr, 14, TEXT_LANGUAGE, 9),
+        Put(TextRow(2), 30, 13, nullptr, 10, TEXT_PRINTER, 12),
+        Put(TextRow(3), 53, 13, nullptr, 8, TEXT_UNITS, 6),
+        Put(AT(FIELD_TEXT, VALUE_INT32, SetupData.Autom.StartDaySid), 5, 15, "-9d", 0, TEXT_START_SID, 14),
+        Put(AT(FIELD_TEXT, VALUE_INT32, Instrument.CurrentSid), 40, 15, "-9d", 0, TEXT_CURRENT_SID, 12),
+        Label(5, 18, TEXT_COEFFICIENTS, 14),
     };
     for (std::size_t i = 0; i < COEFFICIENT_COUNT; ++i) {
         auto x = static_cast<uint16_t>(5 + 12 * (i % 5));
@@ -164,16 +139,16 @@ Rows GeneralRows() {
 
 Rows AutomRows() {
     return Rows{
-        Group(4, 22, T_DELAY, 75, 4),
-        Put(AT(FIELD_TEXT, VALUE_UINT16, SetupData.Autom.ShutDownMinutes), 5, 24, "3d", 0, T_SHUT_DOWN_MN, 14),
-        Put(AT(FIELD_TEXT, VALUE_UINT16, SetupData.Autom.NeedleUpMinutes), 42, 24, "2d", 0, T_NEEDLE_UP, 14),
-        Put(AT(FIELD_TEXT, VALUE_UINT16, SetupData.Autom.CleanFrequency), 5, 26, "4d", 0, T_CLEAN_FREQUENCY, 24),
+        Group(4, 22, TEXT_DELAY, 75, 4),
+        Put(AT(FIELD_TEXT, VALUE_UINT16, SetupData.Autom.ShutDownMinutes), 5, 24, "3d", 0, TEXT_SHUT_DOWN_MN, 14),
+        Put(AT(FIELD_TEXT, VALUE_UINT16, SetupData.Autom.NeedleUpMinutes), 42, 24, "2d", 0, TEXT_NEEDLE_UP, 14),
+        Put(AT(FIELD_TEXT, VALUE_UINT16, SetupData.Autom.CleanFrequency), 5, 26, "4d", 0, TEXT_CLEAN_FREQUENCY, 24),
         EndGroup(),
-        Box(AT(FIELD_CHECK, VALUE_NONE, SetupData.PressureChecking), 5, 28, T_PRESSURE),
-        Box(AT(FIELD_CHECK, VALUE_NONE, SetupData.Autom.ValidAutoclean), 30, 28, T_AUTOCLEAN),
-        Box(AT(FIELD_CHECK, VALUE_NONE, SetupData.AmPmMode), 56, 28, T_AM_PM),
-        Box(AT(FIELD_CHECK, VALUE_NONE, SetupData.Autom.ReagentChecking), 5, 31, T_REAGENT_CHECKING),
-        Put(TextRow(1), 5, 30, nullptr, 8, T_DATE_FORMAT, 11),
+        Box(AT(FIELD_CHECK, VALUE_NONE, SetupData.PressureChecking), 5, 28, TEXT_PRESSURE),
+        Box(AT(FIELD_CHECK, VALUE_NONE, SetupData.Autom.ValidAutoclean), 30, 28, TEXT_VALID_AUTOCLEAN),
+        Box(AT(FIELD_CHECK, VALUE_NONE, SetupData.AmPmMode), 56, 28, TEXT_AM_PM),
+        Box(AT(FIELD_CHECK, VALUE_NONE, SetupData.Autom.ReagentChecking), 5, 31, TEXT_REAGENT_CHECKING),
+        Put(TextRow(1), 5, 30, nullptr, 8, TEXT_DATE_FORMAT, 11),
         End(1, 24, 39, 32),
     };
 }
@@ -181,28 +156,28 @@ Rows AutomRows() {
 Rows IdentRows() {
     SetupIdent& ident = SetupData.Ident;
     return Rows{
-        Group(4, 33, T_OPTIONS, 38, 11),
-        Box(AT(FIELD_CHECK, VALUE_NONE, ident.AlwaysId), 5, 35, T_ALWAYS_ID),
-        Box(AT(FIELD_CHECK, VALUE_NONE, ident.AlwaysPid), 5, 37, T_ALWAYS_PID),
-        Box(AT(FIELD_CHECK, VALUE_NONE, ident.StartupAlarms), 5, 39, T_STARTUP_ALARMS),
-        Box(AT(FIELD_CHECK, VALUE_NONE, ident.Ruo), 23, 35, T_RUO),
-        Box(AT(FIELD_CHECK, VALUE_NONE, ident.UsMode), 23, 37, T_US_MODE),
-        Box(AT(FIELD_CHECK, VALUE_NONE, ident.AbsoluteLmg), 23, 39, T_ABSOLUTE_LMG),
-        Box(AT(FIELD_CHECK, VALUE_NONE, ident.QcAlarms), 23, 41, T_QC_ALARMS),
+        Group(4, 33, TEXT_OPTIONS, 38, 11),
+        Box(AT(FIELD_CHECK, VALUE_NONE, ident.AlwaysId), 5, 35, TEXT_ALWAYS_ID),
+        Box(AT(FIELD_CHECK, VALUE_NONE, ident.AlwaysPid), 5, 37, TEXT_ALWAYS_PID),
+        Box(AT(FIELD_CHECK, VALUE_NONE, ident.StartupAlarms), 5, 39, TEXT_STARTUP_ALARMS),
+        Box(AT(FIELD_CHECK, VALUE_NONE, ident.Ruo), 23, 35, TEXT_RUO),
+        Box(AT(FIELD_CHECK, VALUE_NONE, ident.UsMode), 23, 37, TEXT_US_MODE),
+        Box(AT(FIELD_CHECK, VALUE_NONE, ident.AbsoluteLmg), 23, 39, TEXT_ABSOLUTE_LMG),
+        Box(AT(FIELD_CHECK, VALUE_NONE, ident.QcAlarms), 23, 41, TEXT_QC_ALARMS),
         EndGroup(),
-        Group(44, 33, T_BOLD, 35, 11),
-        Box(AT(FIELD_CHECK, VALUE_NONE, ident.BoldDisplay[BOLD_OVER_RANGE]), 45, 35, T_OVER_RANGE),
-        Box(AT(FIELD_CHECK, VALUE_NONE, ident.BoldDisplay[BOLD_DIL]), 62, 35, T_DIL),
-        Box(AT(FIELD_CHECK, VALUE_NONE, ident.BoldDisplay[BOLD_REJECT]), 45, 37, T_REJECT),
-        Box(AT(FIELD_CHECK, VALUE_NONE, ident.BoldDisplay[BOLD_PANIC_HIGH]), 45, 39, T_PANIC_HIGH),
-        Box(AT(FIELD_CHECK, VALUE_NONE, ident.BoldDisplay[BOLD_PANIC_LOW]), 62, 39, T_PANIC_LOW),
-        Box(AT(FIELD_CHECK, VALUE_NONE, ident.BoldDisplay[BOLD_LIMIT_HIGH]), 45, 41, T_LIMIT_HIGH),
-        Box(AT(FIELD_CHECK, VALUE_NONE, ident.BoldDisplay[BOLD_LIMIT_LOW]), 62, 41, T_LIMIT_LOW),
+        Group(44, 33, TEXT_BOLD, 35, 11),
+        Box(AT(FIELD_CHECK, VALUE_NONE, ident.BoldDisplay[BOLD_OVER_RANGE]), 45, 35, TEXT_OVER_RANGE),
+        Box(AT(FIELD_CHECK, VALUE_NONE, ident.BoldDisplay[BOLD_DIL]), 62, 35, TEXT_DIL),
+        Box(AT(FIELD_CHECK, VALUE_NONE, ident.BoldDisplay[BOLD_REJECT]), 45, 37, TEXT_REJECT),
+        Box(AT(FIELD_CHECK, VALUE_NONE, ident.BoldDisplay[BOLD_PANIC_HIGH]), 45, 39, TEXT_PANIC_HIGH),
+        Box(AT(FIELD_CHECK, VALUE_NONE, ident.BoldDisplay[BOLD_PANIC_LOW]), 62, 39, TEXT_PANIC_LOW),
+        Box(AT(FIELD_CHECK, VALUE_NONE, ident.BoldDisplay[BOLD_LIMIT_HIGH]), 45, 41, TEXT_LIMIT_HIGH),
+        Box(AT(FIELD_CHECK, VALUE_NONE, ident.BoldDisplay[BOLD_LIMIT_LOW]), 62, 41, TEXT_LIMIT_LOW),
         EndGroup(),
-        Group(4, 45, T_BAR_CODE, 38, 4),
-        Box(AT(FIELD_RADIO, VALUE_NONE, SetupData.BarCodePid), 5, 47, T_PID),
-        Box(AT(FIELD_RADIO, VALUE_NONE, SetupData.BarCodeId), 18, 47, T_ID),
-        Box(AT(FIELD_RADIO, VALUE_NONE, SetupData.BarCodeSid), 31, 47, T_SID),
+        Group(4, 45, TEXT_BAR_CODE, 38, 4),
+        Box(AT(FIELD_RADIO, VALUE_NONE, SetupData.BarCodePid), 5, 47, TEXT_PID),
+        Box(AT(FIELD_RADIO, VALUE_NONE, SetupData.BarCodeId), 18, 47, TEXT_ID),
+        Box(AT(FIELD_RADIO, VALUE_NONE, SetupData.BarCodeSid), 31, 47, TEXT_SID),
         EndGroup(),
         End(1, 36, 79, 32),
     };
@@ -210,8 +185,8 @@ Rows IdentRows() {
 
 Rows StorageRows() {
     return Rows{
-        Box(AT(FIELD_CHECK, VALUE_NONE, SetupData.FifoMode), 45, 46, T_FIFO),
-        Box(AT(FIELD_CHECK, VALUE_NONE, SetupData.RealTimeRunsSave), 45, 48, T_REAL_TIME),
+        Box(AT(FIELD_CHECK, VALUE_NONE, SetupData.FifoMode), 45, 46, TEXT_FIFO),
+        Box(AT(FIELD_CHECK, VALUE_NONE, SetupData.RealTimeRunsSave), 45, 48, TEXT_REAL_TIME),
         End(45, 45, 35, 4),
     };
 }
@@ -219,22 +194,22 @@ Rows StorageRows() {
 Rows PrinterRows() {
     SetupPrinter& printer = SetupData.Printer;
     return Rows{
-        Group(4, 50, T_PRINT, 38, 13),
-        Box(AT(FIELD_CHECK, VALUE_NONE, printer.Content[PRINT_NORMAL_LIMITS]), 5, 52, T_NORMAL_LIMITS),
-        Box(AT(FIELD_CHECK, VALUE_NONE, printer.Content[PRINT_PATHOLOGIES]), 24, 52, T_PATHOLOGIES),
-        Box(AT(FIELD_CHECK, VALUE_NONE, printer.Content[PRINT_HEADER]), 5, 54, T_HEADER),
-        Box(AT(FIELD_CHECK, VALUE_NONE, printer.Content[PRINT_FLAGS]), 24, 54, T_FLAGS),
-        Box(AT(FIELD_CHECK, VALUE_NONE, printer.Content[PRINT_COMMENTS]), 5, 56, T_COMMENTS),
-        Box(AT(FIELD_CHECK, VALUE_NONE, printer.Content[PRINT_CURVES]), 24, 56, T_CURVES),
-        Box(AT(FIELD_CHECK, VALUE_NONE, printer.Content[PRINT_UNITS]), 5, 58, T_UNITS),
-        Put(TextRow(1), 5, 60, nullptr, 14, T_PAPER_SIZE, 16),
+        Group(4, 50, TEXT_PRINT_HEADING, 38, 13),
+        Box(AT(FIELD_CHECK, VALUE_NONE, printer.Content[PRINT_NORMAL_LIMITS]), 5, 52, TEXT_NORMAL_LIMITS),
+        Box(AT(FIELD_CHECK, VALUE_NONE, printer.Content[PRINT_PATHOLOGIES]), 24, 52, TEXT_PATHOLOGIES),
+        Box(AT(FIELD_CHECK, VALUE_NONE, printer.Content[PRINT_HEADER]), 5, 54, TEXT_HEADER),
+        Box(AT(FIELD_CHECK, VALUE_NONE, printer.Content[PRINT_FLAGS]), 24, 54, TEXT_FLAGS),
+        Box(AT(FIELD_CHECK, VALUE_NONE, printer.Content[PRINT_COMMENTS]), 5, 56, TEXT_COMMENTS),
+        Box(AT(FIELD_CHECK, VALUE_NONE, printer.Content[PRINT_CURVES]), 24, 56, TEXT_CURVES),
+        Box(AT(FIELD_CHECK, VALUE_NONE, printer.Content[PRINT_UNITS]), 5, 58, TEXT_UNITS),
+        Put(TextRow(1), 5, 60, nullptr, 14, TEXT_PAPER_SIZE, 16),
         EndGroup(),
-        Group(44, 50, T_AUTO_PRINT, 35, 7),
-        Box(AT(FIELD_CHECK, VALUE_NONE, printer.AutoPrint[AUTO_PRINT_ANALYSIS]), 45, 52, T_ANALYSIS),
-        Box(AT(FIELD_CHECK, VALUE_NONE, printer.AutoPrint[AUTO_PRINT_QC]), 64, 52, T_QC),
-        Box(AT(FIELD_CHECK, VALUE_NONE, printer.AutoPrint[AUTO_PRINT_STARTUP]), 45, 54, T_STARTUP),
+        Group(44, 50, TEXT_AUTO_PRINT, 35, 7),
+        Box(AT(FIELD_CHECK, VALUE_NONE, printer.AutoPrint[AUTO_PRINT_ANALYSIS]), 45, 52, TEXT_ANALYSIS),
+        Box(AT(FIELD_CHECK, VALUE_NONE, printer.AutoPrint[AUTO_PRINT_QC]), 64, 52, TEXT_QC),
+        Box(AT(FIELD_CHECK, VALUE_NONE, printer.AutoPrint[AUTO_PRINT_STARTUP]), 45, 54, TEXT_STARTUP),
         EndGroup(),
-        Label(44, 57, T_HEADER, 6),
+        Label(44, 57, TEXT_HEADER, 6),
         Put(AT(FIELD_EDIT, VALUE_TEXT, printer.HeaderLine1), 44, 59, "80s", 35),
         Put(AT(FIELD_EDIT, VALUE_TEXT, printer.HeaderLine2), 44, 61, "80s", 35),
         End(1, 55, 79, 32),
@@ -244,20 +219,20 @@ Rows PrinterRows() {
 Rows TransmitRows() {
     SetupConnex& connex = SetupData.Connex;
     return Rows{
-        Group(4, 64, T_TRANSMIT, 75, 27),
-        Put(AT(FIELD_TEXT, VALUE_UINT8, connex.InstrumentNumber), 5, 67, "02d", 0, T_KORVEX_NUMBER, 14),
-        Put(AT(FIELD_TEXT, VALUE_UINT16, connex.DelayMs), 5, 69, "5d", 0, T_DELAY, 14),
-        Box(AT(FIELD_CHECK, VALUE_NONE, connex.Handshake), 5, 71, T_HANDSHAKE),
-        Put(TextRow(6), 5, 73, nullptr, 11, T_COM_MODE, 9),
-        Put(TextRow(1), 5, 75, nullptr, 4, T_FORMAT, 9),
+        Group(4, 64, TEXT_TRANSMIT, 75, 27),
+        Put(AT(FIELD_TEXT, VALUE_UINT8, connex.InstrumentNumber), 5, 67, "02d", 0, TEXT_KORVEX_NUMBER, 14),
+        Put(AT(FIELD_TEXT, VALUE_UINT16, connex.DelayMs), 5, 69, "5d", 0, TEXT_DELAY, 14),
+        Box(AT(FIELD_CHECK, VALUE_NONE, connex.Handshake), 5, 71, TEXT_HANDSHAKE),
+        Put(TextRow(6), 5, 73, nullptr, 11, TEXT_COM_MODE, 9),
+        Put(TextRow(1), 5, 75, nullptr, 4, TEXT_FORMAT, 9),
         EndGroup(),
-        Group(6, 77, T_SERIAL_PARAM, 28, 12),
-        Put(TextRow(2), 7, 79, nullptr, 6, T_BAUDS, 12),
-        Put(TextRow(3), 7, 81, nullptr, 6, T_PARITY, 12),
-        Put(TextRow(4), 7, 83, nullptr, 6, T_STOP_BITS, 12),
-        Put(TextRow(5), 7, 85, nullptr, 8, T_FLOW, 12),
-        Label(7, 87, T_LENGTH, 6),
-        Label(20, 87, T_8_BITS, 6),
+        Group(6, 77, TEXT_SERIAL_PARAM, 28, 12),
+        Put(TextRow(2), 7, 79, nullptr, 6, TEXT_BAUDS, 12),
+        Put(TextRow(3), 7, 81, nullptr, 6, TEXT_PARITY, 12),
+        Put(TextRow(4), 7, 83, nullptr, 6, TEXT_STOP_BITS, 12),
+        Put(TextRow(5), 7, 85, nullptr, 8, TEXT_FLOW, 12),
+        Label(7, 87, TEXT_LENGTH, 6),
+        Label(20, 87, TEXT_8_BITS, 6),
         EndGroup(),
         End(),
     };
@@ -266,19 +241,19 @@ Rows TransmitRows() {
 Rows NetworkRows() {
     SetupNet& net = SetupData.Net;
     return Rows{
-        Group(36, 67, T_NET_PARAM, 39, 20),
+        Group(36, 67, TEXT_NET_PARAM, 39, 20),
         EndGroup(),
-        Group(36, 69, T_HOST, 39, 9),
-        Put(TextRow(1), 38, 71, nullptr, 6, T_PROTOCOL, 15),
-        Put(AT(FIELD_TEXT, VALUE_STRING, net.HostAddress), 38, 73, "-15s", 0, T_ADDRESS, 15),
-        Put(AT(FIELD_TEXT, VALUE_UINT16, net.HostPort), 38, 75, "6d", 0, T_PORT, 15),
+        Group(36, 69, TEXT_HOST, 39, 9),
+        Put(TextRow(1), 38, 71, nullptr, 6, TEXT_PROTOCOL, 15),
+        Put(AT(FIELD_TEXT, VALUE_STRING, net.HostAddress), 38, 73, "-15s", 0, TEXT_ADDRESS, 15),
+        Put(AT(FIELD_TEXT, VALUE_UINT16, net.HostPort), 38, 75, "6d", 0, TEXT_PORT, 15),
         EndGroup(),
-        Group(36, 77, T_AUTOMATON, 39, 12),
-        Put(AT(FIELD_TEXT, VALUE_STRING, net.AutomatonAddress), 38, 79, "-15s", 0, T_ADDRESS, 15),
-        Put(AT(FIELD_TEXT, VALUE_STRING, net.Mask), 38, 81, "-15s", 0, T_MASK, 15),
-        Put(AT(FIELD_TEXT, VALUE_STRING, net.Gateway), 38, 83, "-15s", 0, T_GATEWAY, 15),
-        Put(AT(FIELD_TEXT, VALUE_STRING, SetupPrintMacText), 38, 85, "17s", 0, T_MAC, 15),
-        Put(AT(FIELD_TEXT, VALUE_INT32, SetupPrintPort), 38, 87, "6d", 0, T_PORT, 15),
+        Group(36, 77, TEXT_AUTOMATON, 39, 12),
+        Put(AT(FIELD_TEXT, VALUE_STRING, net.AutomatonAddress), 38, 79, "-15s", 0, TEXT_ADDRESS, 15),
+        Put(AT(FIELD_TEXT, VALUE_STRING, net.Mask), 38, 81, "-15s", 0, TEXT_MASK, 15),
+        Put(AT(FIELD_TEXT, VALUE_STRING, net.Gateway), 38, 83, "-15s", 0, TEXT_GATEWAY, 15),
+        Put(AT(FIELD_TEXT, VALUE_STRING, SetupPrintMacText), 38, 85, "17s", 0, TEXT_MAC, 15),
+        Put(AT(FIELD_TEXT, VALUE_INT32, SetupPrintPort), 38, 87, "6d", 0, TEXT_PORT, 15),
         EndGroup(),
         End(),
     };
@@ -286,7 +261,7 @@ Rows NetworkRows() {
 
 Rows LimitsRows() {
     Rows rows{
-        Put(TextRow(1), 30, 9, nullptr, 10, T_TYPE, 7),
+        Put(TextRow(1), 30, 9, nullptr, 10, TEXT_TYPE, 7),
         Label(13, 11, 834, 1),
         Label(21, 11, 832, 1),
         Label(29, 11, 831, 1),
@@ -316,7 +291,7 @@ Rows LimitsRows() {
 
 Rows AlarmsRows() {
     static constexpr int16_t labels[DISTRIBUTION_ALARM_COUNT] = {11, 12, 13, 14, 15, 21, 22, 16, 17, 18};
-    Rows rows{Label(53, 11, T_PERCENT, 1), Label(61, 11, T_COUNT, 1)};
+    Rows rows{Label(53, 11, TEXT_PERCENT, 1), Label(61, 11, TEXT_COUNT, 1)};
     const std::size_t block = offsetof(TypeProfile, Alarms);
     for (std::size_t i = 0; i < DISTRIBUTION_ALARM_COUNT; ++i) {
         auto y = static_cast<uint16_t>(12 + 2 * i);
@@ -339,7 +314,7 @@ FieldDescriptor Threshold(unsigned channel, uint16_t x, uint16_t y, int16_t labe
 
 Rows ThresholdsRows() {
     return Rows{
-        Group(4, 50, T_WBC, 36, 8),
+        Group(4, 50, TEXT_WBC, 36, 8),
         Threshold(THRESHOLD_M1, 5, 52, 844, 2),
         Threshold(THRESHOLD_CL1, 12, 52, 835, 3),
         Threshold(THRESHOLD_CL1_2, 20, 52, 836, 5),
@@ -349,11 +324,11 @@ Rows ThresholdsRows() {
         Threshold(THRESHOLD_CL2_3, 30, 54, 840, 5),
         Threshold(THRESHOLD_CL5, 20, 56, 843, 5),
         EndGroup(),
-        Group(4, 60, T_RBC, 36, 6),
+        Group(4, 60, TEXT_RBC, 36, 6),
         Threshold(THRESHOLD_CR1, 5, 62, 851, 3),
         Threshold(THRESHOLD_CR2, 5, 64, 852, 3),
         EndGroup(),
-        Group(42, 50, T_PLT, 36, 10),
+        Group(42, 50, TEXT_PLT, 36, 10),
         Threshold(THRESHOLD_P, 43, 52, 846, 3),
         Threshold(THRESHOLD_CP1, 43, 54, 847, 3),
         Threshold(THRESHOLD_CP2, 43, 56, 848, 3),
@@ -365,7 +340,7 @@ Rows ThresholdsRows() {
 }
 
 Rows ProdAdjustRows() {
-    Rows rows{Group(5, 72, T_PROD_ADJUST, 28, 9)};
+    Rows rows{Group(5, 72, TEXT_PROD_ADJUST, 28, 9)};
     for (std::size_t i = 0; i < 3; ++i) {
         auto y = static_cast<uint16_t>(74 + 2 * i);
         rows.push_back(Put(AT(FIELD_TEXT, VALUE_FLOAT, SetupData.LatexValues[i]), 7, y, "5.3f"));
@@ -377,7 +352,7 @@ Rows ProdAdjustRows() {
 }
 
 Rows CorrectionRows() {
-    Rows rows{Label(5, 67, T_COEFFICIENTS, 14)};
+    Rows rows{Label(5, 67, TEXT_COEFFICIENTS, 14)};
     for (std::size_t i = 0; i < COEFFICIENT_COUNT; ++i) {
         auto x = static_cast<uint16_t>(5 + 12 * (i % 5));
         auto y = static_cast<uint16_t>(69 + i / 5);
@@ -396,7 +371,7 @@ FieldDescriptor Counting(std::int32_t& value, uint16_t x, uint16_t y) {
 Rows TechnicianRows() {
     SetupCountingBlock& c = SetupPrintCounting;
     return Rows{
-        Group(4, 82, T_TECHNICIAN, 60, 8),
+        Group(4, 82, TEXT_TECHNICIAN, 60, 8),
         Counting(c.wbcGain, 5, 84),
         Counting(c.wbcThreshold, 15, 84),
         Counting(c.wbcLowWidth, 25, 84),
@@ -420,7 +395,7 @@ Rows TechnicianRows() {
 }
 
 Rows ReagentsRows() {
-    static constexpr int16_t names[REAGENT_COUNT] = {T_DILUENT, T_LYSE, T_CLEANER, T_WASTE};
+    static constexpr int16_t names[REAGENT_COUNT] = {TEXT_DILUENT, TEXT_LYSE, TEXT_CLEANER, TEXT_WASTE};
     Rows rows;
     for (std::size_t i = 0; i < REAGENT_COUNT; ++i) {
         auto top = static_cast<uint16_t>(10 + 7 * i);
@@ -428,13 +403,13 @@ Rows ReagentsRows() {
         rows.push_back(Group(4, top, names[i], 75, 6));
         if (i + 1 < REAGENT_COUNT) {
             rows.push_back(
-                Put(AT(FIELD_TEXT, VALUE_TEXT, reagent.Lot), 5, static_cast<uint16_t>(top + 2), "10s", 0, T_LOT, 3));
+                Put(AT(FIELD_TEXT, VALUE_TEXT, reagent.Lot), 5, static_cast<uint16_t>(top + 2), "10s", 0, TEXT_LOT, 3));
             rows.push_back(Put(AT(FIELD_TEXT, VALUE_DATE, reagent.Expiry), 35, static_cast<uint16_t>(top + 2), "11s", 0,
-                               T_EXPIRY, 6));
+                               TEXT_EXPIRY, 6));
         }
         auto line = static_cast<uint16_t>(top + 4);
-        rows.push_back(Put(AT(FIELD_TEXT, VALUE_FLOAT, ReagentLevels[i]), 5, line, "7.1f", 0, T_CAPACITY, 14));
-        rows.push_back(Put(AT(FIELD_TEXT, VALUE_FLOAT, reagent.Capacity), 30, line, "7.1f", 0, T_SLASH, 1));
+        rows.push_back(Put(AT(FIELD_TEXT, VALUE_FLOAT, ReagentLevels[i]), 5, line, "7.1f", 0, TEXT_CAPACITY, 14));
+        rows.push_back(Put(AT(FIELD_TEXT, VALUE_FLOAT, reagent.Capacity), 30, line, "7.1f", 0, TEXT_SLASH, 1));
         rows.push_back(EndGroup());
     }
     rows.push_back(End(1, 10, 79, 33));
@@ -443,10 +418,10 @@ Rows ReagentsRows() {
 
 Rows CycleCountersRows() {
     return Rows{
-        Group(4, 38, T_CYCLES, 75, 6),
-        Put(AT(FIELD_TEXT, VALUE_UINT16, Instrument.Runs), 5, 40, "-5d", 0, T_RUNS, 14),
-        Put(AT(FIELD_TEXT, VALUE_UINT16, Instrument.Startup), 30, 40, "-5d", 0, T_STARTUP_COUNT, 14),
-        Put(AT(FIELD_TEXT, VALUE_UINT16, Instrument.ShutDown), 50, 40, "-5d", 0, T_SHUT_DOWN, 14),
+        Group(4, 38, TEXT_CYCLES_COUNTER, 75, 6),
+        Put(AT(FIELD_TEXT, VALUE_UINT16, Instrument.Runs), 5, 40, "-5d", 0, TEXT_RUNS, 14),
+        Put(AT(FIELD_TEXT, VALUE_UINT16, Instrument.Startup), 30, 40, "-5d", 0, TEXT_STARTUP_COUNT, 14),
+        Put(AT(FIELD_TEXT, VALUE_UINT16, Instrument.ShutDown), 50, 40, "-5d", 0, TEXT_SHUT_DOWN, 14),
         EndGroup(),
         End(1, 38, 79, 32),
     };

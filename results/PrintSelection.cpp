@@ -6,7 +6,6 @@
 #include "texts/Languages.h"
 
 namespace {
-constexpr int16_t TEXT_NOT_COHERENT = 584;
 constexpr int16_t TEXT_TO = 766;
 }  // namespace
 

@@ -8,20 +8,12 @@
 #include "kit/PegMessageRecord.h"
 #include "results/WinAnalyse.h"
 #include "ids/ProgramIds.h"
+#include "texts/TextIds.h"
 
 const char16_t* AnalysisTypeList[BLOOD_TYPE_COUNT + 1] = {};
 uint8_t AnalysisTypeIndex = 0;
 
 namespace {
-
-constexpr int16_t TEXT_ID = 354;
-constexpr int16_t TEXT_PID = 443;
-constexpr int16_t TEXT_SID = 497;
-constexpr int16_t TEXT_TYPE = 769;
-constexpr int16_t TEXT_KEYBOARD = 372;
-constexpr int16_t TEXT_PRINT = 140;
-constexpr int16_t TEXT_SEND = 165;
-constexpr int16_t TEXT_EXIT = 97;
 
 // The identity, parameter and alarm lines show in the 8-pixel pages of the multilingual font:
 // the taller pages of the font itself would overlap on the 8-pixel lines of the alarm box.

@@ -61,12 +61,10 @@ WinDayList::WinDayList(uint8_t source, uint8_t day, uint8_t month, uint8_t year)
     monthTable_ = new BaseSpreadEditor(MonthRect, MonthColumns, sizeof(DayEntry), static_cast<int32_t>(months_.size()),
                                        months_.data(), 1, 1, 1, 0);
     monthTable_->SetTitleWide(TextById(TEXT_YEAR));
-    monthTable_->RequestScrollToEnd();
     AddChild(monthTable_, false);
     dayTable_ = new BaseSpreadEditor(DayRect, DayColumns, sizeof(DayEntry), static_cast<int32_t>(days_.size()),
                                      days_.data(), 1, 1, 1, 0);
     dayTable_->SetTitleWide(TextById(TEXT_DAY));
-    dayTable_->RequestScrollToEnd();
     AddChild(dayTable_, false);
 
     form_ = new Editor(&FormRect, DayListForm, days_.empty() ? nullptr : &days_[static_cast<size_t>(selectedDay_)], 1);

@@ -15,3 +15,5 @@ korvex_install_missing() {
 
 KORVEX_BUILD_PACKAGES=(cmake ninja-build g++ libsdl2-dev)
 KORVEX_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool clang-format)
+# clang and its runtime with libFuzzer, for scripts/fuzz.sh only.
+KORVEX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -18,6 +18,7 @@
 #include "forms/dialogs/WinProgressBar.h"
 #include "forms/dialogs/WinTools.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 NavigWin* NavigationBar = nullptr;
 
@@ -27,31 +28,8 @@ constexpr uint16_t CLOCK_BUTTON_ID = 1;
 constexpr uint16_t TOOLS_BUTTON_ID = 2;
 constexpr uint32_t CLOCK_BUTTON_STYLE = 0x4001;
 
-constexpr int16_t TEXT_CONTRAST = 68;
-constexpr int16_t TEXT_EXIT = 97;
-constexpr int16_t TEXT_MENU = 102;
-constexpr int16_t TEXT_PREVIOUS = 125;
-constexpr int16_t TEXT_NO = 128;
-constexpr int16_t TEXT_OK = 130;
-constexpr int16_t TEXT_TOOLS = 176;
-constexpr int16_t TEXT_YES = 182;
-constexpr int16_t TEXT_NO_TOOLS = 407;
-constexpr int16_t TEXT_ACCESS = 505;
-constexpr int16_t TEXT_SAVING_RESULT = 526;
-constexpr int16_t TEXT_BOARD = 532;
-constexpr int16_t TEXT_CLOCK_PLACEHOLDER = 535;
-constexpr int16_t TEXT_ID = 600;
-constexpr int16_t TEXT_INFORMATION = 603;
-constexpr int16_t TEXT_LATER = 608;
-constexpr int16_t TEXT_LOADER = 613;
-constexpr int16_t TEXT_OPERATOR = 659;
-constexpr int16_t TEXT_MOVE_QUESTION = 697;
-constexpr int16_t TEXT_SEND_QUESTION = 734;
-constexpr int16_t TEXT_SETUP_VERSION = 737;
-constexpr int16_t TEXT_SOFT_VERSION = 777;
-
 // Message texts of the access levels USR, BIO and TEC.
-constexpr int16_t AccessLevelTextIds[] = {775, 530, 753};
+constexpr int16_t AccessLevelTextIds[] = {TEXT_USER_LEVEL, TEXT_BIOLOGIST_LEVEL, TEXT_TECHNICIAN_LEVEL};
 
 // The loader has no version of its own in this edition.
 constexpr double LOADER_VERSION = 0.0;
@@ -126,7 +104,7 @@ FieldDescriptor NavigationButtonTable[] = {
 FieldDescriptor InformationTable[] = {
     BoxTitle(TEXT_INFORMATION),
     {FIELD_AT(FIELD_TEXT, VALUE_TEXT, SetupData.InstrumentSerial), .x = 6, .y = 7, .labelWidth = 13,
-     .labelText = TEXT_ID, .format = "13s", .font = 3},
+     .labelText = TEXT_INSTRUMENT_ID, .format = "13s", .font = 3},
     {FIELD_BIND(FIELD_TEXT, VALUE_TEXT, InformationRecord, operatorName), .x = 6, .y = 9, .labelWidth = 13,
      .labelText = TEXT_OPERATOR, .format = "10s"},
     {FIELD_BIND(FIELD_TEXT, VALUE_TEXT, InformationRecord, access), .x = 6, .y = 11, .labelWidth = 13,

@@ -10,30 +10,61 @@
 #include "resources/Images.h"
 #include "ids/ProgramIds.h"
 #include "qc/WinRepetability.h"
+#include "setup/SetupAccess.h"
+#include "setup/WinEditCount.h"
+#include "setup/WinSetupBiologist.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
 // The work area under the navigation bar's top band.
 const PegRectangle WorkArea(0, 30, 239, 319);
-constexpr int16_t TEXT_REPEATABILITY = 153;
+
+constexpr FieldDescriptor StandInButton(int16_t text, uint16_t left, uint16_t top, float right, float bottom,
+                                        uint16_t command) {
+    return FieldDescriptor{.kind = FIELD_BUTTON,
+                           .dataType = VALUE_COMMAND,
+                           .recordOffset = NO_RECORD_OFFSET,
+                           .x = left,
+                           .y = top,
+                           .labelText = text,
+                           .flags = FLAG_PIXELS,
+                           .min = right,
+                           .max = bottom,
+                           .command = command};
+}
+
+// The buttons' area, below the stand-in's title.
+const PegRectangle ButtonArea(0, 54, 239, 319);
+
+// A form of buttons only: the bar keeps PREVIOUS SCREEN and MENU.
+void AddButtons(PegWindow* screen, FieldDescriptor* table) {
+    auto* form = new Editor(&ButtonArea, table, nullptr, 0);
+    form->SetBackground(&BackgroundPattern);
+    screen->AddChild(form, false);
+}
 }  // namespace
 
-// REPEATABILITY is the fifth of the menu's column of equal buttons.
+FieldDescriptor SetupMainStandInTable[] = {
+    StandInButton(TEXT_ADVANCED, 35, 80, 200, 100, MSG_ADVANCED),
+    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+};
+
+// REPEATABILITY is the fifth of the services menu's column of equal buttons.
 FieldDescriptor ServicesStandInTable[] = {
-    {.kind = FIELD_BUTTON,
-     .dataType = VALUE_COMMAND,
-     .x = 34,
-     .y = 160,
-     .labelText = TEXT_REPEATABILITY,
-     .flags = FLAG_PIXELS,
-     .min = 200,
-     .max = 181,
-     .command = MSG_REPEATABILITY},
+    StandInButton(TEXT_REPEATABILITY, 34, 160, 200, 181, MSG_REPEATABILITY),
+    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+};
+
+FieldDescriptor ReagentStandInTable[] = {
+    StandInButton(TEXT_CYCLES_COUNTER, 36, 280, 202, 301, MSG_CYCLES_COUNTER),
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
 namespace {
+const FieldTableRegistration SetupMainStandInRegistration("SetupMainStandInTable", SetupMainStandInTable, 0);
 const FieldTableRegistration ServicesStandInRegistration("ServicesStandInTable", ServicesStandInTable, 0);
+const FieldTableRegistration ReagentStandInRegistration("ReagentStandInTable", ReagentStandInTable, 0);
 }  // namespace
 
 StandInScreen::StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText) : PegWindow(rect, FF_THIN) {
@@ -45,14 +76,19 @@ StandInScreen::StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titl
 }
 
 // The titles are the texts of the buttons that open the screens.
-WinSetupMain::WinSetupMain() : StandInScreen(WorkArea, WID_MAIN_SETUP, 167) {}
-WinServices::WinServices() : StandInScreen(WorkArea, WID_SERVICES, 166) {
-    // Below the stand-in's title.
-    const PegRectangle menu(0, 50, 239, 319);
-    auto* form = new Editor(&menu, ServicesStandInTable, nullptr, 0);
-    form->SetBackground(&BackgroundPattern);
-    AddChild(form, false);
+WinSetupMain::WinSetupMain() : StandInScreen(WorkArea, WID_MAIN_SETUP, 167) { AddButtons(this, SetupMainStandInTable); }
+
+int32_t WinSetupMain::HandleMessage(const PegMessageRecord& message) {
+    if (message.type != MSG_ADVANCED) return StandInScreen::HandleMessage(message);
+    if (!MayOpenAdvancedSetup()) {
+        ShowAccessDenied();
+        return 0;
+    }
+    // The menu covers the main setup, which stays open beneath it.
+    if (Parent()) Parent()->AddChild(new WinSetupBiologist(), true);
+    return 0;
 }
+WinServices::WinServices() : StandInScreen(WorkArea, WID_SERVICES, 166) { AddButtons(this, ServicesStandInTable); }
 
 int32_t WinServices::HandleMessage(const PegMessageRecord& message) {
     if (message.type != MSG_REPEATABILITY) return StandInScreen::HandleMessage(message);
@@ -62,7 +98,14 @@ int32_t WinServices::HandleMessage(const PegMessageRecord& message) {
     if (wait != nullptr && Presentation() != nullptr) Presentation()->DestroyThing(wait);
     return 0;
 }
-WinReagent::WinReagent() : StandInScreen(WorkArea, WID_REAGENT, 150) {}
+WinReagent::WinReagent() : StandInScreen(WorkArea, WID_REAGENT, 150) { AddButtons(this, ReagentStandInTable); }
+
+int32_t WinReagent::HandleMessage(const PegMessageRecord& message) {
+    if (message.type != MSG_CYCLES_COUNTER) return StandInScreen::HandleMessage(message);
+    // Anyone may look at the counters; their RESET has its own test.
+    if (Parent()) Parent()->AddChild(new WinEditCount(), true);
+    return 0;
+}
 WinLogs::WinLogs() : StandInScreen(WorkArea, WID_LOGS, 120) {}
 WinContrast::WinContrast() : StandInScreen(WorkArea, WID_CONTRAST, 68) {}
 WinCalibTouch::WinCalibTouch() : StandInScreen(PegRectangle(1, 1, 238, 318), WID_CALIBRATION, 214) {}

@@ -15,24 +15,33 @@ public:
     StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText);
 };
 
+// The main setup stands in with its ADVANCED button (posting MSG_ADVANCED) and the access
+// test that opens the advanced setup menu.
 class WinSetupMain : public StandInScreen {
 public:
     WinSetupMain();
+    int32_t HandleMessage(const PegMessageRecord& message) override;
 };
 
+// The stand-ins' buttons: ADVANCED at a place of its own until the main setup lands, CYCLES
+// COUNTER where the reagents screen has it, REPEATABILITY where the services menu has it.
+extern FieldDescriptor SetupMainStandInTable[];
+extern FieldDescriptor ReagentStandInTable[];
+extern FieldDescriptor ServicesStandInTable[];
+
 // Until the services menu is built, its stand-in holds the one button that leads to the
-// repeatability screen, at the place it has in the menu's column.
+// repeatability screen.
 class WinServices : public StandInScreen {
 public:
     WinServices();
     int32_t HandleMessage(const PegMessageRecord& message) override;
 };
 
-extern FieldDescriptor ServicesStandInTable[];
-
+// The reagents screen stands in with its CYCLES COUNTER button, which opens the counters.
 class WinReagent : public StandInScreen {
 public:
     WinReagent();
+    int32_t HandleMessage(const PegMessageRecord& message) override;
 };
 
 class WinLogs : public StandInScreen {

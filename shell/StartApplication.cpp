@@ -7,12 +7,13 @@
 #include "data/Defaults.h"
 #include "data/DemoData.h"
 #include "data/Globals.h"
+#include "data/RunReset.h"
+#include "data/SerialUtils.h"
 #include "data/Random.h"
 #include "kit/KitDefaultFonts.h"
 #include "kit/PegHost.h"
 #include "forms/FieldTableCheck.h"
 #include "kit/PegPresentationManager.h"
-#include "qc/WinQualityControl.h"
 #include "reports/AnalysisReports.h"
 #include "reports/CalibrationReports.h"
 #include "reports/HistoryLogReports.h"
@@ -86,7 +87,10 @@ void StartApplication(PegPresentationManager* manager) {
     LoadDemoDailyLog();
     LoadDemoErrorLog();
     LoadDemoReagents();
-    ResetQualityControlState();
+    // The screens' run-wide state starts afresh, so a second run in one process behaves alike.
+    ResetRunState();
+    // The printouts print the printable serial from the first page on, before any serial commit.
+    BuildPrintableSerial();
     SetupData.Printer.Printer = PRINTER_LX300;
     // The generated lists start over with every run, also when one process runs the program
     // twice, as the in-process tests do.

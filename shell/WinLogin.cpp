@@ -17,6 +17,7 @@
 #include "forms/dialogs/Prompts.h"
 #include "shell/StandInScreens.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 LoginEntry LoginData;
 int32_t AutonomyCount = 0;
@@ -27,14 +28,6 @@ constexpr uint16_t LOGIN_TIMER = 1;
 constexpr uint32_t SPLASH_TICKS = 36;
 constexpr uint8_t COM_MODE_NONE = 3;
 constexpr int32_t KEY_ENTER = 13;
-
-constexpr int16_t TEXT_OK = 130;
-constexpr int16_t TEXT_KEYBOARD = 372;
-constexpr int16_t TEXT_PASSWORD = 409;
-constexpr int16_t TEXT_AUTONOMY = 514;
-constexpr int16_t TEXT_WRONG_PASSWORD = 519;
-constexpr int16_t TEXT_INFORMATION = 603;
-constexpr int16_t TEXT_LOGIN = 876;
 
 constexpr uint32_t LABEL_FONT_3 = 0x03000000;
 constexpr uint8_t FONT_3 = 3;

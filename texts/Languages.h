@@ -5,6 +5,8 @@
 #include "texts/TextCatalogue.h"
 
 #include <cstdint>
+
+#include "texts/TextIds.h"
 #include <memory>
 
 // Language indices of the tables.
@@ -67,9 +69,3 @@ uint8_t ListIndexFromLanguage(uint8_t language);
 bool IsLatinScriptLanguage();
 bool IsChineseLanguage();
 bool IsJapaneseLanguage();
-
-// Message ids of the language names.
-inline constexpr int16_t TEXT_BRAZILIAN = 376;
-inline constexpr int16_t TEXT_CHINESE = 378;
-inline constexpr int16_t TEXT_ENGLISH = 380;
-inline constexpr int16_t TEXT_JAPANESE = 385;

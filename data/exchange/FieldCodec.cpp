@@ -119,9 +119,12 @@ const char* CodecWord(ExchangeStream& io, const char* key, char* field, std::siz
     const char* p = SkipBlanks(value);
     std::size_t limit = capacity - 1 < EXCHANGE_WORD_MAX ? capacity - 1 : EXCHANGE_WORD_MAX;
     std::size_t n = 0;
-    while (n < limit && p[n] != '\0' && p[n] != ' ' && p[n] != '\t' && p[n] != '\r' && p[n] != '\n') {
+    // A word ends at a blank, at the field separator or at a control character, none of which the
+    // writer puts inside a field: what is read is what would be written back.
+    for (; n < limit; ++n) {
+        const auto byte = static_cast<unsigned char>(p[n]);
+        if (byte <= ' ' || byte == ';' || byte == 0x7F) break;
         field[n] = p[n];
-        ++n;
     }
     field[n] = '\0';
     return value;

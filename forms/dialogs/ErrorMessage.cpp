@@ -7,13 +7,9 @@
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
-
-constexpr int16_t TEXT_OK = 130;
-constexpr int16_t TEXT_ERROR = 854;
-constexpr int16_t TEXT_WARNING = 855;
-constexpr int16_t TEXT_FATAL_ERROR = 857;
 
 // The three layouts differ only in their title.
 #define KORVEX_ERROR_BOX(title)                                                                              \

@@ -9,6 +9,7 @@
 #include "forms/dialogs/BoxRows.h"
 #include "ids/ProgramIds.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 char16_t MessageBuffer[MESSAGE_BUFFER_SIZE + 1] = {};
 
@@ -24,22 +25,6 @@ void SetMessageText(const char16_t* text) {
 }
 
 namespace {
-
-// Message ids of the box texts.
-constexpr int16_t TEXT_EXIT = 97;
-constexpr int16_t TEXT_NO = 128;
-constexpr int16_t TEXT_OK = 130;
-constexpr int16_t TEXT_SEND = 165;
-constexpr int16_t TEXT_YES = 182;
-constexpr int16_t TEXT_NO_TOOLS = 407;
-constexpr int16_t TEXT_ACCESS_DENIED_MESSAGE = 506;
-constexpr int16_t TEXT_INPUT_ERROR = 518;
-constexpr int16_t TEXT_INFORMATION = 603;
-constexpr int16_t TEXT_INIT_WAIT = 604;
-constexpr int16_t TEXT_LOGS_FULL = 614;
-constexpr int16_t TEXT_PROCESSING = 682;
-constexpr int16_t TEXT_WARNING = 855;
-constexpr int16_t TEXT_ACCESS_DENIED = 856;
 
 constexpr FieldDescriptor OkButton() { return BoxButton(TEXT_OK, PM_CLOSE, 18, 15, 4); }
 constexpr FieldDescriptor BoxEnd() { return FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL); }

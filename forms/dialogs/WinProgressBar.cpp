@@ -10,32 +10,18 @@
 #include "resources/Fonts.h"
 #include "ids/ProgramIds.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 char16_t ProgressText[PROGRESS_TEXT_LENGTH + 1] = {};
 uint32_t ProgressEndValue = 0;
 
 namespace {
 
-constexpr int16_t TEXT_INFORMATION = 603;
-constexpr int16_t TEXT_PROCESSING = 682;
-
 constexpr uint16_t PROGRESS_TIMER = 1;
 constexpr uint32_t PROGRESS_TICKS = 3;
 constexpr int32_t PROGRESS_STEP = 10;
 // The size of the counter text the window allocates for itself.
 constexpr size_t COUNTER_SIZE = 40;
-
-// The operations that have a counter.
-enum : int16_t {
-    OP_DELETE_DAY = 521,
-    OP_DELETE_RESULT = 522,
-    OP_SCAN_MONTH = 523,
-    OP_PRINT_PAGE = 524,
-    OP_READ_RESULT = 525,
-    OP_SAVE_RESULT = 526,
-    OP_SCAN_DAY = 527,
-    OP_SEND_RESULT = 528,
-};
 
 }  // namespace
 
@@ -67,24 +53,24 @@ void FormatProgressCounter(int16_t operation, int32_t value, char* text, size_t 
     if (!text || size == 0) return;
     const int v = static_cast<int>(value);
     switch (operation) {
-    case OP_DELETE_DAY:
+    case TEXT_DELETING_DAY:
         std::snprintf(text, size, " %02d : %03d / %03d", 10, v, 100);
         break;
-    case OP_DELETE_RESULT:
+    case TEXT_DELETING_RESULT:
         std::snprintf(text, size, " %03d / %03d", v, 100);
         break;
-    case OP_SCAN_MONTH:
+    case TEXT_SCANNING_MONTH:
         std::snprintf(text, size, " %04d/%02d", 2000, v / 10 + 1);
         break;
-    case OP_PRINT_PAGE:
+    case TEXT_PRINTING_PAGE:
         std::snprintf(text, size, " %d / %d", v % 10 + 1, 10);
         break;
-    case OP_READ_RESULT:
-    case OP_SAVE_RESULT:
-    case OP_SEND_RESULT:
+    case TEXT_READING_RESULT:
+    case TEXT_SAVING_RESULT:
+    case TEXT_SENDING_RESULT:
         std::snprintf(text, size, " %04d / %04d", v, 100);
         break;
-    case OP_SCAN_DAY:
+    case TEXT_SCANNING_DAY:
         std::snprintf(text, size, " %04d/%02d/%02d", 2000, v % 10 + 1, v % 31 + 1);
         break;
     default:

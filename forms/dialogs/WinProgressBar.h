@@ -21,7 +21,8 @@ extern FieldDescriptor ProgressTable[];
 
 class WinProgressBar : public PegWindow {
 public:
-    // operation: the message id of the operation text (521 to 528), -1 for none.
+    // operation: the message id of the operation text (TEXT_DELETING_DAY to TEXT_SENDING_RESULT), -1
+    // for none.
     WinProgressBar(int16_t operation, int32_t minimum, int32_t maximum, int32_t start);
     ~WinProgressBar() override;
 

@@ -74,6 +74,12 @@ TEST(CodecWord, ReadsOneWordBounded) {
     in = ExchangeStream::ForReading("MODE;\rNEXT\r");
     CodecWord(in, "MODE;", word, sizeof word);
     EXPECT_STREQ(word, "");
+    // Nothing the writer would blank is read into a word: it would not read back the same.
+    for (const char* line : {"MODE;QC;X\r", "MODE;QC\x01X\r", "MODE;QC\x7FX\r", "MODE;QC\vX\r"}) {
+        in = ExchangeStream::ForReading(line);
+        CodecWord(in, "MODE;", word, sizeof word);
+        EXPECT_STREQ(word, "QC") << line;
+    }
 }
 
 TEST(CodecDate, ReadsAndRefuses) {

@@ -23,7 +23,12 @@ TEST(CheckNetworkTriple, Cases) {
         {{10, 0, 0, 5}, {0, 255, 255, 0}, {10, 0, 0, 1}, NETWORK_BAD_MASK},
         {{192, 168, 0, 200}, {255, 255, 255, 254}, {192, 168, 0, 1}, NETWORK_BAD_MASK},
         {{192, 168, 1, 10}, {255, 255, 255, 0}, {192, 168, 2, 1}, NETWORK_BAD_GATEWAY},
-        {{192, 168, 1, 10}, {255, 255, 255, 0}, {0, 0, 0, 1}, NETWORK_COHERENT},
+        // An octet that masks to 0 must still match the address: 0.0.0.1 is outside the network.
+        {{192, 168, 1, 10}, {255, 255, 255, 0}, {0, 0, 0, 1}, NETWORK_BAD_GATEWAY},
+        {{192, 168, 0, 200}, {255, 255, 255, 0}, {192, 0, 0, 1}, NETWORK_BAD_GATEWAY},
+        {{192, 168, 0, 200}, {255, 255, 255, 0}, {192, 168, 1, 1}, NETWORK_BAD_GATEWAY},
+        // No gateway at all.
+        {{192, 168, 0, 200}, {255, 255, 255, 0}, {0, 0, 0, 0}, NETWORK_COHERENT},
         {{224, 0, 0, 1}, {255, 255, 255, 0}, {0, 0, 0, 0}, NETWORK_BAD_ADDRESS},
         {{172, 16, 0, 1}, {255, 0, 0, 0}, {172, 16, 0, 2}, NETWORK_BAD_MASK},
         // A mask that splits the last octet accepts a gateway inside the subnet.
@@ -77,4 +82,24 @@ TEST(IsValidDottedQuad, Cases) {
     };
     for (const Case& c : cases) EXPECT_EQ(IsValidDottedQuad(c.text), c.expected) << c.text;
     EXPECT_EQ(IsValidDottedQuad(nullptr), 0);
+}
+
+TEST(ParseMacText, SixGroupsOfOneOrTwoHexDigitsOnly) {
+    struct Case {
+        const char* text;
+        int accepted;
+        std::uint8_t last;
+    } cases[] = {
+        {"02.4B.52.58.00.18", 1, 0x18}, {"2.4b.52.58.0.f", 1, 0x0F},
+        {"FF.FF.FF.FF.FF.FF", 1, 0xFF}, {"02.4B.52.58.00", 0, 0},
+        {"02.4B.52.58.00.18.01", 0, 0}, {"02.4B.52.58.00.1G", 0, 0},
+        {"02.4B.52.58.00.118", 0, 0},   {"02.4B.52.58.00.18x", 0, 0},
+        {"02..52.58.00.18", 0, 0},      {"", 0, 0},
+        {".02.4B.52.58.00.18", 0, 0},   {"02.4B.52.58.00.18.", 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::uint8_t mac[6] = {7, 7, 7, 7, 7, 7};
+        EXPECT_EQ(ParseMacText(c.text, mac), c.accepted) << c.text;
+        EXPECT_EQ(mac[5], c.accepted ? c.last : 7) << c.text;
+    }
 }

@@ -111,6 +111,7 @@ TEST_F(ScriptRunnerTest, ExitStatusByOutcome) {
         {"tick 2\nclock 2024-01-01 10:00\n", 2},
         {"clock 2024-02-30 10:00\n", 2},
         {"key NOSUCHKEY\n", 2},
+        {"type-code NOBODY\n", 2},
         {"tap 10\n", 2},
         {"set NO_SUCH_SETTING 1\n", 2},
         {"set UNITS KELVIN\n", 2},
@@ -139,6 +140,11 @@ TEST_F(ScriptRunnerTest, TapClicksAButtonThatClosesItsWindow) {
 TEST_F(ScriptRunnerTest, TicksRunTheKitTimers) {
     EXPECT_EQ(Run("set TEST_SCREEN 1\ntick 7\n"), 0);
     EXPECT_EQ(TestScreen::ticks, 3);
+    // A long wait runs every tick before the next command, and a tick of none runs nothing.
+    TestScreen::ticks = 0;
+    EXPECT_EQ(Run("set TEST_SCREEN 1\ntick 200000\ntick 0\necho done\ntick\ntick\n"), 0);
+    EXPECT_EQ(TestScreen::ticks, 100001);
+    EXPECT_EQ(out.str(), "done\n");
 }
 
 TEST_F(ScriptRunnerTest, KeysReachTheFocusHolder) {

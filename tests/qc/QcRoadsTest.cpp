@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/WorkingQcFile.h"
+#include "qc/WinGraphLj.h"
+#include "qc/WinQc.h"
 #include "qc/WinQualityControl.h"
 #include "qc/WinRepetability.h"
 #include "shell/MainWindow.h"
@@ -57,6 +60,26 @@ TEST_F(QcRoads, AutomaticCleaningComesBackWhenTheRepeatabilityScreenGoes) {
     Send(MSG_TOOLS, services);
     ASSERT_FALSE(barLog_.empty());
     EXPECT_EQ(MSG_TOOLS, barLog_.back().type);
+}
+
+TEST_F(QcRoads, EveryStartPutsTheSharedStateBack) {
+    QcFile file{};
+    QcSlotSelection[2] = 1;
+    QcSlotLevelLetters[2][0] = 'H';
+    QcLevelChoice[1] = 1;
+    LjCursorIndex = 7;
+    LjCursorValues[0].Value = 3.0f;
+    WorkingQcFile = &file;
+    Repeatability.Count = 4;
+    StartApplication(nullptr);
+    EXPECT_EQ(0u, QcSlotSelection[2]);
+    EXPECT_EQ(' ', QcSlotLevelLetters[2][0]);
+    EXPECT_EQ(0u, QcLevelChoice[1]);
+    EXPECT_EQ(0, LjCursorIndex);
+    EXPECT_EQ(0.0f, LjCursorValues[0].Value);
+    EXPECT_EQ(nullptr, WorkingQcFile);
+    EXPECT_EQ(0, Repeatability.Count);
+    EXPECT_EQ(0xff, RememberedQcSlot);
 }
 
 }  // namespace

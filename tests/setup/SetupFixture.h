@@ -1,0 +1,45 @@
+#pragma once
+// The setup screens under the navigation bar's stand-in of tests/forms/FormFixture.h, with the
+// start-up settings and nothing in front of them; the access level and the service mode go back
+// to USR and off after each test.
+
+#include <cstdint>
+
+#include "../forms/FormFixture.h"
+#include "data/Defaults.h"
+#include "data/Globals.h"
+#include "kit/PegEditField.h"
+#include "setup/SetupScreen.h"
+
+class SetupFixture : public FormFixture {
+protected:
+    SetupFixture() {
+        manager_->DestroyThing(window_);
+        window_ = nullptr;
+        InitDefaults();
+        Pump();
+    }
+    ~SetupFixture() override {
+        UserLevel = USER_LEVEL_USR;
+        ServiceModeFlag = 0;
+    }
+
+    // A new screen added to the bar, where it becomes the current screen.
+    template <class Screen>
+    Screen* Open() {
+        auto* screen = new Screen();
+        navigation_->AddChild(screen, true);
+        Pump();
+        return screen;
+    }
+    // The widget of field id (the row's position plus 1) of a setup screen's form.
+    static PegThing* Field(SetupScreen* screen, uint16_t id) { return screen->Form()->FindChild(id, true); }
+    // Types into an entry as the widget holds it; the form reads it back at VALID.
+    static void Enter(SetupScreen* screen, uint16_t id, const char16_t* text) {
+        auto* entry = dynamic_cast<PegEditField*>(Field(screen, id));
+        ASSERT_NE(entry, nullptr) << id;
+        entry->SetText(text);
+    }
+    bool Shown(uint16_t id) const { return manager_->FindWindowById(id) != nullptr; }
+    uint16_t Current() const { return navigation_->First() ? navigation_->First()->Id() : 0; }
+};

@@ -1,0 +1,83 @@
+// The setup scenarios of tests/host/scenarios run through the whole program in this process, so
+// that the records they leave behind can be checked.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "data/Globals.h"
+#include "host/ScriptRunner.h"
+
+namespace {
+
+int RunScenario(const std::string& name) {
+    std::ifstream file(std::string(KORVEX_SCENARIO_DIR) + "/" + name + ".k18");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::ostringstream out, err;
+    ScriptRunner runner(out, err);
+    // The captures go to a folder of the run's own, not into the working directory.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("korvex-setup-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    runner.SetCaptureFolder(folder.string());
+    if (!runner.Load(text.str(), name)) return ScriptRunner::SCRIPT_ERROR;
+    const int status = runner.Run();
+    if (status != ScriptRunner::OK) ADD_FAILURE() << err.str();
+    std::filesystem::remove_all(folder);
+    return status;
+}
+
+TEST(SetupScenario, BiologistOptionsLeaveTheirRecords) {
+    ASSERT_EQ(RunScenario("setup_options"), ScriptRunner::OK);
+    EXPECT_EQ(SetupData.Ident.Units, 3);
+    EXPECT_EQ(SetupData.BarCodeSid, 1u);
+    EXPECT_EQ(SetupData.BarCodePid, 0u);
+    EXPECT_EQ(SetupData.BarCodeId, 0u);
+    // The printer change was cancelled.
+    EXPECT_EQ(SetupData.Printer.Content[PRINT_NORMAL_LIMITS], 1u);
+    // FIFO MODE was refused at its question and nothing else was saved.
+    EXPECT_EQ(SetupData.FifoMode, 0u);
+    EXPECT_EQ(SetupData.RealTimeRunsSave, 0u);
+}
+
+TEST(SetupScenario, CycleCountersAreResetOnlyInServiceMode) {
+    ASSERT_EQ(RunScenario("cycle_counters"), ScriptRunner::OK);
+    EXPECT_EQ(Instrument.Runs, 0);
+    EXPECT_EQ(Instrument.Startup, 0);
+    EXPECT_EQ(Instrument.ShutDown, 0);
+    EXPECT_EQ(Instrument.RunsToClean, 80);
+    EXPECT_EQ(ServiceModeFlag, 0u);
+}
+
+TEST(SetupScenario, CommunicationNetworkAndSerialNumberLeaveTheirRecords) {
+    ASSERT_EQ(RunScenario("communication_and_serial"), ScriptRunner::OK);
+    // HOST NET with a DELAY of 500, then NONE; the DELAY typed last was left unsaved.
+    EXPECT_EQ(SetupData.Connex.ComMode, 3);
+    EXPECT_EQ(SetupData.Serial.Enabled, 0);
+    EXPECT_EQ(SetupData.Connex.DelayMs, 500);
+    // Only the gateway changed on the network screen.
+    EXPECT_STREQ(SetupData.Net.Gateway, "192.168.0.254");
+    EXPECT_STREQ(SetupData.Net.AutomatonAddress, "192.168.0.200");
+    EXPECT_EQ(SetupData.Net.HostPort, 1200);
+    const uint8_t factoryMac[6] = {0x02, 0x4B, 0x52, 0x58, 0x00, 0x18};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(SetupData.Net.Mac[i], factoryMac[i]) << i;
+    EXPECT_EQ(std::u16string(SetupData.InstrumentSerial), u"000000-000000");
+    EXPECT_EQ(std::string(PrintableSerial), "000000-000000");
+}
+
+TEST(SetupScenario, TheAdvancedMenuRoadRunsTwiceAlike) {
+    // Two runs in one process start from the same state.
+    ASSERT_EQ(RunScenario("advanced_setup_menu"), ScriptRunner::OK);
+    ASSERT_EQ(RunScenario("advanced_setup_menu"), ScriptRunner::OK);
+    ASSERT_EQ(RunScenario("advanced_setup_access"), ScriptRunner::OK);
+    EXPECT_EQ(UserLevel, USER_LEVEL_NUL);
+}
+
+}  // namespace
