@@ -18,6 +18,7 @@
 #include "kit/PegPrompt.h"
 #include "kit/PegScreen.h"
 #include "kit/PegTextButton.h"
+#include "reports/CalibrationReportRows.h"
 #include "reports/PrintReportManager.h"
 #include "resources/Fonts.h"
 #include "resources/Images.h"
@@ -25,18 +26,11 @@
 #include "forms/dialogs/Prompts.h"
 #include "forms/dialogs/WinTools.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
+
+using report_rows::CopyCut;
 
 namespace {
-
-constexpr int16_t TEXT_CALIBRATION = 49;
-constexpr int16_t TEXT_CALIBRATION_DONE = 541;
-constexpr int16_t TEXT_RUN_ONE_SAMPLE = 542;
-constexpr int16_t TEXT_COEF_OUT_OF_RANGE = 556;
-constexpr int16_t TEXT_REPLACE_COEFFICIENTS = 559;
-constexpr int16_t TEXT_DELETE_ALL_RESULTS = 569;
-constexpr int16_t TEXT_CALIB_LOT = 616;
-constexpr int16_t TEXT_NOT_CALIBRATED = 627;
-constexpr int16_t TEXT_MAX_RESULTS = 631;
 
 constexpr std::size_t STAT_NAME_LENGTH = 6;
 constexpr std::size_t OPERATOR_LENGTH = 10;
@@ -57,12 +51,6 @@ const PegPoint LotCaptionAt(60, 221);
 const PegPoint LotNumberAt(140, 221);
 
 const ReportRequest CalibrationRequestTemplate{.kind = REPORT_CALIBRATION, .firstLineNumber = 1};
-
-void CopyCut(char16_t* to, std::size_t max, const char16_t* text) {
-    std::size_t i = 0;
-    for (; text != nullptr && i < max && text[i] != 0; ++i) to[i] = text[i];
-    to[i] = 0;
-}
 
 // The box of a text of the catalogue.
 int32_t Ask(FieldDescriptor* table, int16_t text) {
@@ -326,7 +314,7 @@ void CalibWin::ApplyCoefficients() {
 }
 
 void CalibWin::AskDeleteAll() {
-    if (Ask(DeleteAllQuestionTable, TEXT_DELETE_ALL_RESULTS) != MSG_DELETE_ALL) return;
+    if (Ask(DeleteAllQuestionTable, TEXT_DELETE_ALL_QUESTION) != MSG_DELETE_ALL) return;
     DeleteCalibrationRuns();
     RefreshCalibWin();
 }

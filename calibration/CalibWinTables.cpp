@@ -8,14 +8,11 @@
 #include "forms/FieldTableCheck.h"
 #include "forms/dialogs/BoxRows.h"
 #include "ids/ProgramIds.h"
+#include "texts/TextIds.h"
 
 using namespace calibration_rows;
 
 namespace {
-
-constexpr int16_t TEXT_DELETE_ALL = 77;
-constexpr int16_t TEXT_RESULT = 157;
-constexpr int16_t TEXT_CALIBRATION = 49;
 
 // The cells show in the form font, whose 8-pixel pages fit the table's lines.
 constexpr uint8_t TABLE_FONT = FORM_FONT;

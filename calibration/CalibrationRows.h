@@ -8,8 +8,6 @@
 
 namespace calibration_rows {
 
-// Message ids of the texts more than one calibration table shows.
-
 // WBC, RBC, HGB, HCT, PLT, then MPV and RDW of the coefficients: labels and table headings.
 inline constexpr int16_t ParameterLabels[7] = {892, 494, 353, 335, 444, 403, 496};
 

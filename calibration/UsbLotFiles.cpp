@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "data/ParamValue.h"
+#include "data/WideText.h"
 
 UsbFileEntry UsbFileList[USB_FILE_CAPACITY] = {};
 CalibratorLot UsbCalibratorLots[USB_FILE_ROWS] = {};
@@ -19,9 +20,7 @@ constexpr char LoneFileLevel = 'L';
 constexpr char Levels[] = {'H', 'N', 'L'};
 
 void CopyName(UsbFileEntry& entry, const char* name, char level) {
-    std::size_t i = 0;
-    for (; name[i] != 0 && i < sizeof entry.Name - 1; ++i) entry.Name[i] = name[i];
-    entry.Name[i] = 0;
+    CopyNarrow(entry.Name, name);
     entry.Level[0] = level;
     entry.Level[1] = 0;
 }
@@ -42,12 +41,6 @@ void GeneratedDates(DateStamp& date, DateStamp& expiry, std::size_t row) {
 
 }  // namespace
 
-void CopyFileNameToLot(char16_t* lot, std::size_t room, const char* name) {
-    std::size_t i = 0;
-    for (; name != nullptr && name[i] != 0 && i < room; ++i) lot[i] = static_cast<unsigned char>(name[i]);
-    lot[i] = 0;
-}
-
 void FillUsbFileLists() {
     for (UsbFileEntry& entry : UsbFileList) entry = UsbFileEntry{};
     for (std::size_t i = 0; i < std::size(NamedFiles); ++i) CopyName(UsbFileList[i], NamedFiles[i], Levels[i % 3]);
@@ -59,7 +52,8 @@ void FillUsbFileLists() {
 
         CalibratorLot& cali = UsbCalibratorLots[i];
         cali = CalibratorLot{};
-        CopyFileNameToLot(cali.Lot, std::size(cali.Lot) - 1, UsbFileList[i].Name);
+        // A name of up to 12 characters fills the 8 of the lot number and its terminator, never more.
+        CopyWide(cali.Lot, UsbFileList[i].Name);
         GeneratedDates(cali.Date, cali.Expiry, i);
         const float caliTargets[] = {9.5f + k, 4.25f + k, 16.5f + k, 46.9f + k, 375.0f + 10.0f * row};
         const float caliLimits[] = {1.0f + k, 0.24f + k, 0.5f + k, 2.1f + k, 25.0f + row};
@@ -70,7 +64,7 @@ void FillUsbFileLists() {
 
         QcTarget& qc = UsbQcLots[i];
         qc = QcTarget{};
-        CopyFileNameToLot(qc.Lot, std::size(qc.Lot) - 1, UsbFileList[i].Name);
+        CopyWide(qc.Lot, UsbFileList[i].Name);
         GeneratedDates(qc.Date, qc.Expiry, i);
         // The QC lot files carry no haematocrit.
         const float qcTargets[] = {8.5f + k, 3.82f + k, 18.7f + k, 0.0f, 387.0f + 10.0f * row};

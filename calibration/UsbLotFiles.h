@@ -26,6 +26,3 @@ extern QcTarget UsbQcLots[USB_FILE_ROWS];
 
 // Clears every entry and generates the names, level letters and lots of the listed rows.
 void FillUsbFileLists();
-
-// Writes a file name into a lot number of room characters and its terminator, never past it.
-void CopyFileNameToLot(char16_t* lot, std::size_t room, const char* name);

@@ -12,14 +12,15 @@
 #include "forms/dialogs/Prompts.h"
 #include "forms/dialogs/WinTools.h"
 #include "ids/ProgramIds.h"
+#include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
+#include "reports/CalibrationReportRows.h"
 #include "resources/Images.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
-
-constexpr int16_t TEXT_DELETE_ASSOCIATED = 570;
 
 constexpr int LOT_LENGTH = 8;
 constexpr std::size_t OPERATOR_LENGTH = 10;
@@ -27,12 +28,6 @@ constexpr uint16_t DATE_COLUMN = 14;
 constexpr uint16_t DATE_STEP = 4;
 
 const PegRectangle ScreenRect(0, 30, 239, 319);
-
-void CopyOperator(char16_t* to, const char16_t* from) {
-    std::size_t i = 0;
-    for (; from != nullptr && i < OPERATOR_LENGTH && from[i] != 0; ++i) to[i] = from[i];
-    to[i] = 0;
-}
 
 }  // namespace
 
@@ -92,9 +87,8 @@ void EditCali::Valid(const PegMessageRecord& message) {
         Close();
         return;
     }
-    // The date bytes have no label of their own: they are the expiry.
-    const bool date = incoherent >= CALI_LOT_FIELD_EXPIRY_DAY && incoherent <= CALI_LOT_FIELD_EXPIRY_YEAR;
-    const int16_t label = date ? TEXT_EXPIRY : CaliLotFormTable[incoherent - 1].labelText;
+    // Each field's label names it, the date bytes' unshown one too.
+    const int16_t label = CaliLotFormTable[incoherent - 1].labelText;
     WideFormatInto(MessageBuffer, MESSAGE_BUFFER_SIZE + 1, TextById(TEXT_NOT_COHERENT), {TextById(label)});
     ShowPrompt(InputErrorTable);
     // The entries stay for the user to correct; the next VALID asks both questions again.
@@ -115,8 +109,18 @@ WinCaliLot::WinCaliLot(CalibrationRecord** record) : PegWindow(ScreenRect, FF_TH
 
 int32_t WinCaliLot::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
+    case PM_GAIN_FOCUS:
+        // The navigation bar lends its buttons to one form at a time: when the lot-file list
+        // above gives them back and goes, this form takes them again, so that leaving still asks
+        // about the entries.
+        if (!closing_ && Parent() && Parent()->First() == this) {
+            if (PegEventQueue* queue = MessageQueue())
+                queue->Post(PegMessageRecord(MSG_FORM_OPENED, nullptr, WID_NAVIG));
+        }
+        return PegWindow::HandleMessage(message);
     case PM_CLOSE:
     case PM_DESTROY:
+        closing_ = true;
         // The flag is cleared first, so that a later destroy from outside cannot change the lot
         // a second time.
         if (form_ && form_->Modified()) {
@@ -155,7 +159,7 @@ void WinCaliLot::ChangeLot() {
     WinPrompt* wait = ShowWaitBox();
     CalibrationRecord& record = **record_;
     record.Lot.Date = ClockCopy;
-    CopyOperator(record.Lot.Operator, Instrument.Operator);
+    report_rows::CopyCut(record.Lot.Operator, OPERATOR_LENGTH, Instrument.Operator);
     record.RunCount = 0;
     std::memset(record.Runs, 0, sizeof record.Runs);
     record.State = 0;

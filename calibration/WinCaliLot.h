@@ -80,4 +80,5 @@ private:
 
     CalibrationRecord** record_ = nullptr;
     EditCali* form_ = nullptr;
+    bool closing_ = false;
 };

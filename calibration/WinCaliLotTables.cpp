@@ -7,16 +7,11 @@
 #include "data/Globals.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
+#include "texts/TextIds.h"
 
 using namespace calibration_rows;
 
 namespace {
-
-constexpr int16_t TEXT_KEYBOARD_ABC = 372;
-constexpr int16_t TEXT_ESC = 577;
-constexpr int16_t TEXT_VALID = 578;
-constexpr int16_t TEXT_LOAD = 612;
-constexpr int16_t TEXT_PLUS_MINUS = 828;
 
 constexpr uint16_t LABEL_COLUMN = 3;
 constexpr uint16_t DATE_COLUMN = 14;
@@ -32,7 +27,11 @@ FieldDescriptor DateByte(FieldDescriptor row, uint16_t y, float min, float max) 
     row.flags = FLAG_NO_LABEL;
     row.min = min;
     row.max = max;
-    if (row.kind == FIELD_EDIT) row.valueStyle = STYLE_FOCUSABLE;
+    if (row.kind == FIELD_EDIT) {
+        row.valueStyle = STYLE_FOCUSABLE;
+        // Not shown: it names the entry in the range message.
+        row.labelText = TEXT_EXPIRY;
+    }
     return InFont(row);
 }
 
@@ -43,12 +42,10 @@ FieldDescriptor LotValue(FieldDescriptor row, unsigned parameter, uint16_t x, ui
     row.y = y;
     row.length = 5;
     row.valueStyle = STYLE_FOCUSABLE;
-    if (labelled) {
-        row.labelText = ParameterLabels[parameter];
-        row.labelWidth = 4;
-    } else {
-        row.flags = FLAG_NO_LABEL;
-    }
+    // A limit's label is not shown; it names the entry in the range message.
+    row.labelText = ParameterLabels[parameter];
+    if (labelled) row.labelWidth = 4;
+    else row.flags = FLAG_NO_LABEL;
     return InFont(row);
 }
 
@@ -108,10 +105,10 @@ FieldDescriptor CaliLotFormTable[] = {
     LOT_LINE(2, 22),
     LOT_LINE(3, 24),
     LOT_LINE(4, 26),
-    FormButton(VALUE_CANCEL, TEXT_ESC, 2, 8),
-    FormButton(VALUE_KEYBOARD_ABC, TEXT_KEYBOARD_ABC, 11, 7),
+    FormButton(VALUE_CANCEL, TEXT_ESC_BUTTON, 2, 8),
+    FormButton(VALUE_KEYBOARD_ABC, TEXT_KEYBOARD, 11, 7),
     FormButton(VALUE_COMMAND, TEXT_LOAD, 19, 8, MSG_LOAD),
-    FormButton(VALUE_OK, TEXT_VALID, 28, 10),
+    FormButton(VALUE_OK, TEXT_VALID_BUTTON, 28, 10),
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
@@ -129,10 +126,20 @@ FieldDescriptor CaliCoefFormTable[] = {
     Coefficient(4),
     Coefficient(5),
     Coefficient(6),
-    FieldDescriptor{
-        .kind = FIELD_BUTTON, .dataType = VALUE_CANCEL, .x = 3, .y = 34, .labelText = TEXT_ESC, .min = 10, .max = 2},
-    FieldDescriptor{
-        .kind = FIELD_BUTTON, .dataType = VALUE_OK, .x = 26, .y = 34, .labelText = TEXT_VALID, .min = 12, .max = 2},
+    FieldDescriptor{.kind = FIELD_BUTTON,
+                    .dataType = VALUE_CANCEL,
+                    .x = 3,
+                    .y = 34,
+                    .labelText = TEXT_ESC_BUTTON,
+                    .min = 10,
+                    .max = 2},
+    FieldDescriptor{.kind = FIELD_BUTTON,
+                    .dataType = VALUE_OK,
+                    .x = 26,
+                    .y = 34,
+                    .labelText = TEXT_VALID_BUTTON,
+                    .min = 12,
+                    .max = 2},
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 

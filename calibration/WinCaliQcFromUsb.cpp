@@ -14,15 +14,9 @@
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
-
-constexpr int16_t TEXT_LOAD_WORD = 119;
-constexpr int16_t TEXT_RESTORE = 156;
-constexpr int16_t TEXT_CONFIRM_FILE = 587;
-constexpr int16_t TEXT_OVERWRITE_QC_LOT = 571;
-constexpr int16_t TEXT_LOAD = 612;
-constexpr int16_t TEXT_SELECT_A_FILE = 629;
 
 constexpr int QC_LOT_LENGTH = 8;
 // The cells show in the 8-pixel pages of the multilingual font, which fit the table's lines.

@@ -12,15 +12,16 @@
 #include "forms/dialogs/Prompts.h"
 #include "forms/dialogs/WinTools.h"
 #include "ids/ProgramIds.h"
+#include "reports/CalibrationReportRows.h"
 #include "kit/PegEventQueue.h"
 #include "resources/Images.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 uint32_t DemoCalibratorLotLoaded = 0;
 char16_t CalibrationMarker[3] = {};
 
 namespace {
-constexpr int16_t TEXT_SAVE_REPORT = 730;
 
 constexpr int LOT_LENGTH = 8;
 
@@ -30,9 +31,7 @@ constexpr float DemoTargets[CALIBRATION_PARAM_COUNT] = {9.5f, 4.25f, 16.5f, 46.9
 constexpr float DemoLimits[CALIBRATION_PARAM_COUNT] = {1.0f, 0.24f, 0.5f, 2.1f, 25.0f};
 
 void SetMarker(const char16_t* text) {
-    std::size_t i = 0;
-    for (; text != nullptr && i + 1 < std::size(CalibrationMarker) && text[i] != 0; ++i) CalibrationMarker[i] = text[i];
-    CalibrationMarker[i] = 0;
+    report_rows::CopyCut(CalibrationMarker, std::size(CalibrationMarker) - 1, text);
 }
 
 }  // namespace

@@ -6,15 +6,11 @@
 #include "data/Globals.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
+#include "texts/TextIds.h"
 
 using namespace calibration_rows;
 
 namespace {
-
-constexpr int16_t TEXT_CHANGE = 53;
-constexpr int16_t TEXT_RESULT = 157;
-constexpr int16_t TEXT_SAVE = 162;
-constexpr int16_t TEXT_CAL_ON = 540;
 
 constexpr uint16_t LABEL_COLUMN = 4;
 
@@ -63,7 +59,7 @@ FieldDescriptor CalibrationFormTable[] = {
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Lot.Expiry.Month)}, 10),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Lot.Expiry.Year)}, 10),
     FieldDescriptor{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END},
-    Label(TEXT_CAL_ON, LABEL_COLUMN, 14, 8),
+    Label(TEXT_CALIBRATED_ON, LABEL_COLUMN, 14, 8),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Date.Day)}, 14),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Date.Month)}, 14),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Date.Year)}, 14),

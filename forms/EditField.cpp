@@ -1,5 +1,7 @@
 #include "forms/EditField.h"
 
+#include "forms/DrawableText.h"
+
 #include "data/Globals.h"
 #include "data/Units.h"
 #include "forms/BoundValue.h"
@@ -104,14 +106,14 @@ const PegFontRecord* EditField::LabelFont() const {
 }
 
 const char16_t* EditField::LabelText() const {
-    return descriptor_ == nullptr ? nullptr : TextById(descriptor_->labelText);
+    return descriptor_ == nullptr ? nullptr : TextForFont(descriptor_->labelText, LabelFont());
 }
 
 int EditField::LabelWidth() const {
     if (descriptor_ == nullptr) return 0;
     if (descriptor_->labelWidth > 0) return descriptor_->labelWidth;
     if (descriptor_->labelText == NO_TEXT) return 0;
-    const char16_t* text = TextById(descriptor_->labelText);
+    const char16_t* text = LabelText();
     if (text == nullptr) return 0;
     int n = 0;
     while (text[n] != 0) ++n;

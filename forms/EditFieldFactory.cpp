@@ -105,7 +105,7 @@ PegThing* EditField::CreateLabel() {
         text = TextById(CurrentUnitNameId(row.command));
         characters = FieldLength();
     } else if (row.labelText != NO_TEXT) {
-        text = TextById(row.labelText);
+        text = LabelText();
         characters = LabelWidth();
     }
     if (text == nullptr) return nullptr;
@@ -182,7 +182,7 @@ PegThing* EditField::BuildWidget() {
     case FIELD_LABEL: {
         if (row.labelText == NO_TEXT || n <= 0) return nullptr;
         PegPoint offset(0, 0);
-        const char16_t* text = TextById(row.labelText);
+        const char16_t* text = LabelText();
         FitLabel(&offset, 0, text);
         int top = at.y + offset.y;
         UseFont(KIT_FONT_PROMPT, LabelFont());
@@ -194,8 +194,15 @@ PegThing* EditField::BuildWidget() {
         if ((value_ == nullptr && option_ == 0) || n <= 0) return nullptr;
         int left = ValueLeft();
         UseFont(KIT_FONT_PROMPT, font_);
-        return new PegPrompt(PegRectangle(left, at.y, left + w * n - 1, at.y + FontHeight(font_) - 1), nullptr, id_,
-                             vs | STYLE_COPY_TEXT, font_);
+        auto* prompt = new PegPrompt(PegRectangle(left, at.y, left + w * n - 1, at.y + FontHeight(font_) - 1), nullptr,
+                                     id_, vs | STYLE_COPY_TEXT, font_);
+        // A framed value keeps its text clear of the frame: the frame goes round the text's rows
+        // instead of through them ("STANDARD" read "STANNARN").
+        if (int frame = prompt->ClientRect().top - prompt->Rect().top; frame > 0) {
+            const PegRectangle& r = prompt->Rect();
+            prompt->SetRect(PegRectangle(r.left, r.top - frame, r.right, r.bottom + frame));
+        }
+        return prompt;
     }
     case FIELD_EDIT:
     case FIELD_PASSWORD: {

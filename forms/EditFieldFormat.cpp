@@ -5,8 +5,11 @@
 #include "data/Units.h"
 #include "forms/BoundValue.h"
 #include "forms/EditField.h"
+
+#include "forms/DrawableText.h"
 #include "forms/ResultTexts.h"
 #include "forms/WideFormat.h"
+#include "texts/Languages.h"
 #include "resources/FontTable.h"
 
 namespace {
@@ -69,6 +72,17 @@ void EditField::FormatResult(std::string& work) {
 
 void EditField::FormatValue() {
     if (descriptor_ == nullptr) return;
+    // Message lines put together from catalogue texts are put together in English when the
+    // field's font cannot draw them (the 8-pixel pages hold no ideographs), as labels are.
+    auto Drawable = [this](std::u16string& out, auto compose) {
+        compose(out);
+        if (FontDrawsText(font_, out.c_str())) return;
+        const uint32_t language = CurrentLanguage;
+        SetCurrentLanguage(LANGUAGE_ENGLISH);
+        out.clear();
+        compose(out);
+        SetCurrentLanguage(language);
+    };
     int n = FieldLength();
     if (n < 1 || value_ == nullptr) return;
     const FieldDescriptor& row = *descriptor_;
@@ -166,23 +180,23 @@ void EditField::FormatValue() {
     }
     case VALUE_ALARM_FLAGS:
         isWide = true;
-        AlarmFlagsText(ReadBound<uint32_t>(value_), wide);
+        Drawable(wide, [&](std::u16string& out) { AlarmFlagsText(ReadBound<uint32_t>(value_), out); });
         break;
     case VALUE_STATE_MESSAGES:
         isWide = true;
-        StateMessagesText(ReadBound<uint32_t>(value_), wide);
+        Drawable(wide, [&](std::u16string& out) { StateMessagesText(ReadBound<uint32_t>(value_), out); });
         break;
     case VALUE_WBC_MESSAGES:
         isWide = true;
-        WbcMessagesText(ReadBound<uint16_t>(value_), wide);
+        Drawable(wide, [&](std::u16string& out) { WbcMessagesText(ReadBound<uint16_t>(value_), out); });
         break;
     case VALUE_RBC_MESSAGES:
         isWide = true;
-        RbcMessagesText(ReadBound<uint16_t>(value_), wide);
+        Drawable(wide, [&](std::u16string& out) { RbcMessagesText(ReadBound<uint16_t>(value_), out); });
         break;
     case VALUE_PLT_MESSAGES:
         isWide = true;
-        PltMessagesText(ReadBound<uint16_t>(value_), wide);
+        Drawable(wide, [&](std::u16string& out) { PltMessagesText(ReadBound<uint16_t>(value_), out); });
         break;
     case VALUE_ON_OFF:
         isWide = true;

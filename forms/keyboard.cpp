@@ -25,7 +25,9 @@ constexpr uint32_t SIG_SPACE_KEY = SignalType(KEY_SPACE_ID, PS_CLICKED);
 constexpr uint32_t SIG_PREVIOUS_PAGE = SignalType(KEY_PREVIOUS_PAGE_ID, PS_CLICKED);
 constexpr uint32_t SIG_NEXT_PAGE = SignalType(KEY_NEXT_PAGE_ID, PS_CLICKED);
 
-const PegRectangle PanelRect(2, 67, 237, 275);
+// The panel starts below the TYPE row of the copied entry fields (whose combo ends on row 67), so
+// that its frame does not run along the foot of that row; the keys start at 75 as before.
+const PegRectangle PanelRect(2, 70, 237, 275);
 const PegRectangle EscRect(12, 285, 81, 313);
 const PegRectangle ValidRect(159, 285, 228, 313);
 const PegRectangle PreviousRect(95, 285, 115, 313);

@@ -303,8 +303,23 @@ void SdlHost::Render() {
 
 void SdlHost::SetClientSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
+    if (resized_ && width == formerClient_.x && height == formerClient_.y) {
+        // Back to the size before the preview: the window gets back the size (and so the zoom)
+        // the user had given it, not the bare client size.
+        resized_ = false;
+        SDL_SetWindowSize(window_, formerWindow_.x, formerWindow_.y);
+    } else {
+        if (!resized_) {
+            int windowWidth = 0;
+            int windowHeight = 0;
+            SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+            formerClient_ = client_;
+            formerWindow_ = PegPoint(windowWidth, windowHeight);
+            resized_ = true;
+        }
+        SDL_SetWindowSize(window_, width, height);
+    }
     client_ = PegPoint(width, height);
-    SDL_SetWindowSize(window_, width, height);
     input_.Resize(width, height);
 }
 

@@ -53,6 +53,11 @@ private:
     PegPoint screenOffset_;
     std::vector<uint32_t> pixels_;
     PegPoint client_{240, 320};
+    // While the client area has another size (a print preview), the size it had and the size the
+    // user had given the window then, to give both back.
+    bool resized_ = false;
+    PegPoint formerClient_;
+    PegPoint formerWindow_;
     PegHostInput input_;
     uint64_t nextTick_ = 0;
     bool closed_ = false;

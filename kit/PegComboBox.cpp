@@ -1,5 +1,11 @@
 #include "kit/PegComboBox.h"
 
+#include <algorithm>
+
+#include "kit/PegScrollBar.h"
+#include "kit/PegScreen.h"
+#include "kit/PegTextThing.h"
+
 #include "kit/KitDefaultFonts.h"
 #include "kit/PegControlTypes.h"
 #include "kit/PegKeys.h"
@@ -74,6 +80,27 @@ void PegComboBox::Open() {
     if (Parent() != nullptr) Parent()->RaiseChild(this);
     PegThing::SetRect(openRect_);
     Layout();
+    // The open list is as wide as its widest entry needs, so that no entry loses its end
+    // ("BRASILEIR"); it grows to the right, or to the left where the screen ends.
+    int widest = 0;
+    for (int i = 0; i < ItemCount(); ++i) {
+        auto* item = dynamic_cast<PegTextThing*>(ItemAt(i));
+        if (item != nullptr && item->Text() != nullptr) widest = std::max(widest, item->TextWidth());
+    }
+    const int frame = std::max(1, FrameWidth());
+    const int bar = ItemCount() > Capacity() ? PegScrollBar::kThickness : 0;
+    const int wanted = widest + kItemMargin + 2 + bar + 2 * frame;
+    if (wanted > openRect_.Width()) {
+        const int screenRight = Screen() != nullptr ? Screen()->Width() - 1 : openRect_.left + wanted - 1;
+        const int grow = wanted - openRect_.Width();
+        const int shift = std::max(0, openRect_.right + grow - screenRight);
+        givenRect_ = openRect_;
+        widened_ = true;
+        openRect_ = PegRectangle(std::max(0, openRect_.left - shift), openRect_.top, openRect_.right + grow - shift,
+                                 openRect_.bottom);
+        PegThing::SetRect(openRect_);
+        Layout();
+    }
     EnsureVisible(SelectedIndex());
     Invalidate();
 }
@@ -83,6 +110,10 @@ void PegComboBox::Close() {
     // What the list covered is repainted by the things under it.
     Invalidate(openRect_);
     open_ = false;
+    if (widened_) {
+        openRect_ = givenRect_;
+        widened_ = false;
+    }
     PegThing::SetRect(ClosedRect());
     Layout();
     Invalidate();

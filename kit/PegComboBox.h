@@ -41,5 +41,7 @@ private:
     void FitClosed();
 
     PegRectangle openRect_;
+    PegRectangle givenRect_;  // the open rectangle as given, while the open list is widened
+    bool widened_ = false;
     bool open_ = false;
 };

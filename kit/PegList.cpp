@@ -133,7 +133,7 @@ void PegList::Layout() {
         PegThing* item = items_[static_cast<size_t>(i)];
         if (i >= top_ && i < top_ + capacity) {
             const int y = area.top + (i - top_) * height;
-            item->SetRect(PegRectangle(area.left, y, right, y + height - 1));
+            item->SetRect(PegRectangle(area.left + kItemMargin, y, right, y + height - 1));
         } else {
             item->SetRect(PegRectangle());
         }

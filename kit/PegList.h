@@ -38,6 +38,9 @@ public:
     void SetTopIndex(int index);
     int ItemHeight() const;
 
+    // The blank columns between the list's left edge and its entries.
+    static constexpr int kItemMargin = 2;
+
 protected:
     // The area the items are laid out in; a combo box shows it only while open.
     virtual PegRectangle ListArea() const;

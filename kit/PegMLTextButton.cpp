@@ -48,7 +48,7 @@ void PegMLTextButton::Draw() {
         const bool selected = held_;
         const uint8_t ink = RoleColor(selected ? PCI_STEXT : PCI_NTEXT);
         const uint8_t fill = RoleColor(selected ? PCI_SELECTED : PCI_NORMAL);
-        const std::vector<std::u16string> lines = Lines();
+        std::vector<std::u16string> lines = Lines();
         const PegRectangle& client = ClientRect();
         // Lines are stacked by the rows their glyphs really use: a chain whose first page is taller
         // (ideographs) would otherwise leave its Latin captions too far apart for the button.
@@ -59,6 +59,17 @@ void PegMLTextButton::Draw() {
             total += rows.back().bottom - rows.back().top;
         }
         total += static_cast<int>(lines.size()) - 1;
+        // Lines too high for the button (two lines of ideographs) are joined into one line when
+        // it fits the width, rather than losing their top and bottom rows to the frame.
+        if (lines.size() > 1 && total > client.Height()) {
+            std::u16string joined;
+            for (const std::u16string& line : lines) joined += line;
+            if (screen->TextWidth(joined.c_str(), font_) <= client.Width()) {
+                lines = {joined};
+                rows = {LineInk(joined)};
+                total = rows[0].bottom - rows[0].top;
+            }
+        }
         int y = client.top + (client.Height() - total) / 2;
         for (size_t i = 0; i < lines.size(); ++i) {
             const int width = screen->TextWidth(lines[i].c_str(), font_);

@@ -53,7 +53,10 @@ void PegPrompt::Draw() {
     const uint8_t fill = RoleColor(highlight_ ? PCI_SELECTED : PCI_NORMAL);
     const uint8_t ink = RoleColor(highlight_ ? PCI_STEXT : PCI_NTEXT);
     const int frame = FrameWidth();
-    screen->DrawRectangle(this, rect_, PegColorRecord(ink, fill, CF_FILL), frame);
+    // A page starts white, and the rows of a printout are closer than its font is high: a plain
+    // prompt lays no white ground there, which would wipe the foot of the row above.
+    const bool plainOnPage = screen->DrawingToBitmap() && frame == 0 && fill == WHITE;
+    if (!plainOnPage) screen->DrawRectangle(this, rect_, PegColorRecord(ink, fill, CF_FILL), frame);
     DrawText(ink, fill, false);
     DrawChildren();
     screen->EndDraw();

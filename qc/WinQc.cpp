@@ -169,7 +169,7 @@ int32_t WinQc::CloseAfterCommit() {
     std::memset(slot.Operator, 0, sizeof slot.Operator);
     for (size_t i = 0; i < OPERATOR_LENGTH && Instrument.Operator[i] != 0; ++i)
         slot.Operator[i] = Instrument.Operator[i];
-    if (AskWithText(DeleteAllQuestionTable, TEXT_DELETE_ASSOCIATED_RESULTS) == MSG_DELETE_ALL) {
+    if (AskWithText(DeleteAllQuestionTable, TEXT_DELETE_ASSOCIATED) == MSG_DELETE_ALL) {
         WinPrompt* wait = ShowWaitBox();
         if (wait != nullptr && Presentation() != nullptr) Presentation()->DestroyThing(wait);
         RefreshQcScreen();

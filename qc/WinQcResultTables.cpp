@@ -8,9 +8,7 @@
 #include "texts/TextIds.h"
 
 namespace {
-constexpr int16_t TEXT_RESULT = 157;
 constexpr int16_t TEXT_DEL_NOT_SELECTED = 78;
-constexpr int16_t TEXT_SAVE = 162;
 }  // namespace
 
 FieldDescriptor QcResultToolsTable[] = {

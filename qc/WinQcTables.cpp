@@ -18,7 +18,6 @@ namespace {
 
 constexpr int16_t TEXT_L = 834;
 constexpr int16_t TEXT_H = 833;
-constexpr int16_t TEXT_LOAD = 119;
 constexpr uint8_t LINE_FONT = 3;
 constexpr uint8_t BUTTON_FONT = 0;
 constexpr uint32_t LINE_LABEL_STYLE = uint32_t{LINE_FONT} << 24;
@@ -176,7 +175,7 @@ FieldDescriptor* MakeLotForm() {
     rows.push_back(LevelButton(3, TEXT_LEVEL, 70, 100));
     rows.push_back(PixelButton(VALUE_CANCEL, TEXT_ESC_BUTTON, 18, 288, 54, 306));
     rows.push_back(PixelButton(VALUE_KEYBOARD_ABC, TEXT_KEYBOARD, 70, 288, 99, 306));
-    rows.push_back(PixelButton(VALUE_COMMAND, TEXT_LOAD, 115, 288, 163, 306, MSG_LOAD));
+    rows.push_back(PixelButton(VALUE_COMMAND, TEXT_LOAD_WORD, 115, 288, 163, 306, MSG_LOAD));
     rows.push_back(PixelButton(VALUE_OK, TEXT_VALID_BUTTON, 180, 288, 228, 306));
     rows.push_back(FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL));
     RegisterFieldTable({"QcLotFormTable", rows.data(), rows.size(), sizeof(QcTarget)});

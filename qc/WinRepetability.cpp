@@ -94,7 +94,7 @@ void WinRepetability::OneRun() {
     if (store_->Count >= MAX_REPEATABILITY_RESULTS) {
         // The timer stays stopped, even after an erase, until the screen is shown again.
         StopRuns();
-        AskToErase(TEXT_MAX_RESULTS_REACHED);
+        AskToErase(TEXT_MAX_RESULTS);
         return;
     }
     if (IsAnalysisBlocked() != 0) return;

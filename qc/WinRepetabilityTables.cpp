@@ -9,18 +9,16 @@
 
 namespace {
 constexpr int16_t TEXT_REPET = 152;
-constexpr int16_t TEXT_DELETE_ALL = 77;
 }  // namespace
 
 FieldDescriptor RepetToolsTable[] = {
-    QcGroupBegin(TEXT_REPET, 5, 7, 27, 12),
-    calibration_rows::ToolsButton(TEXT_PRINT, MSG_PRINT, 7, 9, 23),
-    calibration_rows::ToolsButton(TEXT_SEND, MSG_SEND, 7, 12, 23),
-    calibration_rows::ToolsButton(TEXT_DELETE_ALL, MSG_DELETE_ALL, 7, 15, 23),
+    QcGroupBegin(TEXT_REPET, 5, 4, 27, 12),
+    calibration_rows::ToolsButton(TEXT_PRINT, MSG_PRINT, 7, 6, 23),
+    calibration_rows::ToolsButton(TEXT_SEND, MSG_SEND, 7, 9, 23),
+    calibration_rows::ToolsButton(TEXT_DELETE_ALL, MSG_DELETE_ALL, 7, 12, 23),
     QcGroupEnd(),
-    calibration_rows::ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 20, 10),
-    // Below the navigation bar's top band, which it leaves readable.
-    FIELD_TERMINATOR(3, 6, 31.0f, 18.0f, COLORS_NORMAL),
+    calibration_rows::ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 17, 10),
+    FIELD_TERMINATOR(3, 3, 31.0f, 18.0f, COLORS_NORMAL),
 };
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "forms/DrawableText.h"
+#include "resources/FontTable.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
 
@@ -49,7 +51,8 @@ FieldDescriptor PortraitFooterTable[] = {
 void FormatPageFooter(std::uint32_t page, std::uint32_t pageCount) {
     // The two numbers go into the catalogue text in place of its "%u" marks; the text itself is
     // never handed to a formatter, so a translation cannot ask for arguments that are not there.
-    const char16_t* pattern = TextById(TEXT_PAGE_COUNT);
+    // The footer is drawn in the 8-pixel pages (font 3), which hold no ideographs.
+    const char16_t* pattern = TextForFont(TEXT_PAGE_COUNT, FontTable[3].font);
     if (pattern == nullptr || pattern[0] == 0) pattern = u"PAGES : %u / %u";
     const std::uint32_t numbers[2] = {page, pageCount};
     unsigned used = 0;

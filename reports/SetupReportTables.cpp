@@ -263,7 +263,7 @@ Rows LimitsRows() {
     Rows rows{
         Put(TextRow(1), 30, 9, nullptr, 10, TEXT_TYPE, 7),
         Label(13, 11, 834, 1),
-        Label(21, 11, 832, 1),
+        Label(22, 11, 832, 1),
         Label(29, 11, 831, 1),
         Label(36, 11, 833, 1),
     };
@@ -280,7 +280,8 @@ Rows LimitsRows() {
             return Put(row, x, y, nullptr, 5, label, width);
         };
         rows.push_back(limit(offsetof(TypeProfile, L), 5, ShortParameterLabels[i], 7));
-        rows.push_back(limit(offsetof(TypeProfile, l), 18, NO_TEXT, 0));
+        // A column apart from L, so that a five-character L ("0.100") never runs into l.
+        rows.push_back(limit(offsetof(TypeProfile, l), 19, NO_TEXT, 0));
         rows.push_back(limit(offsetof(TypeProfile, h), 26, NO_TEXT, 0));
         rows.push_back(limit(offsetof(TypeProfile, H), 33, NO_TEXT, 0));
     }
@@ -291,6 +292,7 @@ Rows LimitsRows() {
 
 Rows AlarmsRows() {
     static constexpr int16_t labels[DISTRIBUTION_ALARM_COUNT] = {11, 12, 13, 14, 15, 21, 22, 16, 17, 18};
+    // The count stands a column apart from the percentage ("5.0 09999", not "5.009999").
     Rows rows{Label(53, 11, TEXT_PERCENT, 1), Label(61, 11, TEXT_COUNT, 1)};
     const std::size_t block = offsetof(TypeProfile, Alarms);
     for (std::size_t i = 0; i < DISTRIBUTION_ALARM_COUNT; ++i) {
@@ -301,7 +303,7 @@ Rows AlarmsRows() {
         rows.push_back(
             Put(Member(FIELD_TEXT, VALUE_UINT16, block + offsetof(TypeAlarmBlock, Count) + i * sizeof(std::uint16_t),
                        sizeof(std::uint16_t)),
-                58, y, "05d"));
+                59, y, "05d"));
     }
     rows.push_back(End());
     return rows;

@@ -19,14 +19,23 @@ bash scripts/check_format.sh
 echo "== layers"
 bash scripts/check_layers.sh
 
+# Each build is configured with what the tests need, whatever an earlier run left in its cache
+# (scripts/run.sh once configured build/ without the tests), and a run in which no test was found
+# fails instead of passing.
+run_tests() {
+  local folder=$1
+  shift
+  ctest --test-dir "$folder" --output-on-failure -j "$jobs" --no-tests=error "$@"
+}
+
 echo "== plain build"
-cmake -S . -B build -G Ninja "${launcher[@]}"
+cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DKORVEX_SANITIZE=OFF -DKORVEX_SDL_HOST=ON "${launcher[@]}"
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+run_tests build
 
 echo "== sanitizer build"
-cmake -S . -B build-asan -G Ninja -DKORVEX_SANITIZE=ON -DKORVEX_SDL_HOST=ON "${launcher[@]}"
+cmake -S . -B build-asan -G Ninja -DBUILD_TESTING=ON -DKORVEX_SANITIZE=ON -DKORVEX_SDL_HOST=ON "${launcher[@]}"
 cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE nosan
+run_tests build-asan -LE nosan

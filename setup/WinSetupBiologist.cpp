@@ -1,5 +1,6 @@
 #include "setup/WinSetupBiologist.h"
 
+#include "calibration/WinCaliCoef.h"
 #include "forms/FieldTableCheck.h"
 #include "kit/PegEventQueue.h"
 #include "setup/SetupAccess.h"
@@ -86,7 +87,7 @@ int32_t WinSetupBiologist::HandleMessage(const PegMessageRecord& message) {
         Open(new SetupStandIn(WID_LABO_PARAMETER, TEXT_LAB_PARAMETERS));
         return 0;
     case MSG_CALIBRATION_FACTORS:
-        Open(new SetupStandIn(WID_COEFF_CALI, TEXT_CALIBRATION_FACTORS));
+        Open(new WinCaliCoef());
         return 0;
     case MSG_OTHER_SETTINGS:
         Open(new SetupStandIn(WID_OTHER_SETTINGS, TEXT_OTHER_SETTINGS));

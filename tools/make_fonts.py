@@ -52,6 +52,43 @@ CHAIN_PAGES = [
     (0x0000, 0x007F, False),
 ]
 
+# Hand-drawn corrections of the 8-pixel glyphs, 6 x 8 ("#" is ink), applied over the source
+# font wherever an 8-pixel glyph is made. Row 6 is the base line that capitals stand on; row 7
+# holds only the tails and marks below it.
+NARROW8_CORRECTIONS = {
+    # The source's full stop is a small cross: "11.2" read "11+2". A dot on the base line.
+    ".": ["......", "......", "......", "......", "......", "..##..", "..##..", "......"],
+    # "l" and "1" differed in one pixel; the flag letter now ends in a foot to the right.
+    "l": ["......", ".##...", "..#...", "..#...", "..#...", "..#...", "...##.", "......"],
+    # The source draws "Ё" exactly as "Е": the diaeresis over a capital of five rows, as "Ö".
+    "Ё": [".#.#..", "......", "####..", "#.....", "###...", "#.....", "####..", "......"],
+    # The source's "Ő" and "Ű" were lower-case letters of four or five rows among capitals.
+    "Ő": ["..#.#.", ".#.#..", ".###..", "#...#.", "#...#.", "#...#.", ".###..", "......"],
+    "Ű": ["..#.#.", ".#.#..", "#...#.", "#...#.", "#...#.", "#...#.", ".###..", "......"],
+}
+
+# Corrections of the bold 8-pixel glyphs, applied over the emboldened ones: widening the
+# strokes filled the counter of "0" ("33●" for 330), and then "0", "O" and "D" must still differ.
+BOLD8_CORRECTIONS = {
+    # Widened, the dot became a dash: "19.4" read "19-4". A square dot of two by two.
+    ".": ["......", "......", "......", "......", "......", "..##..", "..##..", "......"],
+    "D": ["......", "####..", "##.##.", "##..##", "##..##", "##.##.", "####..", "......"],
+    "0": ["......", ".###..", "##.##.", "##.##.", "##.##.", "##.##.", ".###..", "......"],
+    "O": ["......", ".####.", "##..##", "##..##", "##..##", "##..##", ".####.", "......"],
+}
+
+
+def corrected(code, cell, corrections):
+    """The cell with its hand-drawn correction, when the character has one."""
+    fix = corrections.get(chr(code))
+    if fix is None or cell is None:
+        return cell
+    width = cell[0]
+    if len(fix) != len(cell[1]) or any(len(row) != width for row in fix):
+        sys.exit(f"error: the correction of U+{code:04X} is not {width} x {len(cell[1])}")
+    return width, [int(row.replace("#", "1").replace(".", "0"), 2) for row in fix]
+
+
 WIDE_RANGES = [
     (0x1100, 0x115F), (0x2E80, 0x303E), (0x3040, 0xA4CF), (0xAC00, 0xD7A3),
     (0xF900, 0xFAFF), (0xFE30, 0xFE4F), (0xFF00, 0xFF60), (0xFFE0, 0xFFE6),
@@ -135,13 +172,17 @@ def layout_pages(wanted):
 class Source:
     """Glyphs of one font placed in cells of a page height, baseline at a given row."""
 
-    def __init__(self, font, baseline, cell_width=None, x_offset=0):
+    def __init__(self, font, baseline, cell_width=None, x_offset=0, corrections=None):
         self.font = font
         self.baseline = baseline
         self.cell_width = cell_width
         self.x_offset = x_offset
+        self.corrections = corrections or {}
 
     def cell(self, code, height):
+        return corrected(code, self.source_cell(code, height), self.corrections)
+
+    def source_cell(self, code, height):
         g = self.font.glyphs.get(code)
         if g is None:
             return None
@@ -229,7 +270,7 @@ def chain_sources():
     wqy13 = bitmapfonts.read_pcf(f"{MISC}/wenquanyi_10pt.pcf")
     unifont = bitmapfonts.read_hex("/usr/share/unifont/unifont.hex")
     return {
-        "narrow8": [Source(fixed5x8, 7, cell_width=6)],
+        "narrow8": [Source(fixed5x8, 7, cell_width=6, corrections=NARROW8_CORRECTIONS)],
         "wide12": [Source(wqy12, 11, cell_width=12)],
         "narrow13": [Source(fixed6x13, 11, cell_width=6)],
         "wide13": [Source(wqy13, 12, cell_width=13)],
@@ -251,9 +292,9 @@ def emit_chain(emitter, pages, wanted, prefix, public_name, height_of, sources_o
                      names[i + 1] if i + 1 < len(kept) else None)
 
 
-def bold(cell):
+def bold(code, cell):
     width, rows = cell
-    return width, [(r | (r >> 1)) & ((1 << width) - 1) for r in rows]
+    return corrected(code, (width, [(r | (r >> 1)) & ((1 << width) - 1) for r in rows]), BOLD8_CORRECTIONS)
 
 
 def main():
@@ -291,7 +332,7 @@ def main():
     e = Emitter()
     narrow = src["narrow8"]
     latin1 = [c for c in list(range(0x20, 0x7F)) + list(range(0xA0, 0x100))]
-    e.page("BoldFont8", 0, 0xFF, 8, {c: bold(glyph_for(c, narrow, 8, "bold")) for c in latin1},
+    e.page("BoldFont8", 0, 0xFF, 8, {c: bold(c, glyph_for(c, narrow, 8, "bold")) for c in latin1},
            None)
     e.page("AsciiFont8", 0, 0x7F, 8, {c: glyph_for(c, narrow, 8, "ascii") for c in range(0x20, 0x7F)},
            None)

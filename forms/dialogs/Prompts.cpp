@@ -80,7 +80,10 @@ FieldDescriptor TextPromptTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(6, 8, 2
                                      BoxEnd()};
 FieldDescriptor WaitBoxTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(6, 9, 22, 5), BoxFixedText(TEXT_PROCESSING),
                                   FIELD_TERMINATOR(4, 4, 26, 12, COLORS_NORMAL)};
-FieldDescriptor InitWaitBoxTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(9, 7, 22, 6),
+// The power-up message takes four lines of the 12-pixel font and its frame: the area spans the
+// box (its widest line, "SHOULD NOT EXCEED 3 MN.", fits whole) and is four rows higher than six
+// cells, which held three lines only.
+FieldDescriptor InitWaitBoxTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(8, 7, 25, 6.5f),
                                       BoxFixedText(TEXT_INIT_WAIT), FIELD_TERMINATOR(7, 2, 27, 13, COLORS_NORMAL)};
 FieldDescriptor DefaultPromptTable[] = {BoxTitle(TEXT_WARNING),
                                         BoxTextArea(6, 8, 26, 10),

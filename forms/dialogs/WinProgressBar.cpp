@@ -1,5 +1,7 @@
 #include "forms/dialogs/WinProgressBar.h"
 
+#include "forms/dialogs/BoxRows.h"
+
 #include <cstdio>
 
 #include "data/Memory.h"
@@ -26,15 +28,8 @@ constexpr size_t COUNTER_SIZE = 40;
 }  // namespace
 
 FieldDescriptor ProgressTable[] = {
-    {.kind = FIELD_TITLE,
-     .dataType = VALUE_TEXT,
-     .recordOffset = NO_RECORD_OFFSET,
-     .labelText = TEXT_INFORMATION,
-     .labelStyle = 0x42,
-     .format = "26s",
-     .valueStyle = 0x40,
-     .labelColors = 0x01010101,
-     .valueColors = 0x01010101},
+    // The title in the colours of every box title: in white on white it showed nothing.
+    BoxTitle(TEXT_INFORMATION),
     {.kind = FIELD_TEXT_BOX,
      .recordOffset = NO_RECORD_OFFSET,
      .x = 16,
@@ -44,7 +39,8 @@ FieldDescriptor ProgressTable[] = {
      .min = 22,
      .max = 5},
     {.kind = FIELD_BOX_TEXT, .recordOffset = NO_RECORD_OFFSET, .labelText = TEXT_PROCESSING, .labelStyle = 0x40},
-    {FIELD_AT(FIELD_TEXT, VALUE_TEXT, ProgressText), .x = 78, .y = 98, .format = "30s",
+    // The counter line ends inside the window: thirty cells reached past its right frame.
+    {FIELD_AT(FIELD_TEXT, VALUE_TEXT, ProgressText), .x = 78, .y = 98, .format = "26s",
      .flags = FLAG_PIXELS | FLAG_NO_LABEL},
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };

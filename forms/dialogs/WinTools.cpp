@@ -11,6 +11,9 @@ namespace {
 // The pop-up's place when its table gives no rectangle.
 const PegRectangle DefaultWindowRect(14, 14, 206, 242);
 const PegRectangle DefaultFormRect(16, 16, 204, 240);
+// The navigation bar's buttons take the top 30 rows of the screen; a pop-up that reached into
+// them would cut their captions ("PREVIOUS" without "SCREEN").
+constexpr int NavigationBarBottom = 29;
 
 bool IsStartupAnswer(uint32_t type) {
     return type == MSG_MOVE_RESULTS_YES || type == MSG_MOVE_RESULTS_NO || type == MSG_SEND_RESULTS_YES ||
@@ -28,6 +31,8 @@ WinTools::WinTools(int16_t owner, FieldDescriptor* table, void* record)
 
     form_ = new Editor(&DefaultFormRect, table, record, 0);
     form_->SetStyleBits(FF_THIN);
+    // A form whose table puts it over the bar moves down below it, its frame included.
+    if (int over = NavigationBarBottom + 3 - form_->Rect().top; over > 0) form_->ShiftBy(0, over);
     const PegRectangle& inner = form_->Rect();
     // The window moves round the form before the form is added, so the form stays where its
     // table put it.

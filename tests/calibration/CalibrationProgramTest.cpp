@@ -12,6 +12,7 @@
 
 #include "calibration/CalibWin.h"
 #include "calibration/WinCaliCoef.h"
+#include "calibration/WinCaliLot.h"
 #include "calibration/WinCalibration.h"
 #include "data/Globals.h"
 #include "forms/Editor.h"
@@ -58,6 +59,14 @@ protected:
     // The login with no password gives the user level; logging out and leaving the login
     // screen without a login gives the empty level.
     void LogIn(uint8_t level) {
+        if (level == USER_LEVEL_BIO || level == USER_LEVEL_TEC) {
+            // The codes are read from the settings, never written down.
+            const char16_t* code =
+                level == USER_LEVEL_BIO ? SetupData.Autom.BiologistPassword : AccessCodes.TechnicianCodeA;
+            Tap(PegPoint(120, 47));
+            for (const char16_t* c = code; *c; ++c) host_.Input().Character(*c, 0);
+            manager_->DispatchPending();
+        }
         Tap(PegPoint(188, 77));
         if (level == USER_LEVEL_NUL) {
             Tap(PegPoint(100, 226));
@@ -170,4 +179,58 @@ TEST_F(CalibrationProgram, HandSetCoefficientsOnTheBarMarkTheCalibration) {
     ASSERT_EQ(WID_CALI_MAIN, CurrentId());
     EXPECT_EQ(u"M", std::u16string(CalibrationMarker));
     EXPECT_EQ(u"2.000", WidgetText(static_cast<WinCalibration*>(Current())->Form()->FieldWidget(17)));
+}
+
+TEST_F(CalibrationProgram, TheLotFormAsksBeforeLeavingAfterTheFileListWent) {
+    LogIn(USER_LEVEL_USR);
+    Tap(CalibrationIcon);
+    Tap(ChangeButton);
+    ASSERT_EQ(WID_CALI_CHANGE, CurrentId());
+    auto* lot = dynamic_cast<PegTextThing*>(static_cast<WinCaliLot*>(Current())->Form()->FieldWidget(1));
+    ASSERT_NE(nullptr, lot);
+    lot->SetText(u"TYPED");
+    // LOAD opens the list; PREVIOUS SCREEN leaves the list only.
+    Tap(PegPoint(132, 273));
+    ASSERT_EQ(WID_LOAD_CALI, CurrentId());
+    Tap(PreviousButton);
+    ASSERT_EQ(WID_CALI_CHANGE, CurrentId());
+    // PREVIOUS SCREEN on the lot form asks about the typed entry; NO keeps it.
+    boxes_.clear();
+    Answers({MSG_NO});
+    Tap(PreviousButton);
+    EXPECT_TRUE(Seen(u"EXIT WITHOUT SAVING MODIFICATIONS ?"));
+    EXPECT_EQ(WID_CALI_CHANGE, CurrentId());
+    EXPECT_EQ(u"TYPED", lot->TextString());
+}
+
+TEST_F(CalibrationProgram, TheManualCoefficientsOpenFromTheAdvancedSetupOfABiologistOrTechnicianOnly) {
+    const PegPoint setUpIcon(117, 166);
+    const PegPoint advancedButton(117, 90);
+    const PegPoint calibrationFactors(117, 180);
+    for (uint8_t level : {USER_LEVEL_USR, USER_LEVEL_NUL}) {
+        SCOPED_TRACE(level);
+        StartApplication(manager_.get());
+        Tick(40);
+        boxes_.clear();
+        LogIn(level);
+        Tap(setUpIcon);
+        ASSERT_EQ(WID_MAIN_SETUP, CurrentId());
+        Tap(advancedButton);
+        EXPECT_TRUE(Seen(AccessDenied));
+        EXPECT_EQ(WID_MAIN_SETUP, CurrentId());
+    }
+    for (uint8_t level : {USER_LEVEL_BIO, USER_LEVEL_TEC}) {
+        SCOPED_TRACE(level);
+        StartApplication(manager_.get());
+        Tick(40);
+        boxes_.clear();
+        LogIn(level);
+        Tap(setUpIcon);
+        Tap(advancedButton);
+        ASSERT_EQ(WID_BIOLOGIST, CurrentId());
+        Tap(calibrationFactors);
+        ASSERT_EQ(WID_COEFF_CALI, CurrentId());
+        EXPECT_NE(nullptr, dynamic_cast<WinCaliCoef*>(Current()));
+        EXPECT_TRUE(boxes_.empty());
+    }
 }

@@ -296,3 +296,15 @@ TEST_F(CoefScreen, NothingChangedLeavesTheStateAlone) {
     EXPECT_EQ(0u, Calibration.State);
     EXPECT_FLOAT_EQ(1.0f, SetupData.Coefficients.CalibrationCoefficients[1]);
 }
+
+TEST_F(LotWindow, AFileExpiryBeyondTheDayRangeIsRefusedByTheForm) {
+    OpenLot();
+    FillUsbFileLists();
+    lot_->LoadCalibratorLotFromFile(UsbCalibratorLots[20]);
+    EXPECT_EQ(u"32", Field(CALI_LOT_FIELD_EXPIRY_DAY));
+    Valid();
+    ASSERT_EQ(1u, boxes_.size());
+    EXPECT_EQ(u"INPUT PARAMETER EXPIRY IS WRONG.\rIT MUST BE BETWEEN 1.00 AND 31.00.", boxes_[0]);
+    EXPECT_TRUE(LotOpen());
+    EXPECT_EQ(u"CS224", std::u16string(Calibration.Lot.Lot));
+}

@@ -129,17 +129,6 @@ TEST(UsbLotFiles, GeneratesTheNamedRowsAndTheirLots) {
     EXPECT_FLOAT_EQ(0.0f, qc.Target[PARAM_MCH]);
 }
 
-TEST(UsbLotFiles, AFileNameStopsAtTheLotNumbersRoom) {
-    char16_t lot[9];
-    std::memset(lot, 0x55, sizeof lot);
-    char16_t guard = 0x55;
-    CopyFileNameToLot(lot, 8, "ABCDEFGHIJKL");
-    EXPECT_EQ(u"ABCDEFGH", Text16(lot));
-    EXPECT_EQ(0x55, guard);
-    CopyFileNameToLot(lot, 8, "");
-    EXPECT_EQ(u"", Text16(lot));
-}
-
 TEST_F(LotFileList, OpensWithNumberedRowsAndTheFirstFileChosen) {
     struct Case {
         uint16_t owner;

@@ -189,18 +189,22 @@ TEST_F(SdlWindowTest, PrintPreviewEnlargesTheWindowToThePageAndRestoresIt) {
         }
         return false;
     };
+    // The user zooms the window to twice the screen; the touches land on the scaled picture.
+    X("windowsize " + window + " 480 640");
+    ASSERT_TRUE(waitForSize("480x640")) << X("getwindowgeometry " + window);
+    auto tapScreen = [&](int x, int y) { tap(2 * x, 2 * y); };
     // The splash lasts 1.8 s; OK logs in, RUN SAMPLE opens the analysis screen and its first run
     // comes 1.8 s later; TOOLS, then PRINT shows the analysis page of the LX 300 + on A4.
     std::this_thread::sleep_for(3000ms);
-    tap(188, 77);
-    tap(100, 290);
+    tapScreen(188, 77);
+    tapScreen(100, 290);
     std::this_thread::sleep_for(3000ms);
-    tap(100, 15);
-    tap(72, 41);
+    tapScreen(100, 15);
+    tapScreen(72, 55);
     EXPECT_TRUE(waitForSize("480x744")) << X("getwindowgeometry " + window);
-    // A tap on the page closes the preview and the window gets back its own size.
+    // A tap on the page closes the preview and the window gets back the size the user gave it.
     tap(100, 100);
-    EXPECT_TRUE(waitForSize("240x320")) << X("getwindowgeometry " + window);
+    EXPECT_TRUE(waitForSize("480x640")) << X("getwindowgeometry " + window);
 
     ::kill(program, SIGTERM);
     EXPECT_EQ(WaitFor(program, 10s), 0);

@@ -115,8 +115,8 @@ TEST_F(LayoutCheck, APageThatIsNotShownIsDrawnAside) {
     std::vector<uint8_t> before(screen_.FrameBuffer(), screen_.FrameBuffer() + 240 * 320);
     std::vector<std::string> lines;
     for (const PegLayoutFinding& f : PegCheckLayout(&page)) lines.push_back(f.Line());
-    EXPECT_EQ(lines, (std::vector<std::string>{"PegWindow | ROW TWO | crosses \"ROW ONE\"",
-                                               "PegWindow | ROW ONE | cut by what its window draws over it"}));
+    // A plain prompt lays no white ground on a page, so the row below wipes nothing: it only crosses.
+    EXPECT_EQ(lines, std::vector<std::string>{"PegWindow | ROW TWO | crosses \"ROW ONE\""});
     EXPECT_EQ(before, std::vector<uint8_t>(screen_.FrameBuffer(), screen_.FrameBuffer() + 240 * 320));
 }
 

@@ -269,3 +269,130 @@ TEST(Fonts, FindGlyphPageTakesTheFirstCoveringPage) {
     }
     EXPECT_EQ(FindGlyphPage(nullptr, u'A'), nullptr);
 }
+
+namespace {
+
+// The characters an operator can meet: the catalogues' texts, the keyboards' letters and what
+// a hardware keyboard types (printable ASCII). Blanks are left out: they have no ink to compare.
+std::set<char16_t> MetCharacters() {
+    std::set<char16_t> met;
+    for (const auto& entry : CatalogueCharacters())
+        if (entry.first <= 0xFFFF) met.insert(static_cast<char16_t>(entry.first));
+    for (const char16_t* a : Alphabets)
+        for (; *a; ++a) met.insert(*a);
+    for (char16_t c = 0x21; c < 0x7F; ++c) met.insert(c);
+    met.erase(u' ');
+    met.erase(u'\u00A0');
+    return met;
+}
+
+// The glyph's rows, each as a string of '#' and '.'.
+std::vector<std::string> Glyph(const PegFontRecord* page, char16_t c) {
+    std::vector<std::string> rows(page->height);
+    const int start = page->offsets[c - page->first];
+    const int width = Width(page, c);
+    for (int y = 0; y < page->height; ++y) {
+        const uint8_t* row = page->rows + static_cast<std::size_t>(y) * page->bytesPerRow;
+        for (int x = start; x < start + width; ++x) rows[y] += (row[x >> 3] & (0x80 >> (x & 7))) ? '#' : '.';
+    }
+    return rows;
+}
+
+std::string Picture(const std::vector<std::string>& rows) {
+    std::string out;
+    for (const std::string& row : rows) out += "\n  " + row;
+    return out;
+}
+
+const NamedFont EveryFont[] = {
+    {"MultilingualFontChain", &MultilingualFontChain},
+    {"KitFont13", &KitFont13},
+    {"KitFont16", &KitFont16},
+    {"BoldFont8", &BoldFont8},
+    {"AsciiFont8", &AsciiFont8},
+};
+
+// Capitals of the 8-pixel pages: Latin, Latin-1, Latin Extended-A and Cyrillic.
+bool IsCapital(char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ||
+           (c >= 0x100 && c <= 0x137 && c % 2 == 0) || (c >= 0x139 && c <= 0x148 && c % 2 == 1) ||
+           (c >= 0x14A && c <= 0x177 && c % 2 == 0) || c == 0x178 || c == 0x179 || c == 0x17B || c == 0x17D ||
+           (c >= 0x400 && c <= 0x42F);
+}
+
+}  // namespace
+
+TEST(Fonts, TheCharactersAPageDrawsAreToldApart) {
+    // Latin "A" and Cyrillic "А" may share a bitmap; they lie in pages of their own today, and
+    // no other two characters may.
+    const std::set<char16_t> met = MetCharacters();
+    for (const NamedFont& f : EveryFont) {
+        for (const PegFontRecord* page : Pages(f.font)) {
+            std::map<std::vector<std::string>, char16_t> seen;
+            for (char16_t c : met) {
+                if (c < page->first || c > page->last || Width(page, c) == 0) continue;
+                auto [it, fresh] = seen.emplace(Glyph(page, c), c);
+                EXPECT_TRUE(fresh) << f.name << ": U+" << std::hex << static_cast<unsigned>(c) << " draws as U+"
+                                   << static_cast<unsigned>(it->second) << Picture(it->first)
+                                   << "\nmend it in tools/make_fonts.py";
+            }
+        }
+    }
+}
+
+TEST(Fonts, EightPixelMarksAndCapitalsKeepToTheirRows) {
+    // Row 6 is the base line; row 7 takes only what hangs below it.
+    const std::u16string tailed = u"QÇĄĘŞŢДЦЩ";
+    const std::set<char16_t> met = MetCharacters();
+    for (const NamedFont& f : EveryFont) {
+        for (const PegFontRecord* page : Pages(f.font)) {
+            if (page->height != 8) continue;
+            for (char16_t c : met) {
+                if (c < page->first || c > page->last || Width(page, c) == 0) continue;
+                const std::vector<std::string> rows = Glyph(page, c);
+                int top = -1, bottom = -1, left = 99, right = -1;
+                for (int y = 0; y < 8; ++y) {
+                    const size_t first = rows[y].find('#');
+                    if (first == std::string::npos) continue;
+                    if (top < 0) top = y;
+                    bottom = y;
+                    left = std::min(left, static_cast<int>(first));
+                    right = std::max(right, static_cast<int>(rows[y].rfind('#')));
+                }
+                SCOPED_TRACE(testing::Message()
+                             << f.name << " U+" << std::hex << static_cast<unsigned>(c) << Picture(rows));
+                if (c == u'.' || c == u',') {
+                    // A small mark in the lowest rows.
+                    EXPECT_GE(top, 5);
+                    EXPECT_LE(right - left, 3);
+                }
+                if (c == u'.') {
+                    // A solid dot on the base line, never a cross that reads as "+".
+                    EXPECT_EQ(bottom, 6);
+                    for (int y = top; y <= bottom; ++y)
+                        EXPECT_EQ(rows[y].substr(left, right - left + 1), std::string(right - left + 1, '#'));
+                }
+                if (IsCapital(c)) EXPECT_EQ(bottom, tailed.find(c) == std::u16string::npos ? 6 : 7);
+            }
+        }
+    }
+}
+
+TEST(Fonts, LookAlikesOfTheResultPagesDifferInMoreThanAPixel) {
+    // Values and their flags stand side by side: "9.5 l" must not read "9.5 1".
+    const char16_t pairs[][2] = {{u'l', u'1'}, {u'I', u'1'}, {u'0', u'O'}, {u'0', u'D'}, {u'8', u'B'}, {u'5', u'S'}};
+    for (const NamedFont& f : EveryFont) {
+        for (const PegFontRecord* page : Pages(f.font)) {
+            if (page->height != 8 || page->first > u'0' || page->last < u'z') continue;
+            for (const auto& pair : pairs) {
+                const auto a = Glyph(page, pair[0]);
+                const auto b = Glyph(page, pair[1]);
+                int differing = 0;
+                for (std::size_t y = 0; y < a.size(); ++y)
+                    for (std::size_t x = 0; x < a[y].size() && x < b[y].size(); ++x) differing += a[y][x] != b[y][x];
+                EXPECT_GE(differing, 3) << f.name << " " << static_cast<char>(pair[0]) << Picture(a) << "\n"
+                                        << static_cast<char>(pair[1]) << Picture(b);
+            }
+        }
+    }
+}

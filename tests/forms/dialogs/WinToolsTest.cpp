@@ -120,8 +120,9 @@ TEST_F(WinToolsTest, RectanglesFollowTheTable) {
         PegRectangle form;
         PegRectangle window;
     } cases[] = {
-        {PrintSendTable, PegRectangle(14, 18, 130, 134), PegRectangle(12, 16, 132, 136)},
-        {NoRectTable, PegRectangle(16, 16, 204, 240), PegRectangle(14, 14, 206, 242)},
+        // Both tables put the pop-up over the navigation bar: it moves down below the bar.
+        {PrintSendTable, PegRectangle(14, 32, 130, 148), PegRectangle(12, 30, 132, 150)},
+        {NoRectTable, PegRectangle(16, 32, 204, 256), PegRectangle(14, 30, 206, 258)},
     };
     for (const Case& c : cases) {
         WinTools popUp(WID_ANALYSE, c.table, nullptr);
