@@ -315,8 +315,12 @@ void BaseEditor::Draw() {
     // window, so the window's own fill and frame under it would only be painted over.
     const bool opaque = background_ && !(background_->bitsPerPixel == 8 && background_->transparent == 255);
     if (!opaque) DrawFrame(true);
-    if (background_) screen->TileBitmap(this, rect_, background_);
-    if (opaque) MarkPaintsWholeRect();
+    if (opaque) {
+        for (const PegRectangle& part : UncoveredParts(rect_)) screen->TileBitmap(this, rect_, part, background_);
+        MarkPaintsWholeRect();
+    } else if (background_) {
+        screen->TileBitmap(this, rect_, background_);
+    }
     if (frame_ == 1) screen->DrawRectangle(this, rect_, PegColorRecord(BLACK, WHITE, CF_NONE), 1);
     DrawChildren();
     screen->EndDraw();

@@ -297,7 +297,8 @@ void keyboard::Draw() {
     PegScreen* screen = Screen();
     if (!screen) return;
     screen->BeginDraw(this);
-    PegWindow::Draw();
+    // The children are drawn once, over the pattern.
+    DrawFrame(true);
     screen->TileBitmap(this, client_, &BackgroundPattern);
     DrawChildren();
     screen->EndDraw();

@@ -27,6 +27,7 @@ void PegMultiLineChart::RecalcLayout() {
 }
 
 int PegMultiLineChart::AddLine(uint8_t color, uint8_t style) {
+    geometryValid_ = false;
     lines_.push_back(Line{color, style, {}});
     return static_cast<int>(lines_.size());
 }
@@ -39,21 +40,25 @@ const PegMultiLineChart::Line* PegMultiLineChart::LineAt(int line) const {
 void PegMultiLineChart::AddPoint(int line, int32_t x, int32_t y, bool redraw) {
     if (line < 1 || line > LineCount()) return;
     lines_[static_cast<size_t>(line - 1)].points.push_back(Point{x, y});
+    geometryValid_ = false;
     if (redraw) Invalidate();
 }
 
 void PegMultiLineChart::ClearLine(int line, bool redraw) {
     if (line < 1 || line > LineCount()) return;
     lines_[static_cast<size_t>(line - 1)].points.clear();
+    geometryValid_ = false;
     if (redraw) Invalidate();
 }
 
 void PegMultiLineChart::ResetLines(bool redraw) {
+    geometryValid_ = false;
     for (Line& line : lines_) line.points.clear();
     if (redraw) Invalidate();
 }
 
 void PegMultiLineChart::RemoveLines(bool redraw) {
+    geometryValid_ = false;
     lines_.clear();
     if (redraw) Invalidate();
 }
@@ -150,7 +155,26 @@ void PegMultiLineChart::FlushSegments(const PegColorRecord& color) {
     dots_.clear();
 }
 
-void PegMultiLineChart::DrawLine(const Line& line, const PegColorRecord& color) {
+void PegMultiLineChart::UpdateGeometry() {
+    const int32_t range[4] = {minX_, maxX_, minY_, maxY_};
+    if (geometryValid_ && geometryPlot_ == plot_ && geometryFlags_ == flags_ &&
+        std::equal(range, range + 4, geometryRange_))
+        return;
+    geometry_.resize(lines_.size());
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        GatherLine(lines_[i]);
+        geometry_[i].solid.swap(solid_);
+        geometry_[i].dots.swap(dots_);
+        solid_.clear();
+        dots_.clear();
+    }
+    geometryValid_ = true;
+    geometryPlot_ = plot_;
+    geometryFlags_ = flags_;
+    std::copy(range, range + 4, geometryRange_);
+}
+
+void PegMultiLineChart::GatherLine(const Line& line) {
     const std::vector<Point>& points = line.points;
     if (points.size() == 1) {
         PegPoint from, to;
@@ -178,7 +202,6 @@ void PegMultiLineChart::DrawLine(const Line& line, const PegColorRecord& color) 
         previousInside = nowInside;
         previous = now;
     }
-    FlushSegments(color);
 }
 
 void PegMultiLineChart::Draw() {
@@ -188,7 +211,12 @@ void PegMultiLineChart::Draw() {
     const uint8_t fill = RoleColor(PCI_NORMAL);
     const uint8_t ink = RoleColor(PCI_NTEXT);
     screen->DrawRectangle(this, rect_, PegColorRecord(ink, fill, CF_FILL), FrameWidth());
-    for (const Line& line : lines_) DrawLine(line, PegColorRecord(line.color, fill));
+    UpdateGeometry();
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const PegColorRecord color(lines_[i].color, fill);
+        screen->DrawLines(this, geometry_[i].solid.data(), geometry_[i].solid.size() / 2, color);
+        screen->PutPixels(this, geometry_[i].dots.data(), geometry_[i].dots.size(), color.foreground);
+    }
     if (hasCursor_)
         DrawSegment(Point{cursor_, minY_}, Point{cursor_, maxY_}, PegColorRecord(ink, fill), CHART_LINE_SOLID);
     DrawChildren();

@@ -69,14 +69,28 @@ private:
     // of it is left.
     bool ClipSegment(Point a, Point b, PegPoint& from, PegPoint& to) const;
     void DrawSegment(Point a, Point b, const PegColorRecord& color, uint8_t style);
-    void DrawLine(const Line& line, const PegColorRecord& color);
+    // Gathers the pixels of the line's segments.
+    void GatherLine(const Line& line);
     // Segments are gathered and drawn together, clipped to the chart once.
     void AddSegment(PegPoint from, PegPoint to, uint8_t style);
     void FlushSegments(const PegColorRecord& color);
 
+    // The pixels of every line, worked out again only when a point, a range, the flags or the
+    // plot area changed since they were last.
+    void UpdateGeometry();
+
     std::vector<Line> lines_;
     std::vector<PegPoint> solid_;  // End points of the solid segments gathered, in pairs.
     std::vector<PegPoint> dots_;   // Pixels of the dotted segments gathered.
+    struct LinePixels {
+        std::vector<PegPoint> solid;
+        std::vector<PegPoint> dots;
+    };
+    std::vector<LinePixels> geometry_;
+    bool geometryValid_ = false;
+    PegRectangle geometryPlot_;
+    int32_t geometryRange_[4] = {};
+    uint32_t geometryFlags_ = 0;
     PegRectangle plot_;
     int32_t minX_;
     int32_t maxX_;

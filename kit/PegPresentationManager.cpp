@@ -70,7 +70,8 @@ void PegPresentationManager::Draw() {
     PegScreen* screen = Screen();
     if (!screen) return;
     screen->BeginDraw(this);
-    screen->DrawRectangle(this, rect_, PegColorRecord(RoleColor(PCI_NORMAL), RoleColor(PCI_NORMAL), CF_FILL), 0);
+    for (const PegRectangle& part : UncoveredParts(rect_))
+        screen->DrawRectangle(this, part, PegColorRecord(RoleColor(PCI_NORMAL), RoleColor(PCI_NORMAL), CF_FILL), 0);
     // Windows that stay on top are drawn last, over the others.
     for (int pass = 0; pass < 2; ++pass) {
         const std::vector<PegThing*>& children = Children();

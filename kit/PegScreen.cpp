@@ -146,7 +146,9 @@ void PegScreen::FillSpan(const PegRectangle& clip, int x1, int x2, int y, uint8_
 
 void PegScreen::FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color) {
     r = r.Intersect(clip);
-    for (int y = r.top; y <= r.bottom && !r.IsEmpty(); ++y) FillSpan(clip, r.left, r.right, y, color);
+    if (r.IsEmpty()) return;
+    const size_t width = static_cast<size_t>(r.Width());
+    for (int y = r.top; y <= r.bottom; ++y) std::memset(At(r.left, y), color, width);
 }
 
 void PegScreen::DrawRectangle(PegThing* thing, const PegRectangle& rect, const PegColorRecord& color, int width) {
@@ -261,10 +263,15 @@ void PegScreen::DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecor
 }
 
 void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegBitmapRecord* bitmap) {
+    TileBitmap(thing, rect, rect, bitmap);
+}
+
+void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegRectangle& part,
+                           const PegBitmapRecord* bitmap) {
     if (!bitmap || !bitmap->pixels || bitmap->width == 0 || bitmap->height == 0) return;
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels) return;
-    PegRectangle area = rect.Intersect(clip);
+    PegRectangle area = rect.Intersect(clip).Intersect(part);
     if (area.IsEmpty()) return;
     const int w = bitmap->width;
     const int h = bitmap->height;
@@ -328,6 +335,18 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
     const int lineHeight = font->height;
     const uint8_t ink = color.foreground;
     int width = 0;  // As TextWidth counts it: every glyph of a page with offsets.
+    if (color.flags & CF_FILL) {
+        // The cells of the drawn glyphs lie side by side: one fill for all of them, before any
+        // glyph (a cell never reaches into its neighbour's).
+        int cells = 0;
+        for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
+            const PegFontRecord* page = PageFor(font, text[i]);
+            if (!page || !page->offsets || !page->rows) continue;
+            const int w = page->offsets[text[i] - page->first + 1] - page->offsets[text[i] - page->first];
+            if (w > 0) cells += w;
+        }
+        if (cells > 0) FillRect(clip, PegRectangle(x, y, x + cells - 1, y + lineHeight - 1), color.background);
+    }
     for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
         const char16_t c = text[i];
         // Most characters lie in the chain's first page.
@@ -338,27 +357,35 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
         const int w = page->offsets[index + 1] - start;
         width += w;
         if (!page->rows || w <= 0) continue;
-        if (color.flags & CF_FILL) FillRect(clip, PegRectangle(x, y, x + w - 1, y + lineHeight - 1), color.background);
         // Pages of other heights in the chain sit on the first page's baseline.
         const int top = y + std::max(0, font->ascent - page->ascent);
         const PegRectangle cell = PegRectangle(x, top, x + w - 1, top + page->height - 1).Intersect(clip);
         if (!cell.IsEmpty()) {
             const int firstBit = start + (cell.left - x);
             const int span = cell.Width();
-            for (int yy = cell.top; yy <= cell.bottom; ++yy) {
-                // The glyph's bits are read a byte at a time, most significant first.
-                const uint8_t* bits = page->rows + static_cast<size_t>(yy - top) * page->bytesPerRow + (firstBit >> 3);
-                unsigned byte = static_cast<unsigned>(*bits << (firstBit & 7)) & 0xFF;
-                int left = 8 - (firstBit & 7);
-                uint8_t* out = At(cell.left, yy);
-                for (int n = 0; n < span; ++n) {
-                    if (left == 0) {
-                        byte = *++bits;
-                        left = 8;
-                    }
-                    if (byte & 0x80) out[n] = ink;
-                    byte = (byte << 1) & 0xFF;
-                    --left;
+            // Up to 24 pixels at a time: the bytes that hold them (and no byte past the last
+            // one) in a word, the first pixel in its top bit; only the set bits are visited.
+            // Where they lie in a row is the same for every row of the glyph.
+            for (int n = 0; n < span; n += 24) {
+                const int bit = firstBit + n;
+                const int chunk = std::min(24, span - n);
+                const int bytes = (((bit & 7) + chunk - 1) >> 3) + 1;
+                const int shift = bit & 7;
+                const uint32_t keep = ~0u << (32 - chunk);
+                const uint8_t* from = page->rows + static_cast<size_t>(cell.top - top) * page->bytesPerRow + (bit >> 3);
+                for (int yy = cell.top; yy <= cell.bottom; ++yy, from += page->bytesPerRow) {
+                    uint32_t word = static_cast<uint32_t>(from[0]) << 24;
+                    if (bytes > 1) word |= static_cast<uint32_t>(from[1]) << 16;
+                    if (bytes > 2) word |= static_cast<uint32_t>(from[2]) << 8;
+                    if (bytes > 3) word |= from[3];
+                    word = (word << shift) & keep;
+                    if (word == 0) continue;
+                    uint8_t* out = At(cell.left + n, yy);
+                    do {
+                        const int at = __builtin_clz(word);
+                        out[at] = ink;
+                        word &= ~(0x80000000u >> at);
+                    } while (word != 0);
                 }
             }
         }

@@ -84,6 +84,8 @@ public:
     void DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecord* bitmap);
     // The bitmap repeated over the rectangle from its top-left corner.
     void TileBitmap(PegThing* thing, const PegRectangle& rect, const PegBitmapRecord* bitmap);
+    // The same tiling, drawn only where it meets part.
+    void TileBitmap(PegThing* thing, const PegRectangle& rect, const PegRectangle& part, const PegBitmapRecord* bitmap);
     // Text from its top-left corner: glyph pixels in the foreground colour, the cells filled
     // with the background colour when the colour has CF_FILL. count < 0: up to the terminator.
     // A null font or text draws nothing; a character no page covers draws nothing.

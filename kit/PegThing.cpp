@@ -229,15 +229,51 @@ void PegThing::CenterChild(PegThing* child) {
 
 void PegThing::DrawChildren() {
     PegScreen* screen = Screen();
+    // Only a child that paints its whole rectangle can hide the ones behind it.
+    bool mayHide = false;
+    for (const PegThing* child : children_) mayHide = mayHide || child->paintsWholeRect_;
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         PegThing* child = *it;
         // A page drawn into a bitmap is not shown: there every child with an area is drawn.
         bool toBitmap = screen && screen->DrawingToBitmap() && !IsVisible();
         if (toBitmap ? child->rect_.IsEmpty() : !child->IsVisible()) continue;
         if (screen && !screen->NeedsDrawing(child->rect_)) continue;
-        if (HiddenBehindSibling(child, false)) continue;
+        if (mayHide && HiddenBehindSibling(child, false)) continue;
         DrawChild(child);
     }
+}
+
+std::vector<PegRectangle> PegThing::UncoveredParts(const PegRectangle& area) const {
+    std::vector<PegRectangle> parts;
+    PegScreen* screen = Screen();
+    PegRectangle start = area;
+    if (screen && !screen->DrawingToBitmap() && !screen->PaintArea().IsEmpty())
+        start = start.Intersect(screen->PaintArea());
+    if (start.IsEmpty()) return parts;
+    parts.push_back(start);
+    if (!screen || screen->DrawingToBitmap()) return parts;
+    std::vector<PegRectangle> next;
+    for (const PegThing* child : children_) {
+        if (!child->IsVisible() || !child->paintsWholeRect_) continue;
+        const PegRectangle& c = child->rect_;
+        next.clear();
+        for (const PegRectangle& r : parts) {
+            if (!r.Overlaps(c)) {
+                next.push_back(r);
+                continue;
+            }
+            // What is left of r around c: the bands above and below, then left and right.
+            PegRectangle middle = r.Intersect(c);
+            if (r.top < middle.top) next.push_back(PegRectangle(r.left, r.top, r.right, middle.top - 1));
+            if (middle.bottom < r.bottom) next.push_back(PegRectangle(r.left, middle.bottom + 1, r.right, r.bottom));
+            if (r.left < middle.left) next.push_back(PegRectangle(r.left, middle.top, middle.left - 1, middle.bottom));
+            if (middle.right < r.right)
+                next.push_back(PegRectangle(middle.right + 1, middle.top, r.right, middle.bottom));
+        }
+        parts.swap(next);
+        if (parts.empty()) break;
+    }
+    return parts;
 }
 
 void PegThing::DrawChild(PegThing* child) {

@@ -128,6 +128,9 @@ protected:
     bool HiddenBehindSibling(const PegThing* child, bool onTopLast) const;
     // Draws the child, learning anew whether it paints its whole rectangle.
     static void DrawChild(PegThing* child);
+    // The parts of the area, within the area being drawn, that no shown child painting its
+    // whole rectangle covers: all a fill under the children has to reach.
+    std::vector<PegRectangle> UncoveredParts(const PegRectangle& area) const;
 
     PegRectangle rect_;
     PegRectangle client_;

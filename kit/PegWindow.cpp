@@ -63,11 +63,14 @@ void PegWindow::DrawFrame(bool fill) {
     if (!screen) return;
     int frame = FrameWidth();
     if (fill) {
-        if (wallpaper_) {
-            screen->TileBitmap(this, client_, wallpaper_);
-        } else {
-            uint8_t back = RoleColor(PCI_NORMAL);
-            screen->DrawRectangle(this, client_, PegColorRecord(back, back, CF_FILL), 0);
+        // Only what the children that paint their whole rectangle leave uncovered is filled.
+        for (const PegRectangle& part : UncoveredParts(client_)) {
+            if (wallpaper_) {
+                screen->TileBitmap(this, client_, part, wallpaper_);
+            } else {
+                uint8_t back = RoleColor(PCI_NORMAL);
+                screen->DrawRectangle(this, part, PegColorRecord(back, back, CF_FILL), 0);
+            }
         }
         // The fill and the frame between them paint every pixel unless the wallpaper lets the
         // screen show through or the client area leaves a band inside the frame.

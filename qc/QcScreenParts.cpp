@@ -8,6 +8,7 @@
 #include "data/ParamValue.h"
 #include "data/RunStatistics.h"
 #include "data/WorkingQcFile.h"
+#include "forms/FieldRows.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
@@ -33,9 +34,6 @@ constexpr uint8_t ScreenOrder[MODEL_PARAM_COUNT] = {
     PARAM_WBC,  PARAM_RBC,     PARAM_HGB,     PARAM_HCT,     PARAM_PLT, PARAM_MCV, PARAM_MPV, PARAM_RDW, PARAM_MCH,
     PARAM_MCHC, PARAM_LYM_PCT, PARAM_MON_PCT, PARAM_GRA_PCT, PARAM_PCT, PARAM_PDW, PARAM_LYM, PARAM_MON, PARAM_GRA};
 
-FieldDescriptor IfRuo() { return FieldDescriptor{FIELD_AT(FIELD_CONDITION, VALUE_IF_SET, SetupData.Ident.Ruo)}; }
-FieldDescriptor EndIf() { return FieldDescriptor{.kind = FIELD_CONDITION, .dataType = VALUE_END_IF}; }
-
 FieldDescriptor ResultColumn(unsigned parameter) {
     return FieldDescriptor{
         .kind = FIELD_TEXT,
@@ -56,12 +54,12 @@ FieldDescriptor StatsColumn(unsigned parameter) {
         .command = static_cast<uint16_t>(parameter)};
 }
 
-#define PARAMETER_COLUMNS(column)                                                                         \
-    column(ScreenOrder[0]), column(ScreenOrder[1]), column(ScreenOrder[2]), column(ScreenOrder[3]),       \
-        column(ScreenOrder[4]), column(ScreenOrder[5]), column(ScreenOrder[6]), column(ScreenOrder[7]),   \
-        column(ScreenOrder[8]), column(ScreenOrder[9]), column(ScreenOrder[10]), column(ScreenOrder[11]), \
-        column(ScreenOrder[12]), IfRuo(), column(ScreenOrder[13]), column(ScreenOrder[14]), EndIf(),      \
-        column(ScreenOrder[15]), column(ScreenOrder[16]), column(ScreenOrder[17])
+#define PARAMETER_COLUMNS(column)                                                                              \
+    column(ScreenOrder[0]), column(ScreenOrder[1]), column(ScreenOrder[2]), column(ScreenOrder[3]),            \
+        column(ScreenOrder[4]), column(ScreenOrder[5]), column(ScreenOrder[6]), column(ScreenOrder[7]),        \
+        column(ScreenOrder[8]), column(ScreenOrder[9]), column(ScreenOrder[10]), column(ScreenOrder[11]),      \
+        column(ScreenOrder[12]), IfSet(SetupData.Ident.Ruo), column(ScreenOrder[13]), column(ScreenOrder[14]), \
+        EndIf(), column(ScreenOrder[15]), column(ScreenOrder[16]), column(ScreenOrder[17])
 
 FieldDescriptor TableEnd(uint16_t rawRows) {
     FieldDescriptor end = FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL);
@@ -140,15 +138,3 @@ int32_t AskWithText(FieldDescriptor* table, int16_t text) {
     SetMessageText(TextById(text));
     return ShowPrompt(table);
 }
-
-FieldDescriptor QcGroupBegin(int16_t text, uint16_t x, uint16_t y, float width, float height) {
-    return FieldDescriptor{.kind = FIELD_GROUP,
-                           .dataType = VALUE_GROUP_BEGIN,
-                           .x = x,
-                           .y = y,
-                           .labelText = text,
-                           .min = width,
-                           .max = height};
-}
-
-FieldDescriptor QcGroupEnd() { return FieldDescriptor{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END}; }

@@ -8,6 +8,7 @@
 class PegThing;
 
 #include "data/RunRecords.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldDescriptor.h"
 #include "kit/PegMessageRecord.h"
 #include "reports/QcLayouts.h"
@@ -47,6 +48,3 @@ void PrintQcJob(const ReportRequest& request, QcFile* file);
 
 // Shows the box of the table with a message text in MessageBuffer; returns its answer.
 int32_t AskWithText(FieldDescriptor* table, int16_t text);
-// A group box with a caption (NO_TEXT for none) at cell (x, y), w x h cells, and its end row.
-FieldDescriptor QcGroupBegin(int16_t text, uint16_t x, uint16_t y, float width, float height);
-FieldDescriptor QcGroupEnd();

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "data/ParamValue.h"
-#include "calibration/CalibrationRows.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "kit/PegMessageRecord.h"
 #include "qc/QcScreenParts.h"
@@ -113,8 +113,8 @@ FieldDescriptor LjCursorStripTable[] = {
 };
 
 FieldDescriptor LjToolsTable[] = {
-    calibration_rows::ToolsButton(TEXT_PRINT, MSG_PRINT, 5, 5, 16),
-    calibration_rows::ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 8, 10),
+    Button(Cell(5, 5), TEXT_PRINT, MSG_PRINT, 16),
+    Button(Cell(5, 8), TEXT_EXIT, PM_CLOSE, 10),
     FIELD_TERMINATOR(3, 3, 20.0f, 9.0f, COLORS_NORMAL),
 };
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/Globals.h"
-#include "calibration/CalibrationRows.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegMessageRecord.h"
@@ -161,7 +161,7 @@ FieldDescriptor* MakeLotForm() {
     WriteParameter(rows, PARAM_PCT, 2, 14, 34);
     WriteParameter(rows, PARAM_PDW, 22, 34, 34);
     rows.push_back(FieldDescriptor{.kind = FIELD_CONDITION, .dataType = VALUE_END_IF});
-    FieldDescriptor group = QcGroupBegin(TEXT_LEVEL, 22, 9, 18, 4);
+    FieldDescriptor group = Group(Cell(22, 9), 18, 4, TEXT_LEVEL);
     group.font = BUTTON_FONT;
     rows.push_back(group);
     rows.push_back(LevelButton(0, TEXT_L, 23, 11));
@@ -170,7 +170,7 @@ FieldDescriptor* MakeLotForm() {
     normal.list.captionSize = 2;
     rows.push_back(normal);
     rows.push_back(LevelButton(2, TEXT_H, 35, 11));
-    rows.push_back(QcGroupEnd());
+    rows.push_back(EndGroup());
     // Off the screen: no level chosen. Its text names the level when the check fails.
     rows.push_back(LevelButton(3, TEXT_LEVEL, 70, 100));
     rows.push_back(PixelButton(VALUE_CANCEL, TEXT_ESC_BUTTON, 18, 288, 54, 306));
@@ -187,8 +187,8 @@ FieldDescriptor* MakeLotForm() {
 FieldDescriptor* const QcLotFormTable = MakeLotForm();
 
 FieldDescriptor QcLotToolsTable[] = {
-    calibration_rows::ToolsButton(TEXT_PRINT, MSG_PRINT_TARGETS, 5, 5, 16),
-    calibration_rows::ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 8, 10),
+    Button(Cell(5, 5), TEXT_PRINT, MSG_PRINT_TARGETS, 16),
+    Button(Cell(5, 8), TEXT_EXIT, PM_CLOSE, 10),
     FIELD_TERMINATOR(3, 3, 20.0f, 9.0f, COLORS_NORMAL),
 };
 

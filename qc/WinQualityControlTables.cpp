@@ -5,7 +5,7 @@
 
 #include "data/RunReset.h"
 #include "data/WorkingQcFile.h"
-#include "calibration/CalibrationRows.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegMessageRecord.h"
@@ -67,7 +67,7 @@ FieldDescriptor SlotButton(int16_t text, uint16_t command, uint16_t y) {
 }  // namespace
 
 FieldDescriptor QcSlotFormTable[] = {
-    QcGroupBegin(TEXT_LOTS, 4, 6, 34, 11),
+    Group(Cell(4, 6), 34, 11, TEXT_LOTS),
     SlotChoice(FIELD_RADIO, 0, 6, 9),
     SlotChoice(FIELD_RADIO, 1, 6, 11),
     SlotChoice(FIELD_RADIO, 2, 6, 13),
@@ -80,7 +80,7 @@ FieldDescriptor QcSlotFormTable[] = {
     LevelLetter(3, 202, 65),
     LevelLetter(4, 202, 81),
     LevelLetter(5, 202, 97),
-    QcGroupEnd(),
+    EndGroup(),
     SlotButton(TEXT_CHANGE, MSG_CHANGE, 22),
     SlotButton(TEXT_RESULT, MSG_VIEW, 26),
     SlotButton(TEXT_RESTORE, MSG_LOAD, 30),
@@ -88,7 +88,7 @@ FieldDescriptor QcSlotFormTable[] = {
 };
 
 FieldDescriptor QcSlotToolsTable[] = {
-    QcGroupBegin(TEXT_LOTS, 5, 4, 31, 10),
+    Group(Cell(5, 4), 31, 10, TEXT_LOTS),
     SlotChoice(FIELD_CHECK, 0, 6, 6),
     SlotChoice(FIELD_CHECK, 1, 6, 8),
     SlotChoice(FIELD_CHECK, 2, 6, 10),
@@ -101,13 +101,13 @@ FieldDescriptor QcSlotToolsTable[] = {
     LevelLetter(3, 195, 41),
     LevelLetter(4, 195, 57),
     LevelLetter(5, 195, 73),
-    QcGroupEnd(),
-    calibration_rows::ToolsButton(TEXT_PRINT_TARGETS, MSG_PRINT_TARGETS, 10, 16, 22),
-    calibration_rows::ToolsButton(TEXT_PRINT_RESULTS, MSG_PRINT, 10, 19, 22),
-    calibration_rows::ToolsButton(TEXT_PRINT_GRAPHICS, MSG_PRINT_GRAPHICS, 10, 22, 22),
-    calibration_rows::ToolsButton(TEXT_SEND, MSG_SEND, 10, 25, 22),
-    calibration_rows::ToolsButton(TEXT_SAVE, MSG_QUALITY_CONTROL, 10, 28, 22),
-    calibration_rows::ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 32, 10),
+    EndGroup(),
+    Button(Cell(10, 16), TEXT_PRINT_TARGETS, MSG_PRINT_TARGETS, 22),
+    Button(Cell(10, 19), TEXT_PRINT_RESULTS, MSG_PRINT, 22),
+    Button(Cell(10, 22), TEXT_PRINT_GRAPHICS, MSG_PRINT_GRAPHICS, 22),
+    Button(Cell(10, 25), TEXT_SEND, MSG_SEND, 22),
+    Button(Cell(10, 28), TEXT_SAVE, MSG_QUALITY_CONTROL, 22),
+    Button(Cell(5, 32), TEXT_EXIT, PM_CLOSE, 10),
     FIELD_TERMINATOR(3, 3, 35.0f, 32.0f, COLORS_NORMAL),
 };
 

@@ -1,6 +1,6 @@
 // The tools pop-up of the repeatability screen.
 
-#include "calibration/CalibrationRows.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegMessageRecord.h"
@@ -12,12 +12,12 @@ constexpr int16_t TEXT_REPET = 152;
 }  // namespace
 
 FieldDescriptor RepetToolsTable[] = {
-    QcGroupBegin(TEXT_REPET, 5, 4, 27, 12),
-    calibration_rows::ToolsButton(TEXT_PRINT, MSG_PRINT, 7, 6, 23),
-    calibration_rows::ToolsButton(TEXT_SEND, MSG_SEND, 7, 9, 23),
-    calibration_rows::ToolsButton(TEXT_DELETE_ALL, MSG_DELETE_ALL, 7, 12, 23),
-    QcGroupEnd(),
-    calibration_rows::ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 17, 10),
+    Group(Cell(5, 4), 27, 12, TEXT_REPET),
+    Button(Cell(7, 6), TEXT_PRINT, MSG_PRINT, 23),
+    Button(Cell(7, 9), TEXT_SEND, MSG_SEND, 23),
+    Button(Cell(7, 12), TEXT_DELETE_ALL, MSG_DELETE_ALL, 23),
+    EndGroup(),
+    Button(Cell(5, 17), TEXT_EXIT, PM_CLOSE, 10),
     FIELD_TERMINATOR(3, 3, 31.0f, 18.0f, COLORS_NORMAL),
 };
 

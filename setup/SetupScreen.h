@@ -15,6 +15,20 @@
 //    writes nothing that would need an answer.
 //  - A table the screen changes at run time is copied for the window (OwnTable); the copy lives
 //    as long as the window, and the form is deleted before it.
+//
+// A screen with a working copy and a coherence check, in short:
+//
+//     WinEditThing::WinEditThing() : SetupScreen(WID_THING) {
+//         working_ = ...from the live settings...;
+//         FieldDescriptor* rows = OwnTable(ThingTable);   // only when rows change at run time
+//         rows[0].valueAddress = ...;
+//         AttachForm(new EditThing(&WorkArea(), rows, &working_, 1));  // a CheckedForm<Entry>
+//     }
+//     bool WinEditThing::CommitAtClose(CommitMoment moment) {
+//         ...write working_ into the live settings...;
+//         if (moment == CommitMoment::Closing) ...a notice may be shown...;
+//         return true;
+//     }
 
 #include <cstdint>
 

@@ -347,7 +347,8 @@ void WinEnterLogin::Draw() {
     PegScreen* screen = Screen();
     if (!screen) return;
     screen->BeginDraw(this);
-    PegWindow::Draw();
+    // The children are drawn once, over the pattern.
+    DrawFrame(true);
     screen->TileBitmap(this, client_, &CheckerPattern);
     screen->DrawRectangle(this, client_, PegColorRecord(BLACK, WHITE, CF_NONE), 1);
     DrawChildren();

@@ -167,6 +167,19 @@ TEST_F(CommunicationScreensTest, HostFieldsAloneAreWrittenWithoutANotice) {
     EXPECT_STREQ(SetupData.Net.Gateway, "192.168.0.1");
 }
 
+TEST_F(CommunicationScreensTest, TheNetworkScreenShowsTheStoredSettings) {
+    auto* screen = Open<WinEditNet>();
+    auto text = [screen](uint16_t id) {
+        auto* thing = dynamic_cast<PegTextThing*>(Field(screen, id));
+        return thing ? thing->TextString() : std::u16string();
+    };
+    EXPECT_EQ(text(NET_MAC), u"02.4B.52.58.00.18");
+    EXPECT_EQ(text(NET_INSTRUMENT_ADDRESS_FIELD + 4), u"200");
+    // The instrument's port is shown, not edited.
+    EXPECT_EQ(text(NET_MAC - 2), u"3000 ");
+    EXPECT_EQ(dynamic_cast<PegEditField*>(Field(screen, NET_MAC - 2)), nullptr);
+}
+
 TEST_F(CommunicationScreensTest, AnInstrumentFieldWritesTheInstrumentsSettingsWithOneNotice) {
     auto* screen = Open<WinEditNet>();
     Enter(screen, NET_GATEWAY_THIRD + 1, u"254");

@@ -26,6 +26,7 @@ constexpr uint16_t IDENT_BARCODE_ID = 13;
 constexpr uint16_t IDENT_BARCODE_SID = 15;
 constexpr uint16_t IDENT_FIRST_BOLD = 18;
 constexpr uint16_t PRINTER_NORMAL_LIMITS = 2;
+constexpr uint16_t PRINTER_AUTO_ANALYSIS = 11;
 constexpr uint16_t PRINTER_HEADER_1 = 16;
 constexpr uint16_t SERIAL_BAUDS = 1;
 constexpr uint16_t COUNT_RESET = 6;
@@ -106,6 +107,25 @@ TEST_F(OptionScreensTest, EscAfterAChangeAsksBeforeDiscardingIt) {
                 Pump();
             }
         }
+    }
+}
+
+TEST_F(OptionScreensTest, AutoPrintSwitchesReachTheirOwnWords) {
+    // ANALYSIS, QC and STARTUP are words 0, 2 and 4 of the record; the others stay idle.
+    const struct {
+        uint16_t field;
+        unsigned word;
+    } cases[] = {{PRINTER_AUTO_ANALYSIS, AUTO_PRINT_ANALYSIS},
+                 {PRINTER_AUTO_ANALYSIS + 1, AUTO_PRINT_QC},
+                 {PRINTER_AUTO_ANALYSIS + 2, AUTO_PRINT_STARTUP}};
+    for (const auto& c : cases) {
+        for (uint32_t& word : SetupData.Printer.AutoPrint) word = 0;
+        auto* screen = Open<WinEditPrinter>();
+        ClickNow(Field(screen, c.field));
+        Answer(YES_BUTTON);
+        ClickNow(Field(screen, BUTTON_VALID));
+        for (unsigned w = 0; w < AUTO_PRINT_WORD_COUNT; ++w)
+            EXPECT_EQ(SetupData.Printer.AutoPrint[w], w == c.word ? 1u : 0u) << c.field << " word " << w;
     }
 }
 

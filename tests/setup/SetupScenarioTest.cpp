@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/FactorySettings.h"
 #include "data/Globals.h"
 #include "host/ScriptRunner.h"
 
@@ -66,8 +67,7 @@ TEST(SetupScenario, CommunicationNetworkAndSerialNumberLeaveTheirRecords) {
     EXPECT_STREQ(SetupData.Net.Gateway, "192.168.0.254");
     EXPECT_STREQ(SetupData.Net.AutomatonAddress, "192.168.0.200");
     EXPECT_EQ(SetupData.Net.HostPort, 1200);
-    const uint8_t factoryMac[6] = {0x02, 0x4B, 0x52, 0x58, 0x00, 0x18};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(SetupData.Net.Mac[i], factoryMac[i]) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(SetupData.Net.Mac[i], FactoryMacAddress[i]) << i;
     EXPECT_EQ(std::u16string(SetupData.InstrumentSerial), u"000000-000000");
     EXPECT_EQ(std::string(PrintableSerial), "000000-000000");
 }
