@@ -10,6 +10,7 @@
 #include "data/Memory.h"
 #include "data/Reagents.h"
 #include "data/SampleResult.h"
+#include "data/WideText.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/WideFormat.h"
 #include "kit/PegEventQueue.h"
@@ -18,7 +19,6 @@
 #include "kit/PegPrompt.h"
 #include "kit/PegScreen.h"
 #include "kit/PegTextButton.h"
-#include "reports/CalibrationReportRows.h"
 #include "reports/PrintReportManager.h"
 #include "resources/Fonts.h"
 #include "resources/Images.h"
@@ -27,8 +27,6 @@
 #include "forms/dialogs/WinTools.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
-
-using report_rows::CopyCut;
 
 namespace {
 
@@ -86,10 +84,10 @@ CalibWin::CalibWin(CalibrationRecord** record) : PegWindow(ScreenRect, FF_THIN),
 
     stats_ = static_cast<CalibrationStatsRow*>(AllocateBlock(sizeof(CalibrationStatsRow) * CALI_STAT_ROWS));
     std::memset(stats_, 0, sizeof(CalibrationStatsRow) * CALI_STAT_ROWS);
-    CopyCut(stats_[CALI_STAT_COEF].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_COEF));
-    CopyCut(stats_[CALI_STAT_MEAN].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_MEAN));
-    CopyCut(stats_[CALI_STAT_STDV].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_STDV));
-    CopyCut(stats_[CALI_STAT_CV].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_CV));
+    CopyWideText(stats_[CALI_STAT_COEF].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_COEF));
+    CopyWideText(stats_[CALI_STAT_MEAN].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_MEAN));
+    CopyWideText(stats_[CALI_STAT_STDV].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_STDV));
+    CopyWideText(stats_[CALI_STAT_CV].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_CV));
     for (unsigned k = 0; k < CALIBRATION_PARAM_COUNT; ++k)
         stats_[CALI_STAT_COEF].Value[k] = SetupData.Coefficients.CalibrationCoefficients[k];
 
@@ -305,7 +303,7 @@ void CalibWin::ApplyCoefficients() {
     }
     for (unsigned k = 0; k < CALIBRATION_PARAM_COUNT; ++k)
         if (CalibrationSelection[k] == 1) SetupData.Coefficients.CalibrationCoefficients[k] = coef.Value[k];
-    CopyCut(rec.Operator, OPERATOR_LENGTH, Instrument.Operator);
+    CopyWideText(rec.Operator, OPERATOR_LENGTH + 1, Instrument.Operator);
     rec.Date = ClockCopy;
     rec.State = 1;
     runTable_->EndSelectMode();

@@ -5,6 +5,7 @@
 #include "calibration/CalibrationRows.h"
 #include "data/CalibrationRecords.h"
 #include "data/CalibrationSelection.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "forms/dialogs/BoxRows.h"
 #include "ids/ProgramIds.h"
@@ -46,8 +47,6 @@ FieldDescriptor ToolsGroup(int16_t text, uint16_t y, float height) {
                            .max = height};
 }
 
-FieldDescriptor EndGroup() { return FieldDescriptor{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END}; }
-
 FieldDescriptor Tick(unsigned parameter, uint16_t x, uint16_t y) {
     return FieldDescriptor{FIELD_AT(FIELD_CHECK, VALUE_NONE, CalibrationSelection[parameter]), .x = x, .y = y,
                            .labelText = ParameterLabels[parameter], .valueStyle = STYLE_FOCUSABLE};
@@ -85,8 +84,8 @@ FieldDescriptor CalibStatColumns[] = {
 
 FieldDescriptor CalibToolsTable[] = {
     ToolsGroup(TEXT_RESULT, 7, 6),
-    ToolsButton(TEXT_PRINT, MSG_PRINT, 5, 9, 12),
-    ToolsButton(TEXT_DELETE_ALL, MSG_DELETE_ALL, 18, 9, 12),
+    Button(Cell(5, 9), TEXT_PRINT, MSG_PRINT, 12),
+    Button(Cell(18, 9), TEXT_DELETE_ALL, MSG_DELETE_ALL, 12),
     EndGroup(),
     ToolsGroup(TEXT_CALIBRATION, 14, 13),
     Tick(0, 6, 16),
@@ -94,15 +93,15 @@ FieldDescriptor CalibToolsTable[] = {
     Tick(4, 6, 22),
     Tick(2, 20, 16),
     Tick(3, 20, 19),
-    ToolsButton(TEXT_CALIBRATION, MSG_CALIBRATE, 5, 24, 25),
+    Button(Cell(5, 24), TEXT_CALIBRATION, MSG_CALIBRATE, 25),
     EndGroup(),
-    ToolsButton(TEXT_EXIT, PM_CLOSE, 10, 29, 14),
+    Button(Cell(10, 29), TEXT_EXIT, PM_CLOSE, 14),
     FIELD_TERMINATOR(2, 5, 32.0f, 28.0f, COLORS_NORMAL),
 };
 
 // Two lines taller than the common warning box: the refusals of a run and of an apply take four.
-FieldDescriptor TallWarningTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(6, 8, 26, 8), BoxBufferText(),
-                                      BoxButton(TEXT_OK, PM_CLOSE, 18, 17, 4),
+FieldDescriptor TallWarningTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(Cell(6, 8), 26, 8), BoxBufferText(),
+                                      BoxButton(Cell(18, 17), TEXT_OK, PM_CLOSE, 4),
                                       FIELD_TERMINATOR(4, 4, 30, 17, COLORS_NORMAL)};
 
 namespace {

@@ -7,6 +7,7 @@
 #include "calibration/WinCaliQcFromUsb.h"
 #include "data/ClockUtils.h"
 #include "data/Globals.h"
+#include "data/WideText.h"
 #include "forms/ResultTexts.h"
 #include "forms/WideFormat.h"
 #include "forms/dialogs/Prompts.h"
@@ -15,7 +16,6 @@
 #include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
-#include "reports/CalibrationReportRows.h"
 #include "resources/Images.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
@@ -159,7 +159,7 @@ void WinCaliLot::ChangeLot() {
     WinPrompt* wait = ShowWaitBox();
     CalibrationRecord& record = **record_;
     record.Lot.Date = ClockCopy;
-    report_rows::CopyCut(record.Lot.Operator, OPERATOR_LENGTH, Instrument.Operator);
+    CopyWideText(record.Lot.Operator, OPERATOR_LENGTH + 1, Instrument.Operator);
     record.RunCount = 0;
     std::memset(record.Runs, 0, sizeof record.Runs);
     record.State = 0;

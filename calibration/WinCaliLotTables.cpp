@@ -5,6 +5,7 @@
 #include "calibration/WinCaliCoef.h"
 #include "calibration/WinCaliLot.h"
 #include "data/Globals.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "texts/TextIds.h"
@@ -52,7 +53,7 @@ FieldDescriptor LotValue(FieldDescriptor row, unsigned parameter, uint16_t x, ui
 #define LOT_LINE(parameter, y)                                                                                        \
     LotValue(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_PARAM, CalibratorLot, Target[0])}, (parameter),             \
              LABEL_COLUMN, (y), true),                                                                                \
-        Label(TEXT_PLUS_MINUS, 16, (y), 2),                                                                           \
+        Label(Cell(16, (y)), TEXT_PLUS_MINUS, 2).Font(FORM_FONT),                                                     \
         LotValue(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_PARAM, CalibratorLot, Limit[0])}, (parameter), 20, (y), \
                  false)
 
@@ -87,19 +88,19 @@ FieldDescriptor CaliLotFormTable[] = {
     InFont(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_TEXT, CalibratorLot, Lot), .x = LABEL_COLUMN, .y = 7,
                            .labelWidth = 10, .labelText = TEXT_LOT, .format = "8s", .length = 8,
                            .valueStyle = STYLE_FOCUSABLE}),
-    Label(TEXT_EXPIRY, LABEL_COLUMN, 9, 10),
+    Label(Cell(LABEL_COLUMN, 9), TEXT_EXPIRY, 10).Font(FORM_FONT),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_UINT8, CalibratorLot, Expiry.Day)}, 9, 1, 31),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_UINT8, CalibratorLot, Expiry.Month)}, 9, 1, 12),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_UINT8, CalibratorLot, Expiry.Year)}, 9, 0, 99),
-    Label(TEXT_CREATED_ON, LABEL_COLUMN, 11, 10),
+    Label(Cell(LABEL_COLUMN, 11), TEXT_CREATED_ON, 10).Font(FORM_FONT),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibratorLot, Date.Day)}, 11, 0, 0),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibratorLot, Date.Month)}, 11, 0, 0),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibratorLot, Date.Year)}, 11, 0, 0),
     FieldDescriptor{.kind = FIELD_LABEL, .x = LABEL_COLUMN, .y = 13, .labelText = TEXT_BY, .length = 10},
     InFont(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibratorLot, Operator), .x = DATE_COLUMN, .y = 13,
                            .format = "10s", .flags = FLAG_NO_LABEL}),
-    Label(TEXT_TARGETS, 8, 16, 8),
-    Label(TEXT_LIMITS, 20, 16, 8),
+    Label(Cell(8, 16), TEXT_TARGETS, 8).Font(FORM_FONT),
+    Label(Cell(20, 16), TEXT_LIMITS, 8).Font(FORM_FONT),
     LOT_LINE(0, 18),
     LOT_LINE(1, 20),
     LOT_LINE(2, 22),
@@ -113,8 +114,8 @@ FieldDescriptor CaliLotFormTable[] = {
 };
 
 FieldDescriptor CaliLotToolsTable[] = {
-    ToolsButton(TEXT_PRINT, MSG_PRINT_TARGETS, 5, 7, 16),
-    ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 11, 16),
+    Button(Cell(5, 7), TEXT_PRINT, MSG_PRINT_TARGETS, 16),
+    Button(Cell(5, 11), TEXT_EXIT, PM_CLOSE, 16),
     FIELD_TERMINATOR(3, 5, 22.0f, 11.0f, COLORS_NORMAL),
 };
 

@@ -5,6 +5,7 @@
 #include "data/QcRecords.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/Editor.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "forms/ResultTexts.h"
 #include "forms/WideFormat.h"
@@ -59,13 +60,6 @@ FieldDescriptor NameColumn() {
 FieldDescriptor LevelColumn() {
     return FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_STRING, UsbFileEntry, Level), .labelText = TEXT_LEVEL,
                            .format = "5s", .font = TABLE_FONT};
-}
-
-// The rows of the table are numbered 001, 002 ... by the table itself.
-FieldDescriptor NumberedRowsEnd() {
-    FieldDescriptor end = FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL);
-    end.dataType = VALUE_NUMBERED_ROWS;
-    return end;
 }
 
 }  // namespace

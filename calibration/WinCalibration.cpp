@@ -7,12 +7,12 @@
 #include "calibration/WinCaliLot.h"
 #include "data/CalibrationSelection.h"
 #include "data/Globals.h"
+#include "data/WideText.h"
 #include "forms/Editor.h"
 #include "forms/ResultTexts.h"
 #include "forms/dialogs/Prompts.h"
 #include "forms/dialogs/WinTools.h"
 #include "ids/ProgramIds.h"
-#include "reports/CalibrationReportRows.h"
 #include "kit/PegEventQueue.h"
 #include "resources/Images.h"
 #include "texts/Languages.h"
@@ -30,9 +30,7 @@ const PegRectangle ScreenRect(0, 30, 239, 319);
 constexpr float DemoTargets[CALIBRATION_PARAM_COUNT] = {9.5f, 4.25f, 16.5f, 46.9f, 375.0f};
 constexpr float DemoLimits[CALIBRATION_PARAM_COUNT] = {1.0f, 0.24f, 0.5f, 2.1f, 25.0f};
 
-void SetMarker(const char16_t* text) {
-    report_rows::CopyCut(CalibrationMarker, std::size(CalibrationMarker) - 1, text);
-}
+void SetMarker(const char16_t* text) { CopyWideText(CalibrationMarker, std::size(CalibrationMarker) - 1 + 1, text); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "calibration/WinCalibration.h"
 #include "data/CalibrationRecords.h"
 #include "data/Globals.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "texts/TextIds.h"
@@ -54,12 +55,12 @@ FieldDescriptor CalibrationFormTable[] = {
         .kind = FIELD_GROUP, .dataType = VALUE_GROUP_BEGIN, .x = 2, .y = 6, .labelText = TEXT_LOT, .min = 37, .max = 6},
     InFont(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibrationRecord, Lot.Lot), .x = LABEL_COLUMN, .y = 8,
                            .labelWidth = 8, .labelText = TEXT_LOT, .format = "-15s", .length = 8}),
-    Label(TEXT_EXPIRY, LABEL_COLUMN, 10, 8),
+    Label(Cell(LABEL_COLUMN, 10), TEXT_EXPIRY, 8).Font(FORM_FONT),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Lot.Expiry.Day)}, 10),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Lot.Expiry.Month)}, 10),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Lot.Expiry.Year)}, 10),
     FieldDescriptor{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END},
-    Label(TEXT_CALIBRATED_ON, LABEL_COLUMN, 14, 8),
+    Label(Cell(LABEL_COLUMN, 14), TEXT_CALIBRATED_ON, 8).Font(FORM_FONT),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Date.Day)}, 14),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Date.Month)}, 14),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Date.Year)}, 14),
@@ -67,8 +68,8 @@ FieldDescriptor CalibrationFormTable[] = {
                            .flags = FLAG_NO_LABEL}),
     InFont(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibrationRecord, Operator), .x = LABEL_COLUMN, .y = 16,
                            .labelWidth = 8, .labelText = TEXT_BY, .format = "-10s"}),
-    Label(TEXT_TARGETS, 13, 18, 8),
-    Label(TEXT_COEF, 24, 18, 8),
+    Label(Cell(13, 18), TEXT_TARGETS, 8).Font(FORM_FONT),
+    Label(Cell(24, 18), TEXT_COEF, 8).Font(FORM_FONT),
     Target(0),
     Coefficient(0),
     Target(1),
@@ -85,8 +86,8 @@ FieldDescriptor CalibrationFormTable[] = {
 };
 
 FieldDescriptor CalibrationToolsTable[] = {
-    ToolsButton(TEXT_PRINT, MSG_PRINT, 5, 7, 16),        ToolsButton(TEXT_SEND, MSG_SEND, 5, 10, 16),
-    ToolsButton(TEXT_SAVE, MSG_SAVE, 5, 13, 16),         ToolsButton(TEXT_EXIT, PM_CLOSE, 5, 17, 16),
+    Button(Cell(5, 7), TEXT_PRINT, MSG_PRINT, 16),       Button(Cell(5, 10), TEXT_SEND, MSG_SEND, 16),
+    Button(Cell(5, 13), TEXT_SAVE, MSG_SAVE, 16),        Button(Cell(5, 17), TEXT_EXIT, PM_CLOSE, 16),
     FIELD_TERMINATOR(3, 5, 22.0f, 17.0f, COLORS_NORMAL),
 };
 

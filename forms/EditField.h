@@ -88,6 +88,8 @@ public:
     const char16_t* LabelText() const;
 
 private:
+    friend class FieldValue;
+
     void Reset();
     void SetText(const std::u16string& text);
     void SetError(const std::u16string& text);

@@ -204,7 +204,8 @@ bool ScriptRunner::Load(const std::string& text, const std::string& name) {
     name_ = name;
     std::istringstream lines(text);
     std::string line;
-    int number = 0;
+    // Text loaded later (from the command source) goes on counting the lines.
+    int number = loadedLines_;
     bool anyCommand = false;
     while (std::getline(lines, line)) {
         ++number;
@@ -253,6 +254,7 @@ bool ScriptRunner::Load(const std::string& text, const std::string& name) {
         }
         anyCommand = true;
     }
+    loadedLines_ = number;
     return true;
 }
 
@@ -435,8 +437,12 @@ void ScriptRunner::Pump() {
             return;
         }
         if (next_ >= commands_.size()) {
-            Finish();
-            return;
+            const std::string more = commandSource_ ? commandSource_() : std::string();
+            if (more.empty() || !Load(more, name_)) {
+                Finish();
+                return;
+            }
+            continue;
         }
         Execute(commands_[next_++]);
     }
@@ -468,6 +474,12 @@ int ScriptRunner::Run() {
         }
     }
     return status_;
+}
+
+std::vector<std::string> ScriptKeyNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, key] : KeyNames()) names.push_back(name);
+    return names;
 }
 
 int RunScriptFile(const std::string& path, const std::string& captureFolder, std::ostream& out, std::ostream& err) {

@@ -25,6 +25,9 @@ public:
     // Builds the kit and the program, runs the main loop to its end and tears it down.
     int Run();
     HeadlessHost& Host() { return host_; }
+    // Asked for more script text whenever every command so far has run (the monkey generates its
+    // script while it runs); an empty text ends the script.
+    void SetCommandSource(std::function<std::string()> source) { commandSource_ = std::move(source); }
     // Runs the layout check at every capture as well as at each `layout` line: a finding fails
     // unless a line of the source in the accepted findings names it, and at the end so does a line
     // of the source that named nothing. Without it `layout` fails on any finding.
@@ -61,6 +64,8 @@ private:
     std::vector<Command> presets_;
     size_t next_ = 0;
     std::deque<std::function<void()>> steps_;
+    std::function<std::string()> commandSource_;
+    int loadedLines_ = 0;
     long ticksLeft_ = 0;  // Ticks of the running tick command still to come, after the steps.
     uint32_t modifiers_ = 0;
     int status_ = OK;
@@ -73,6 +78,9 @@ private:
     static ScriptRunner* current_;
     static void PresetHook();
 };
+
+// The names that `key`, `keydown` and `keyup` take.
+std::vector<std::string> ScriptKeyNames();
 
 // How korvex18-script runs a script file beside the script itself.
 struct ScriptFileOptions {

@@ -163,13 +163,13 @@ FieldDescriptor ForParameter(FieldDescriptor row, std::size_t slotSize, unsigned
 void WriteParameterLine(LayoutWriter& out, const ParameterColumns& c, unsigned position, uint16_t y) {
     const unsigned p = PrintedParameterOrder[position];
     const int16_t label = c.longLabels ? LongParameterLabels[position] : ShortParameterLabels[position];
-    out.Label(Px(c.label, y), label, c.labelLength, PAGE_FONT);
+    out.Label(Pixel(c.label, y), label, c.labelLength, PAGE_FONT);
     out.Value(ForParameter(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_RESULT, SampleResult, Values[0])},
                            sizeof(ParamValue), p),
-              Px(c.value, y, 5), nullptr, PAGE_FONT);
+              Spot(Pixel(c.value, y), 5), nullptr, PAGE_FONT);
     out.Value(ForParameter(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_RESULT_FLAGS, SampleResult, Values[0])},
                            sizeof(ParamValue), p),
-              Px(c.flags, y, c.flagsLength), "-4s", PAGE_FONT);
+              Spot(Pixel(c.flags, y), c.flagsLength), "-4s", PAGE_FONT);
     out.If(PrintOption(PRINT_UNITS));
     // The unit name is the row's label; the row has no variable and so no value widget.
     out.Place(FieldDescriptor{.kind = FIELD_TEXT,
@@ -177,18 +177,18 @@ void WriteParameterLine(LayoutWriter& out, const ParameterColumns& c, unsigned p
                               .format = "5s",
                               .font = PAGE_FONT,
                               .command = static_cast<uint16_t>(p)},
-              Px(c.unit, y));
+              Pixel(c.unit, y));
     out.EndIf();
     out.If(PrintOption(PRINT_NORMAL_LIMITS));
     out.Value(ForParameter(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_PARAM, SampleResult, l[0])}, sizeof(float), p),
-              Px(c.lowLimit, y, 5), nullptr, PAGE_FONT);
+              Spot(Pixel(c.lowLimit, y), 5), nullptr, PAGE_FONT);
     FieldDescriptor high =
         ForParameter(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_PARAM, SampleResult, h[0])}, sizeof(float), p);
     high.labelText = TEXT_SLASH;
     high.labelWidth = 1;
     high.length = 5;
     high.font = PAGE_FONT;
-    out.Place(high, Px(c.slash, y));
+    out.Place(high, Pixel(c.slash, y));
     out.EndIf();
 }
 

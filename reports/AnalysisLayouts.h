@@ -6,21 +6,24 @@
 
 #include <cstdint>
 
-#include "forms/FieldDescriptor.h"
+#include "forms/FieldRows.h"
 #include "reports/ReportTypes.h"
 
-// Where a field goes: pixels from the page's top-left corner or character cells from 1. A spot
-// of unit SPOT_NONE places nothing. length is the field's width in characters (0: the row's
-// own rule).
+// Where a field goes: a place of the page (pixels from its top-left corner, or character cells
+// from 1), or nowhere (SPOT_NONE, the default). length is the field's width in characters (0: the
+// row's own rule).
 enum SpotUnit : uint8_t { SPOT_NONE = 0, SPOT_PIXELS = 1, SPOT_CELLS = 2 };
 struct LayoutSpot {
+    constexpr LayoutSpot() = default;
+    constexpr LayoutSpot(RowPlace at, uint8_t characters = 0)
+        : x(at.x), y(at.y), unit(at.pixels ? SPOT_PIXELS : SPOT_CELLS), length(characters) {}
     uint16_t x = 0;
     uint16_t y = 0;
     uint8_t unit = SPOT_NONE;
     uint8_t length = 0;
 };
-constexpr LayoutSpot Px(uint16_t x, uint16_t y, uint8_t length = 0) { return {x, y, SPOT_PIXELS, length}; }
-constexpr LayoutSpot Cell(uint16_t x, uint16_t y, uint8_t length = 0) { return {x, y, SPOT_CELLS, length}; }
+// A spot with a field length of its own.
+constexpr LayoutSpot Spot(RowPlace at, uint8_t length) { return LayoutSpot(at, length); }
 
 // The printed parameters in page order; the last two only under RUO.
 inline constexpr unsigned PRINTED_PARAMETER_COUNT = 18;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "forms/DrawableText.h"
+#include "reports/PageHeader.h"
 #include "resources/FontTable.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
@@ -10,42 +11,18 @@
 char16_t PageFooterText[PAGE_FOOTER_TEXT_SIZE] = {};
 
 FieldDescriptor LandscapeFooterTable[] = {
-    {.kind = FIELD_GROUP,
-     .dataType = VALUE_GROUP_BEGIN,
-     .x = 2,
-     .y = 57,
-     .labelText = NO_TEXT,
-     .font = 3,
-     .min = 122,
-     .max = 3},
-    {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END},
-    {FIELD_AT(FIELD_TEXT, VALUE_TEXT, PageFooterText), .x = 106, .y = 58, .labelText = NO_TEXT, .labelStyle = 3u << 24,
-     .format = "20s", .length = 20, .flags = FLAG_NO_LABEL, .font = 3},
-    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+    Group(Cell(2, 57), 122, 3).ValueFont(PAGE_VALUE_FONT),
+    EndGroup(),
+    Value(Cell(106, 58), {FIELD_AT(FIELD_TEXT, VALUE_TEXT, PageFooterText)}, "20s").Length(20).Font(PAGE_VALUE_FONT),
+    FormEnd(0, 0, 0, 0),
 };
 
 FieldDescriptor PortraitFooterTable[] = {
-    {.kind = FIELD_GROUP,
-     .dataType = VALUE_GROUP_BEGIN,
-     .x = 5,
-     .y = 723,
-     .labelText = NO_TEXT,
-     .flags = FLAG_PIXELS,
-     .font = 3,
-     .min = 470,
-     .max = 21},
-    {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END},
-    {FIELD_AT(FIELD_TEXT, VALUE_TEXT, PageFooterText), .x = 359, .y = 730, .labelText = NO_TEXT, .labelStyle = 3u << 24,
-     .format = "20s", .length = 20, .flags = FLAG_PIXELS | FLAG_NO_LABEL, .font = 3},
-    {.kind = FIELD_NONE,
-     .recordOffset = TERMINATOR_OFFSET,
-     .x = 5,
-     .y = 723,
-     .flags = FLAG_PIXELS,
-     .min = 470,
-     .max = 21,
-     .labelColors = COLORS_NORMAL,
-     .valueColors = COLORS_NORMAL},
+    Group(Pixel(5, 723), 470, 21).ValueFont(PAGE_VALUE_FONT),
+    EndGroup(),
+    Value(Pixel(359, 730), {FIELD_AT(FIELD_TEXT, VALUE_TEXT, PageFooterText)}, "20s").Length(20).Font(PAGE_VALUE_FONT),
+    // The frame's rectangle, in pixels.
+    FieldRow(FormEnd(5, 723, 470, 21)).Flags(FLAG_PIXELS),
 };
 
 void FormatPageFooter(std::uint32_t page, std::uint32_t pageCount) {

@@ -6,14 +6,13 @@
 #include "data/CalibrationSelection.h"
 #include "data/Globals.h"
 #include "data/Memory.h"
+#include "data/WideText.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/Editor.h"
-#include "reports/CalibrationReportRows.h"
+#include "reports/PageHeader.h"
 #include "reports/PrintAnalyseReport.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
-
-using namespace report_rows;
 
 uint32_t CaliStateFlag = 0;
 uint32_t CaliManualFlag = 0;
@@ -27,12 +26,11 @@ constexpr int16_t CalibratedLabels[CALIBRATION_PARAM_COUNT] = {TEXT_WBC, TEXT_RB
 constexpr std::size_t LOT_NAME_LENGTH = 10;
 constexpr std::size_t STAT_NAME_LENGTH = 6;
 
-// Both colour-role swaps; the heading line is shown.
-constexpr uint32_t LOT_TABLE_OPTIONS = 0x30000;
-// Both colour-role swaps, no SEL button, no heading line.
-constexpr uint32_t RUN_TABLE_OPTIONS = 0x630000;
-// Both colour-role swaps, no heading line.
-constexpr uint32_t STAT_TABLE_OPTIONS = 0x430000;
+// The heading line is shown over the lot; the runs and the statistics go without it.
+constexpr uint32_t LOT_TABLE_OPTIONS = TABLE_WHITE_TITLES | TABLE_WHITE_HEADERS;
+constexpr uint32_t RUN_TABLE_OPTIONS =
+    TABLE_WHITE_TITLES | TABLE_WHITE_HEADERS | TABLE_NO_SEL_BUTTON | TABLE_NO_HEADERS;
+constexpr uint32_t STAT_TABLE_OPTIONS = TABLE_WHITE_TITLES | TABLE_WHITE_HEADERS | TABLE_NO_HEADERS;
 
 // Raw-unit rows: CV% alone when the COEF row is not shown, else COEF and CV%.
 constexpr uint16_t RAW_ROWS_APPLIED = 0x4;
@@ -40,21 +38,13 @@ constexpr uint16_t RAW_ROWS_IN_PROGRESS = 0x9;
 
 constexpr int ROW_HEIGHT = 12;
 
+// A value of the page in the 8-pixel font, no wider than its member.
+FieldDescriptor PrintedValue(FieldRow row) { return row.Font(PAGE_VALUE_FONT).FitToMember(); }
+// A value after its label, the value in the 8-pixel font, no wider than its member.
+FieldDescriptor PrintedLabelled(FieldRow row) { return row.ValueFont(PAGE_VALUE_FONT).FitToMember(); }
+
 void WriteTitleBlock(std::vector<FieldDescriptor>& rows, int16_t title) {
-    rows.push_back(Group(6, 1, 462, 51));
-    rows.push_back(Label(title, 23, 4, 2, CELLS));
-    rows.push_back(Label(TEXT_PRINTED_ON, 12, 18, 40, PIXELS));
-    rows.push_back(Value(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_DATE, ClockCopy)}, nullptr, 108, 40, PIXELS));
-    rows.push_back(
-        Value(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_TIME_SECONDS, ClockCopy)}, nullptr, 174, 40, PIXELS));
-    rows.push_back(Label(TEXT_BY, 2, 264, 40, PIXELS));
-    rows.push_back(
-        Value(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_TEXT, Instrument.Operator)}, "10s", 294, 40, PIXELS));
-    rows.push_back(Label(TEXT_SERIAL_NUMBER, 14, 264, 12, PIXELS));
-    rows.push_back(Value(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_STRING, PrintableSerial)}, "13s", 372, 12, PIXELS));
-    rows.push_back(Label(TEXT_SOFT_VERSION, 12, 264, 26, PIXELS));
-    rows.push_back(Value(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftVersion)}, "-10s", 372, 26, PIXELS));
-    rows.push_back(Value(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftRelease)}, "-4s", 408, 26, PIXELS));
+    WritePageHeader(rows, PageShape::PORTRAIT, Label(Cell(4, 2), title, 23));
     rows.push_back(EndGroup());
 }
 
@@ -63,84 +53,84 @@ std::vector<FieldDescriptor> MakeHeader() {
     rows.push_back(IfSet(CaliStateFlag));
     WriteTitleBlock(rows, TEXT_CALIBRATION_REPORT);
     rows.push_back(EndIf());
-    rows.push_back(IfSet(CaliStateFlag, true));
+    rows.push_back(IfClear(CaliStateFlag));
     WriteTitleBlock(rows, TEXT_CALIBRATION_IN_PROGRESS);
     rows.push_back(EndIf());
 
-    rows.push_back(Label(TEXT_CALIBRATED_ON, 8, 4, 8, CELLS));
+    rows.push_back(Label(Cell(4, 8), TEXT_CALIBRATED_ON, 8));
     rows.push_back(
-        Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_DATE, CalibrationRecord, Date)}, nullptr, 19, 8, CELLS));
-    rows.push_back(Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TIME_SECONDS, CalibrationRecord, Date)}, nullptr,
-                         30, 8, CELLS));
-    rows.push_back(Label(TEXT_BY, 2, 45, 8, CELLS));
+        PrintedValue(Value(Cell(19, 8), {FIELD_BIND(FIELD_TEXT, VALUE_DATE, CalibrationRecord, Date)}, nullptr)
+                         .Length(DATE_LENGTH)));
+    rows.push_back(PrintedValue(
+        Value(Cell(30, 8), {FIELD_BIND(FIELD_TEXT, VALUE_TIME_SECONDS, CalibrationRecord, Date)}, nullptr)));
+    rows.push_back(Label(Cell(45, 8), TEXT_BY, 2));
     rows.push_back(
-        Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibrationRecord, Operator)}, "20s", 50, 8, CELLS));
+        PrintedValue(Value(Cell(50, 8), {FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibrationRecord, Operator)}, "20s")));
 
-    rows.push_back(Label(TEXT_COEFFICIENTS, 14, 4, 10, CELLS));
+    rows.push_back(Label(Cell(4, 10), TEXT_COEFFICIENTS, 14));
     float* coefficients = SetupData.Coefficients.CalibrationCoefficients;
     for (unsigned k = 0; k < CALIBRATION_PARAM_COUNT; ++k) {
-        FieldDescriptor row{FIELD_AT(FIELD_TEXT, VALUE_FLOAT, coefficients[k])};
-        rows.push_back(Labelled(row, CalibratedLabels[k], "-5.3f", static_cast<uint16_t>(19 + 12 * k), 10, CELLS));
+        const auto x = static_cast<uint16_t>(19 + 12 * k);
+        rows.push_back(PrintedLabelled(
+            Labelled(Cell(x, 10), {FIELD_AT(FIELD_TEXT, VALUE_FLOAT, coefficients[k])}, CalibratedLabels[k], "-5.3f")));
     }
 
-    rows.push_back(Labelled(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibrationRecord, Lot.Lot)}, TEXT_LOT,
-                            "-15s", 4, 14, CELLS));
-    rows.push_back(Label(TEXT_CREATED_ON, 10, 4, 16, CELLS));
-    rows.push_back(Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_DATE, CalibrationRecord, Lot.Date)}, nullptr, 19,
-                         16, CELLS));
-    rows.push_back(Label(TEXT_BY, 2, 30, 16, CELLS));
-    rows.push_back(Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibrationRecord, Lot.Operator)}, "-10s",
-                         34, 16, CELLS));
-    rows.push_back(Label(TEXT_EXPIRY, 6, 4, 18, CELLS));
-    rows.push_back(Value(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_DATE, CalibrationRecord, Lot.Expiry)}, nullptr,
-                         19, 18, CELLS));
+    rows.push_back(PrintedLabelled(
+        Labelled(Cell(4, 14), {FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibrationRecord, Lot.Lot)}, TEXT_LOT, "-15s")));
+    rows.push_back(Label(Cell(4, 16), TEXT_CREATED_ON, 10));
+    rows.push_back(
+        PrintedValue(Value(Cell(19, 16), {FIELD_BIND(FIELD_TEXT, VALUE_DATE, CalibrationRecord, Lot.Date)}, nullptr)
+                         .Length(DATE_LENGTH)));
+    rows.push_back(Label(Cell(30, 16), TEXT_BY, 2));
+    rows.push_back(PrintedValue(
+        Value(Cell(34, 16), {FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibrationRecord, Lot.Operator)}, "-10s")));
+    rows.push_back(Label(Cell(4, 18), TEXT_EXPIRY, 6));
+    rows.push_back(
+        PrintedValue(Value(Cell(19, 18), {FIELD_BIND(FIELD_TEXT, VALUE_DATE, CalibrationRecord, Lot.Expiry)}, nullptr)
+                         .Length(DATE_LENGTH)));
 
     rows.push_back(IfSet(CaliManualFlag));
-    rows.push_back(Label(TEXT_MANUAL, 1, 41, 8, CELLS));
+    rows.push_back(Label(Cell(41, 8), TEXT_MANUAL, 1));
     rows.push_back(EndIf());
-    rows.push_back(FIELD_TERMINATOR(1, 1, 40, 22, COLORS_NORMAL));
+    rows.push_back(FormEnd(1, 1, 40, 22));
     return rows;
 }
 
 std::vector<FieldDescriptor> MakeLotColumns() {
     std::vector<FieldDescriptor> rows;
-    rows.push_back(
-        FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CaliLotRow, Name), .labelText = TEXT_STAT, .format = "10s"});
+    rows.push_back(Column({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CaliLotRow, Name)}, TEXT_STAT, "10s"));
     for (unsigned k = 0; k < CALIBRATION_PARAM_COUNT; ++k) {
-        FieldDescriptor row = ForParameter(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_PARAM, CaliLotRow, Value[0])},
-                                           k, CalibratedLabels[k]);
-        row.recordOffset += static_cast<int32_t>(k * sizeof(float));
-        rows.push_back(row);
+        rows.push_back(Column({FIELD_BIND(FIELD_TEXT, VALUE_PARAM, CaliLotRow, Value[0])}, CalibratedLabels[k], nullptr)
+                           .Element(k)
+                           .Parameter(k));
     }
-    rows.push_back(FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL));
+    rows.push_back(ColumnsEnd());
     return rows;
 }
 
 std::vector<FieldDescriptor> MakeRunColumns() {
     std::vector<FieldDescriptor> rows;
-    rows.push_back(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF, CalibrationRun, Head.Included),
-                                   .labelText = NO_TEXT, .format = "4s"});
+    rows.push_back(Column({FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF, CalibrationRun, Head.Included)}, NO_TEXT, "4s"));
     for (unsigned k = 0; k < CALIBRATION_PARAM_COUNT; ++k) {
-        FieldDescriptor row = ForParameter(
-            FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_RESULT, CalibrationRun, Values[0])}, k, CalibratedLabels[k]);
-        row.recordOffset += static_cast<int32_t>(k * sizeof(ParamValue));
-        rows.push_back(row);
+        rows.push_back(
+            Column({FIELD_BIND(FIELD_TEXT, VALUE_RESULT, CalibrationRun, Values[0])}, CalibratedLabels[k], nullptr)
+                .Element(k)
+                .Parameter(k));
     }
-    rows.push_back(FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL));
+    rows.push_back(ColumnsEnd());
     return rows;
 }
 
 std::vector<FieldDescriptor> MakeStatColumns() {
     std::vector<FieldDescriptor> rows;
-    rows.push_back(
-        FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CaliStatRow, Name), .labelText = TEXT_STAT, .format = "5s"});
+    rows.push_back(Column({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CaliStatRow, Name)}, TEXT_STAT, "5s"));
     for (unsigned k = 0; k < CALIBRATION_PARAM_COUNT; ++k) {
-        FieldDescriptor row = ForParameter(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_PARAM, CaliStatRow, Value[0])},
-                                           k, CalibratedLabels[k]);
-        row.recordOffset += static_cast<int32_t>(k * sizeof(float));
-        rows.push_back(row);
+        rows.push_back(
+            Column({FIELD_BIND(FIELD_TEXT, VALUE_PARAM, CaliStatRow, Value[0])}, CalibratedLabels[k], nullptr)
+                .Element(k)
+                .Parameter(k));
     }
-    rows.push_back(FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL));
+    rows.push_back(ColumnsEnd());
     return rows;
 }
 
@@ -191,8 +181,8 @@ PegWindow* PrintCaliReport::BuildPage(std::uint32_t) {
     page->AddChild(header, true);
     int bottom = header->ClientRect().bottom;
 
-    CopyCut(lotRows[0].Name, LOT_NAME_LENGTH, TextByIdOrBase(TEXT_TARGETS));
-    CopyCut(lotRows[1].Name, LOT_NAME_LENGTH, TextByIdOrBase(TEXT_LIMITS));
+    CopyWideText(lotRows[0].Name, LOT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_TARGETS));
+    CopyWideText(lotRows[1].Name, LOT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_LIMITS));
     for (unsigned k = 0; k < CALIBRATION_PARAM_COUNT; ++k) {
         lotRows[0].Value[k] = record->Lot.Target[k];
         lotRows[1].Value[k] = record->Lot.Limit[k];
@@ -213,10 +203,10 @@ PegWindow* PrintCaliReport::BuildPage(std::uint32_t) {
     runTable->Refresh(0, 1);
     bottom = runTable->ClientRect().bottom;
 
-    CopyCut(statRows[CALI_STAT_COEF].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_COEF));
-    CopyCut(statRows[CALI_STAT_MEAN].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_MEAN));
-    CopyCut(statRows[CALI_STAT_STDV].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_STDV));
-    CopyCut(statRows[CALI_STAT_CV].Name, STAT_NAME_LENGTH, TextByIdOrBase(TEXT_CV));
+    CopyWideText(statRows[CALI_STAT_COEF].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_COEF));
+    CopyWideText(statRows[CALI_STAT_MEAN].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_MEAN));
+    CopyWideText(statRows[CALI_STAT_STDV].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_STDV));
+    CopyWideText(statRows[CALI_STAT_CV].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_CV));
     for (unsigned k = 0; k < CALIBRATION_PARAM_COUNT; ++k)
         statRows[CALI_STAT_COEF].Value[k] = SetupData.Coefficients.CalibrationCoefficients[k];
 

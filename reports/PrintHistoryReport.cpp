@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "data/Globals.h"
 #include "data/Random.h"
@@ -9,7 +10,7 @@
 #include "forms/Editor.h"
 #include "reports/AnalysisLayouts.h"
 #include "reports/PageFooter.h"
-#include "reports/PageRows.h"
+#include "reports/PageHeader.h"
 #include "reports/PrintAnalyseReport.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
@@ -18,54 +19,40 @@ namespace {
 
 constexpr uint32_t HISTORY_TABLE_OPTIONS = TABLE_WHITE_TITLES | TABLE_WHITE_HEADERS | TABLE_NO_SEL_BUTTON;
 
-FieldDescriptor Label(uint16_t x, uint16_t y, int16_t text, uint8_t length, uint8_t font = 0) {
-    return {.kind = FIELD_LABEL,
-            .x = x,
-            .y = y,
-            .labelText = text,
-            .labelStyle = uint32_t{font} << 24,
-            .length = length,
-            .flags = FLAG_PIXELS,
-            .font = font};
-}
-
 std::uint32_t PagesFor(std::uint32_t lines) { return (lines + HISTORY_LINES_PER_PAGE - 1) / HISTORY_LINES_PER_PAGE; }
+
+FieldDescriptor* MakeHistoryHeader() {
+    std::vector<FieldDescriptor> rows;
+    WritePageHeader(rows, PageShape::LANDSCAPE, Label(Pixel(18, 12), TEXT_HISTORY_REPORT, 15).Font(1));
+    rows.push_back(EndGroup());
+    rows.push_back(FormEnd(1, 1, 40, 7));
+    return KeepTable(std::move(rows));
+}
 
 }  // namespace
 
-FieldDescriptor HistoryHeaderTable[] = {
-    {.kind = FIELD_GROUP,
-     .dataType = VALUE_GROUP_BEGIN,
-     .x = 6,
-     .y = 1,
-     .labelText = NO_TEXT,
-     .flags = FLAG_PIXELS,
-     .font = 3,
-     .min = 732,
-     .max = 51},
-    {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END},
-    Label(18, 12, 760, 15, 1),
-    Label(18, 35, 690, 12),
-    PageValue({FIELD_AT(FIELD_TEXT, VALUE_DATE, ClockCopy)}, 108, 35, nullptr, 0),
-    PageValue({FIELD_AT(FIELD_TEXT, VALUE_TIME_SECONDS, ClockCopy)}, 174, 35, nullptr, 0),
-    Label(264, 35, 536, 2),
-    PageValue({FIELD_AT(FIELD_TEXT, VALUE_TEXT, Instrument.Operator)}, 294, 35, "20s", 10),
-    Label(544, 12, 458, 16),
-    PageValue({FIELD_AT(FIELD_TEXT, VALUE_TEXT, SetupData.InstrumentSerial)}, 652, 12, "13s", 13),
-    Label(544, 26, 777, 16),
-    PageValue({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftVersion)}, 652, 26, "-10s", 8),
-    PageValue({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftRelease)}, 688, 26, "-4s", 4),
-    FIELD_TERMINATOR(1, 1, 40, 7, COLORS_NORMAL),
-};
+FieldDescriptor* const HistoryHeaderTable = MakeHistoryHeader();
 
 FieldDescriptor HistoryIdentityColumns[] = {
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, ArchiveEntry, Seq)}, 735, "05d", 5),
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Sid)}, 740, "16s", 16),
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Pid)}, 686, "16s", 16),
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Id)}, 599, "20s", 20),
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Type)}, 769, "10s", 10),
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, ArchiveEntry, Date)}, 188, "6s", 6),
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_TIME, ArchiveEntry, Date)}, 756, "6s", 6),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, ArchiveEntry, Seq)}, TEXT_SEQUENCE_NUMBER, "05d")
+        .Length(5)
+        .Font(PAGE_VALUE_FONT),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Sid)}, TEXT_SAMPLE_ID, "16s")
+        .Length(16)
+        .Font(PAGE_VALUE_FONT),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Pid)}, TEXT_PATIENT_ID, "16s")
+        .Length(16)
+        .Font(PAGE_VALUE_FONT),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Id)}, TEXT_IDENTIFICATION, "20s")
+        .Length(20)
+        .Font(PAGE_VALUE_FONT),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ArchiveEntry, Identity.Type)}, TEXT_TYPE, "10s")
+        .Length(10)
+        .Font(PAGE_VALUE_FONT),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, ArchiveEntry, Date)}, TEXT_DATE, "6s")
+        .Length(6)
+        .Font(PAGE_VALUE_FONT),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_TIME, ArchiveEntry, Date)}, TEXT_HOUR, "6s").Length(6).Font(PAGE_VALUE_FONT),
     NumberedRowsEnd(),
 };
 
@@ -75,18 +62,20 @@ FieldDescriptor* HistoryResultColumns() {
     static bool built = false;
     if (!built) {
         std::size_t n = 0;
-        table[n++] = PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, ArchiveEntry, Seq)}, 735, "05d", 5);
+        table[n++] = Column({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, ArchiveEntry, Seq)}, TEXT_SEQUENCE_NUMBER, "05d")
+                         .Length(5)
+                         .Font(PAGE_VALUE_FONT);
         for (unsigned position = 0; position < PRINTED_PARAMETER_COUNT; ++position) {
-            if (position == PRINTED_PARAMETER_COUNT - 2)
-                table[n++] = FieldDescriptor{FIELD_AT(FIELD_CONDITION, VALUE_IF_SET, SetupData.Ident.Ruo)};
+            if (position == PRINTED_PARAMETER_COUNT - 2) table[n++] = IfSet(SetupData.Ident.Ruo);
             const unsigned p = PrintedParameterOrder[position];
-            FieldDescriptor row = PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_RESULT, ArchiveEntry, Values[0])},
-                                             ShortParameterLabels[position], nullptr, 5);
-            row.recordOffset += static_cast<int32_t>(sizeof(ParamValue) * p);
-            row.command = static_cast<uint16_t>(p);
-            table[n++] = row;
+            table[n++] = Column({FIELD_BIND(FIELD_TEXT, VALUE_RESULT, ArchiveEntry, Values[0])},
+                                ShortParameterLabels[position], nullptr)
+                             .Length(5)
+                             .Font(PAGE_VALUE_FONT)
+                             .Element(p)
+                             .Parameter(p);
         }
-        table[n++] = FieldDescriptor{.kind = FIELD_CONDITION, .dataType = VALUE_END_IF};
+        table[n++] = EndIf();
         table[n++] = NumberedRowsEnd();
         built = true;
     }

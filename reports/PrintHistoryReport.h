@@ -46,6 +46,6 @@ private:
 };
 
 // The tables of the page, exposed for the table check.
-extern FieldDescriptor HistoryHeaderTable[];
+extern FieldDescriptor* const HistoryHeaderTable;
 extern FieldDescriptor HistoryIdentityColumns[];
 FieldDescriptor* HistoryResultColumns();

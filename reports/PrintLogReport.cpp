@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "data/ErrorCatalogue.h"
 #include "data/Globals.h"
@@ -10,45 +11,22 @@
 #include "forms/BaseSpreadEditor.h"
 #include "forms/Editor.h"
 #include "reports/PageFooter.h"
-#include "reports/PageRows.h"
+#include "reports/PageHeader.h"
 #include "reports/PrintAnalyseReport.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
 namespace {
 
 constexpr uint32_t LOG_TABLE_OPTIONS = TABLE_WHITE_TITLES | TABLE_WHITE_HEADERS | TABLE_NO_SEL_BUTTON;
 
-FieldDescriptor Label(uint16_t x, uint16_t y, int16_t text, uint8_t length, bool pixels = true) {
-    return {.kind = FIELD_LABEL,
-            .x = x,
-            .y = y,
-            .labelText = text,
-            .length = length,
-            .flags = static_cast<uint8_t>(pixels ? FLAG_PIXELS : 0)};
+FieldDescriptor* MakeLogHeader() {
+    std::vector<FieldDescriptor> rows;
+    WritePageHeader(rows, PageShape::PORTRAIT, Label(Cell(4, 2), TEXT_LOG_REPORT, 10));
+    rows.push_back(EndGroup());
+    rows.push_back(FormEnd(1, 1, 40, 7));
+    return KeepTable(std::move(rows));
 }
-
-#define LOG_REPORT_HEADER                                                                                              \
-    {                                                                                                                  \
-        {.kind = FIELD_GROUP,                                                                                          \
-         .dataType = VALUE_GROUP_BEGIN,                                                                                \
-         .x = 6,                                                                                                       \
-         .y = 1,                                                                                                       \
-         .labelText = NO_TEXT,                                                                                         \
-         .flags = FLAG_PIXELS,                                                                                         \
-         .font = 3,                                                                                                    \
-         .min = 462,                                                                                                   \
-         .max = 51},                                                                                                   \
-            {.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END}, Label(4, 2, 762, 10, false), Label(18, 40, 690, 12),   \
-            PageValue({FIELD_AT(FIELD_TEXT, VALUE_DATE, ClockCopy)}, 108, 40, nullptr, 0),                             \
-            PageValue({FIELD_AT(FIELD_TEXT, VALUE_TIME_SECONDS, ClockCopy)}, 174, 40, nullptr, 0),                     \
-            Label(264, 40, 536, 2),                                                                                    \
-            PageValue({FIELD_AT(FIELD_TEXT, VALUE_TEXT, Instrument.Operator)}, 294, 40, "10s", 10),                    \
-            Label(264, 12, 458, 16),                                                                                   \
-            PageValue({FIELD_AT(FIELD_TEXT, VALUE_TEXT, SetupData.InstrumentSerial)}, 372, 12, "13s", 13),             \
-            Label(264, 26, 777, 16), PageValue({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftVersion)}, 372, 26, "-10s", 8), \
-            PageValue({FIELD_AT(FIELD_TEXT, VALUE_STRING, SoftRelease)}, 408, 26, "-4s", 4),                           \
-            FIELD_TERMINATOR(1, 1, 40, 7, COLORS_NORMAL),                                                              \
-    }
 
 void CopyNarrow(char* out, std::size_t size, const char* text, std::size_t max) {
     std::memset(out, 0, size);
@@ -61,24 +39,35 @@ void CopyNarrow(char* out, std::size_t size, const char* text, std::size_t max) 
 
 }  // namespace
 
-FieldDescriptor ErrorLogReportHeader[] = LOG_REPORT_HEADER;
-FieldDescriptor DailyLogReportHeader[] = LOG_REPORT_HEADER;
+// Each printout has a header table of its own: the forms adjust the tables they are built from.
+FieldDescriptor* const ErrorLogReportHeader = MakeLogHeader();
+FieldDescriptor* const DailyLogReportHeader = MakeLogHeader();
 
 FieldDescriptor ErrorLogColumns[] = {
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, ErrorLogRecord, Date)}, 188, "5s", 5),
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_TIME, ErrorLogRecord, Date)}, 756, "5s", 5),
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, ErrorLogRecord, Code)}, 580, "04d", 5),
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ErrorLogRecord, Message)}, 580, "38s", 38),
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_STRING, ErrorLogRecord, TaskName)}, NO_TEXT, "10s", 10),
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_STRING, ErrorLogRecord, OriginName)}, NO_TEXT, "3s", 3),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, ErrorLogRecord, Date)}, TEXT_DATE, "5s")
+        .Length(5)
+        .Font(PAGE_VALUE_FONT),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_TIME, ErrorLogRecord, Date)}, TEXT_HOUR, "5s").Length(5).Font(PAGE_VALUE_FONT),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, ErrorLogRecord, Code)}, 580, "04d").Length(5).Font(PAGE_VALUE_FONT),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ErrorLogRecord, Message)}, 580, "38s").Length(38).Font(PAGE_VALUE_FONT),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_STRING, ErrorLogRecord, TaskName)}, NO_TEXT, "10s")
+        .Length(10)
+        .Font(PAGE_VALUE_FONT),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_STRING, ErrorLogRecord, OriginName)}, NO_TEXT, "3s")
+        .Length(3)
+        .Font(PAGE_VALUE_FONT),
     NumberedRowsEnd(),
 };
 
-#define DAY_COUNTER(member, heading) \
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF_2, DailyLogRecord, member)}, heading, "3d", 3)
+#define DAY_COUNTER(member, heading)                                                        \
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF_2, DailyLogRecord, member)}, heading, "3d") \
+        .Length(3)                                                                          \
+        .Font(PAGE_VALUE_FONT)
 
 FieldDescriptor DailyLogColumns[] = {
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, DailyLogRecord, Date)}, 188, "5s", 5),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, DailyLogRecord, Date)}, TEXT_DATE, "5s")
+        .Length(5)
+        .Font(PAGE_VALUE_FONT),
     DAY_COUNTER(Bio, 336),
     DAY_COUNTER(Tec, 352),
     DAY_COUNTER(Stc, 350),
@@ -94,7 +83,7 @@ FieldDescriptor DailyLogColumns[] = {
     DAY_COUNTER(Cal, 337),
     DAY_COUNTER(Qc, 346),
     DAY_COUNTER(Del, 341),
-    PageColumn({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, DailyLogRecord, Num)}, 742, "4d", 4),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, DailyLogRecord, Num)}, 742, "4d").Length(4).Font(PAGE_VALUE_FONT),
     NumberedRowsEnd(),
 };
 

@@ -81,7 +81,7 @@ private:
     DailyLogRecord* entries = nullptr;
 };
 
-extern FieldDescriptor ErrorLogReportHeader[];
-extern FieldDescriptor DailyLogReportHeader[];
+extern FieldDescriptor* const ErrorLogReportHeader;
+extern FieldDescriptor* const DailyLogReportHeader;
 extern FieldDescriptor ErrorLogColumns[];
 extern FieldDescriptor DailyLogColumns[];

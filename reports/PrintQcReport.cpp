@@ -5,6 +5,7 @@
 #include "data/RunStatistics.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/Editor.h"
+#include "data/WideText.h"
 #include "data/WorkingQcFile.h"
 #include "reports/PageFooter.h"
 #include "reports/PrintAnalyseReport.h"
@@ -13,20 +14,16 @@
 
 namespace {
 
-constexpr uint32_t LOT_TABLE_OPTIONS = 0x30000;
-constexpr uint32_t RESULT_TABLE_OPTIONS = 0x630000;
-constexpr uint32_t STAT_TABLE_OPTIONS = 0x430000;
+// The heading line is shown over the lot; the results and the statistics go without it.
+constexpr uint32_t LOT_TABLE_OPTIONS = TABLE_WHITE_TITLES | TABLE_WHITE_HEADERS;
+constexpr uint32_t RESULT_TABLE_OPTIONS =
+    TABLE_WHITE_TITLES | TABLE_WHITE_HEADERS | TABLE_NO_SEL_BUTTON | TABLE_NO_HEADERS;
+constexpr uint32_t STAT_TABLE_OPTIONS = TABLE_WHITE_TITLES | TABLE_WHITE_HEADERS | TABLE_NO_HEADERS;
 constexpr int TABLE_HEIGHT = 70;
 constexpr int RESULT_LINE_HEIGHT = 12;
 constexpr std::size_t STAT_PARAMETERS = 18;
-
-// Copies a text into a name field, cut to the field's room.
-template <std::size_t N>
-void CopyName(char16_t (&field)[N], const char16_t* text, std::size_t most) {
-    std::fill(std::begin(field), std::end(field), u'\0');
-    std::size_t n = 0;
-    for (; text != nullptr && text[n] != 0 && n < most && n + 1 < N; ++n) field[n] = text[n];
-}
+constexpr std::size_t LOT_NAME_LENGTH = 11;
+constexpr std::size_t STAT_NAME_LENGTH = 6;
 
 int ClientBottom(const PegThing* thing) { return thing->ClientRect().bottom; }
 
@@ -60,8 +57,8 @@ PegWindow* PrintQcReport::BuildPage(uint32_t page) {
     window->AddChild(header);
     int bottom = ClientBottom(header);
 
-    CopyName(lotRows[0].Name, TextByIdOrBase(TEXT_ASSIGNED), 11);
-    CopyName(lotRows[1].Name, TextByIdOrBase(TEXT_LIMIT), 11);
+    CopyWideText(lotRows[0].Name, LOT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_ASSIGNED));
+    CopyWideText(lotRows[1].Name, LOT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_LIMIT));
     std::copy(std::begin(lot->Target.Target), std::end(lot->Target.Target), lotRows[0].Value);
     std::copy(std::begin(lot->Target.Limit), std::end(lot->Target.Limit), lotRows[1].Value);
     lotTable = new BaseSpreadEditor(PegRectangle(0, bottom, width, bottom + TABLE_HEIGHT), QcLotColumns,
@@ -86,7 +83,7 @@ PegWindow* PrintQcReport::BuildPage(uint32_t page) {
 
         const int16_t names[3] = {TEXT_MEAN, TEXT_STDV, TEXT_CV};
         for (ParamStatRow& row : statRows) row = ParamStatRow{};
-        for (int i = 0; i < 3; ++i) CopyName(statRows[i].Name, TextByIdOrBase(names[i]), 6);
+        for (int i = 0; i < 3; ++i) CopyWideText(statRows[i].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(names[i]));
         statTable = new BaseSpreadEditor(PegRectangle(1, bottom, width, bottom + TABLE_HEIGHT), QcStatColumns,
                                          sizeof(ParamStatRow), 3, statRows, 1, 0, 0, STAT_TABLE_OPTIONS);
         statTable->HideBackground();

@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "data/Counts.h"
-#include "forms/FieldDescriptor.h"
+#include "data/Globals.h"
+#include "forms/FieldRows.h"
 
 // The rows of the statistics and lot tables, in memory only.
 struct ParamStatRow {
@@ -23,6 +25,18 @@ inline constexpr unsigned QC_PRINTED_PARAMETERS = 18;
 extern const uint8_t QcColumnOrder[QC_PRINTED_PARAMETERS];
 // The message ids of their headings, in the same order.
 extern const int16_t QcColumnHeadings[QC_PRINTED_PARAMETERS];
+
+// Appends one column per printed parameter in page order, the last two (PCT and PDW) under RUO;
+// column(parameter, heading) makes each.
+template <class MakeColumn>
+void WriteQcParameterColumns(std::vector<FieldDescriptor>& rows, MakeColumn column) {
+    constexpr unsigned FIRST_RUO_COLUMN = QC_PRINTED_PARAMETERS - 2;
+    for (unsigned i = 0; i < QC_PRINTED_PARAMETERS; ++i) {
+        if (i == FIRST_RUO_COLUMN) rows.push_back(IfSet(SetupData.Ident.Ruo));
+        rows.push_back(column(QcColumnOrder[i], QcColumnHeadings[i]));
+    }
+    rows.push_back(EndIf());
+}
 
 // Header forms, bound to a QcFile.
 extern FieldDescriptor* const QcReportHeader;

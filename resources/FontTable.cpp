@@ -1,5 +1,6 @@
 #include "resources/FontTable.h"
 
+#include "kit/KitDefaultFonts.h"
 #include "resources/Fonts.h"
 
 FontTableEntry FontTable[FontTableSize] = {
@@ -42,4 +43,16 @@ void FreeFontPageCopies() {
         }
     }
     FontPageCopies.clear();
+}
+
+void InstallProgramFonts() {
+    FontTable[3].font = CopyFontPagesOfHeight(&MultilingualFontChain, 8);
+    KitDefaultFonts[KIT_FONT_13] = &KitFont13;
+    KitDefaultFonts[KIT_FONT_16] = &KitFont16;
+    // Controls built outside the form engine take these; the form engine sets its own per field.
+    KitDefaultFonts[KIT_FONT_TITLE] = &KitFont16;
+    KitDefaultFonts[KIT_FONT_GROUP] = &KitFont13;
+    KitDefaultFonts[KIT_FONT_MESSAGE] = &KitFont13;
+    for (int slot = KIT_FONT_TEXT_BUTTON; slot <= KIT_FONT_TEXT_BOX; ++slot)
+        KitDefaultFonts[slot] = &MultilingualFontChain;
 }

@@ -32,3 +32,7 @@ PegFontRecord* CopyFontPagesOfHeight(const PegFontRecord* chain, uint8_t height)
 
 // Deletes every recorded copy; a FontTable entry that pointed at one becomes null.
 void FreeFontPageCopies();
+
+// The fonts the program draws with, as the start-up installs them: entry 3 of the table (the
+// 8-pixel pages of the chain) and the kit's default fonts.
+void InstallProgramFonts();

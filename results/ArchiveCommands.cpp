@@ -5,7 +5,7 @@
 #include "reports/PrintReportManager.h"
 #include "reports/ReportTypes.h"
 #include "results/PrintSelection.h"
-#include "results/ArchiveTexts.h"
+#include "texts/TextIds.h"
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
 #include "forms/dialogs/WinProgressBar.h"
@@ -49,7 +49,7 @@ void PrintArchive(ReportRequest request, bool withProgress) {
 
 void ShowDeleteProgress(uint8_t source) {
     if (source == SOURCE_EXTERNAL) {
-        RunProgress(TEXT_DEL_DAY, 0, 100, 0);
+        RunProgress(TEXT_DELETING_DAY, 0, 100, 0);
     } else {
         RunWaitBox(DELETE_WAIT_TICKS);
     }

@@ -4,10 +4,9 @@
 #include "forms/WideFormat.h"
 #include "forms/dialogs/Prompts.h"
 #include "texts/Languages.h"
+#include "texts/TextIds.h"
 
-namespace {
-constexpr int16_t TEXT_TO = 766;
-}  // namespace
+namespace {}  // namespace
 
 ListRange ArchiveRange(const PrintSelection& selection, const ArchiveEntry* list, std::uint32_t count) {
     const auto size = static_cast<std::int32_t>(count);

@@ -3,6 +3,7 @@
 
 #include "data/Globals.h"
 #include "data/SampleResult.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "forms/NextIdentity.h"
 #include "kit/PegMessageRecord.h"
@@ -19,7 +20,6 @@ namespace {
 // the taller pages of the font itself would overlap on the 8-pixel lines of the alarm box.
 constexpr uint8_t LINE_FONT = 3;
 constexpr uint8_t MESSAGE_FONT = 0;
-constexpr uint32_t LINE_LABEL_STYLE = uint32_t{LINE_FONT} << 24;
 
 // The entry fields' value style; the constructor makes the three identifiers focusable.
 constexpr uint16_t ENTRY_STYLE = 0x2042;
@@ -34,120 +34,62 @@ constexpr float CURVE_WIDTH = 16;
 constexpr float CURVE_HEIGHT = 6;
 
 // A stand-alone text of four characters.
-FieldDescriptor Label(uint16_t x, uint16_t y, int16_t text, uint8_t font) {
-    return FieldDescriptor{.kind = FIELD_LABEL,
-                           .x = x,
-                           .y = y,
-                           .labelText = text,
-                           .labelStyle = uint32_t{font} << 24,
-                           .format = "-4s",
-                           .font = font};
+constexpr FieldDescriptor LineLabel(uint16_t x, uint16_t y, int16_t text) {
+    return Label(Cell(x, y), text).Format("-4s").Font(LINE_FONT);
 }
 
-// An identity text after its four-character label.
-FieldDescriptor IdentityText(FieldDescriptor row, uint16_t y, int16_t label, const char* format) {
-    row.x = LABEL_COLUMN;
-    row.y = y;
-    row.labelWidth = 4;
-    row.labelText = label;
-    row.labelStyle = LINE_LABEL_STYLE;
-    row.format = format;
-    row.font = LINE_FONT;
-    return row;
-}
+// One parameter line: its label, its value and its flag letters; the rows bound to slot 0 move to
+// the parameter's.
+#define PARAMETER_LINE(parameter, label, y)                                                                            \
+    LineLabel(LABEL_COLUMN, (y), (label)),                                                                             \
+        Value(Cell(VALUE_COLUMN, (y)), FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_RESULT, SampleResult, Values[0])}, \
+              nullptr)                                                                                                 \
+            .Length(5)                                                                                                 \
+            .Font(LINE_FONT)                                                                                           \
+            .Element(parameter)                                                                                        \
+            .Parameter(parameter),                                                                                     \
+        Value(Cell(FLAGS_COLUMN, (y)),                                                                                 \
+              FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_RESULT_FLAGS, SampleResult, Values[0])}, "-4s")             \
+            .Font(LINE_FONT)                                                                                           \
+            .Element(parameter)                                                                                        \
+            .Parameter(parameter)
 
-// A value of the result without label; the row bound to slot 0 moves to the parameter's.
-FieldDescriptor ParameterValue(FieldDescriptor row, unsigned parameter, uint16_t x, uint16_t y, uint8_t length,
-                               const char* format) {
-    row.recordOffset += static_cast<int32_t>(sizeof(ParamValue) * parameter);
-    row.x = x;
-    row.y = y;
-    row.format = format;
-    row.length = length;
-    row.flags = FLAG_NO_LABEL;
-    row.font = LINE_FONT;
-    row.labelStyle = LINE_LABEL_STYLE;
-    row.command = static_cast<uint16_t>(parameter);
-    return row;
-}
-
-#define PARAMETER_LINE(parameter, label, y)                                                                         \
-    Label(LABEL_COLUMN, (y), (label), LINE_FONT),                                                                   \
-        ParameterValue(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_RESULT, SampleResult, Values[0])}, (parameter), \
-                       VALUE_COLUMN, (y), 5, nullptr),                                                              \
-        ParameterValue(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_RESULT_FLAGS, SampleResult, Values[0])},        \
-                       (parameter), FLAGS_COLUMN, (y), 0, "-4s")
-
-FieldDescriptor IfSet(uint32_t& variable, bool invert) {
-    FieldDescriptor row{FIELD_AT(FIELD_CONDITION, VALUE_IF_SET, variable)};
-    if (invert) row.flags = FLAG_INVERT;
-    return row;
-}
-
-FieldDescriptor EndIf() { return FieldDescriptor{.kind = FIELD_CONDITION, .dataType = VALUE_END_IF}; }
-
-FieldDescriptor Curve(FieldDescriptor row, uint16_t y) {
-    row.x = CURVE_COLUMN;
-    row.y = y;
-    row.font = MESSAGE_FONT;
-    row.min = CURVE_WIDTH;
-    row.max = CURVE_HEIGHT;
-    return row;
-}
-
-FieldDescriptor MessageLine(FieldDescriptor row, uint16_t y) {
-    row.x = 3;
-    row.y = y;
-    row.length = 37;
-    row.flags = FLAG_NO_LABEL;
-    row.font = LINE_FONT;
-    return row;
-}
-
-FieldDescriptor IdentityEdit(FieldDescriptor row, uint16_t y, int16_t label, const char* format) {
-    row.x = 1;
-    row.y = y;
-    row.labelWidth = 4;
-    row.labelText = label;
-    row.labelStyle = LINE_LABEL_STYLE;
-    row.format = format;
-    row.valueStyle = ENTRY_STYLE;
-    row.font = LINE_FONT;
-    return row;
-}
-
-FieldDescriptor ToolsButton(int16_t text, uint16_t command, uint16_t y, float width) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .x = 5,
-                           .y = y,
-                           .labelText = text,
-                           .min = width,
-                           .max = 2,
-                           .command = command};
-}
+// A curve beside its label.
+#define CURVE(member, kind, y)                                                                            \
+    Placed(Cell(CURVE_COLUMN, (y)), FieldDescriptor{FIELD_BIND(FIELD_CURVE, kind, SampleResult, member)}) \
+        .ValueFont(MESSAGE_FONT)                                                                          \
+        .Size(CURVE_WIDTH, CURVE_HEIGHT)
 
 }  // namespace
 
 FieldDescriptor ResultFormTable[] = {
-    IdentityText(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleResult, Identity.Id)}, 5, TEXT_ID, "20s"),
-    IdentityText(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleResult, Identity.Pid)}, 6, TEXT_PID, "16s"),
-    IdentityText(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleResult, Identity.Sid)}, 7, TEXT_SID, "16s"),
-    FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, SampleResult, Date), .x = 27, .y = 5, .format = "6s",
-                    .flags = FLAG_NO_LABEL, .font = LINE_FONT},
-    FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TIME, SampleResult, Date), .x = 35, .y = 5, .format = "6s",
-                    .flags = FLAG_NO_LABEL, .font = LINE_FONT},
-    FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleResult, Identity.Type), .x = 156, .y = 44,
-                    .labelText = TEXT_TYPE, .labelStyle = LINE_LABEL_STYLE, .format = "8s", .flags = FLAG_PIXELS,
-                    .font = LINE_FONT},
+    Labelled(Cell(LABEL_COLUMN, 5), FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleResult, Identity.Id)},
+             TEXT_ID, "20s")
+        .LabelWidth(4)
+        .Font(LINE_FONT),
+    Labelled(Cell(LABEL_COLUMN, 6), FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleResult, Identity.Pid)},
+             TEXT_PID, "16s")
+        .LabelWidth(4)
+        .Font(LINE_FONT),
+    Labelled(Cell(LABEL_COLUMN, 7), FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleResult, Identity.Sid)},
+             TEXT_SID, "16s")
+        .LabelWidth(4)
+        .Font(LINE_FONT),
+    Value(Cell(27, 5), FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, SampleResult, Date)}, "6s")
+        .ValueFont(LINE_FONT),
+    Value(Cell(35, 5), FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TIME, SampleResult, Date)}, "6s")
+        .ValueFont(LINE_FONT),
+    Labelled(Pixel(156, 44), FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleResult, Identity.Type)},
+             TEXT_TYPE, "8s")
+        .Font(LINE_FONT),
     PARAMETER_LINE(PARAM_WBC, 892, 10),
     // The differential as percentages, or as absolute counts under ABSOLUTE LMG.
-    IfSet(SetupData.Ident.AbsoluteLmg, true),
+    IfClear(SetupData.Ident.AbsoluteLmg),
     PARAMETER_LINE(PARAM_LYM_PCT, 396, 11),
     PARAMETER_LINE(PARAM_MON_PCT, 401, 12),
     PARAMETER_LINE(PARAM_GRA_PCT, 406, 13),
     EndIf(),
-    IfSet(SetupData.Ident.AbsoluteLmg, false),
+    IfSet(SetupData.Ident.AbsoluteLmg),
     PARAMETER_LINE(PARAM_LYM, 395, 11),
     PARAMETER_LINE(PARAM_MON, 400, 12),
     PARAMETER_LINE(PARAM_GRA, 405, 13),
@@ -162,31 +104,44 @@ FieldDescriptor ResultFormTable[] = {
     PARAMETER_LINE(PARAM_PLT, 444, 23),
     PARAMETER_LINE(PARAM_MPV, 403, 24),
     // PCT and PDW are research parameters.
-    IfSet(SetupData.Ident.Ruo, false),
+    IfSet(SetupData.Ident.Ruo),
     PARAMETER_LINE(PARAM_PCT, 441, 25),
     PARAMETER_LINE(PARAM_PDW, 442, 26),
     EndIf(),
-    FieldDescriptor{
-        .kind = FIELD_GROUP, .dataType = VALUE_GROUP_BEGIN, .x = 2, .y = 28, .font = MESSAGE_FONT, .min = 38, .max = 4},
-    MessageLine(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_ALARM_FLAGS, SampleResult, Alarms)}, 29),
-    MessageLine(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_STATE_MESSAGES, SampleResult, Alarms)}, 30),
-    FieldDescriptor{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END},
-    Label(CURVE_LABEL_COLUMN, 8, 892, LINE_FONT),
-    Label(CURVE_LABEL_COLUMN, 15, 494, LINE_FONT),
-    Label(CURVE_LABEL_COLUMN, 22, 444, LINE_FONT),
-    Curve(FieldDescriptor{FIELD_BIND(FIELD_CURVE, VALUE_CURVE_ALT, SampleResult, WbcCurve)}, 8),
-    Curve(FieldDescriptor{FIELD_BIND(FIELD_CURVE, VALUE_CURVE, SampleResult, RbcCurve)}, 15),
-    Curve(FieldDescriptor{FIELD_BIND(FIELD_CURVE, VALUE_CURVE_128, SampleResult, PltCurve)}, 22),
+    Group(Cell(2, 28), 38, 4).ValueFont(MESSAGE_FONT),
+    Value(Cell(3, 29), FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_ALARM_FLAGS, SampleResult, Alarms)}, nullptr)
+        .Length(37)
+        .ValueFont(LINE_FONT),
+    Value(Cell(3, 30), FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_STATE_MESSAGES, SampleResult, Alarms)}, nullptr)
+        .Length(37)
+        .ValueFont(LINE_FONT),
+    EndGroup(),
+    LineLabel(CURVE_LABEL_COLUMN, 8, 892),
+    LineLabel(CURVE_LABEL_COLUMN, 15, 494),
+    LineLabel(CURVE_LABEL_COLUMN, 22, 444),
+    CURVE(WbcCurve, VALUE_CURVE_ALT, 8),
+    CURVE(RbcCurve, VALUE_CURVE, 15),
+    CURVE(PltCurve, VALUE_CURVE_128, 22),
     FIELD_TERMINATOR(0, 0, 0.0f, 0.0f, COLORS_NORMAL),
 };
 
 FieldDescriptor IdentityFormTable[] = {
-    IdentityEdit(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_TEXT, SampleIdentity, Id)}, 35, TEXT_ID, "-20s"),
-    IdentityEdit(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_TEXT, SampleIdentity, Pid)}, 37, TEXT_PID, "-16s"),
-    IdentityEdit(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_TEXT, SampleIdentity, Sid)}, 39, TEXT_SID, "-16s"),
-    FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleIdentity, Type), .x = 24, .y = 39, .labelWidth = 4,
-                    .labelText = TEXT_TYPE, .labelStyle = LINE_LABEL_STYLE, .format = "-10s", .valueStyle = ENTRY_STYLE,
-                    .font = LINE_FONT},
+    Labelled(Cell(1, 35), FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_TEXT, SampleIdentity, Id)}, TEXT_ID, "-20s")
+        .LabelWidth(4)
+        .ValueStyle(ENTRY_STYLE)
+        .Font(LINE_FONT),
+    Labelled(Cell(1, 37), FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_TEXT, SampleIdentity, Pid)}, TEXT_PID, "-16s")
+        .LabelWidth(4)
+        .ValueStyle(ENTRY_STYLE)
+        .Font(LINE_FONT),
+    Labelled(Cell(1, 39), FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_TEXT, SampleIdentity, Sid)}, TEXT_SID, "-16s")
+        .LabelWidth(4)
+        .ValueStyle(ENTRY_STYLE)
+        .Font(LINE_FONT),
+    Labelled(Cell(24, 39), FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, SampleIdentity, Type)}, TEXT_TYPE, "-10s")
+        .LabelWidth(4)
+        .ValueStyle(ENTRY_STYLE)
+        .Font(LINE_FONT),
     // Off the screen: the combo is reached only through its copy on the keyboard.
     FieldDescriptor{FIELD_AT(FIELD_COMBO, VALUE_TEXT, AnalysisTypeIndex), .x = 50, .y = 50, .labelText = TEXT_TYPE,
                     .min = 16, .max = 10, .list = {.texts = AnalysisTypeList}},
@@ -200,9 +155,9 @@ FieldDescriptor IdentityFormTable[] = {
 };
 
 FieldDescriptor AnalyseToolsTable[] = {
-    ToolsButton(TEXT_PRINT, MSG_PRINT, 5, 16),
-    ToolsButton(TEXT_SEND, MSG_SEND, 8, 16),
-    ToolsButton(TEXT_EXIT, PM_CLOSE, 14, 10),
+    Button(Cell(5, 5), TEXT_PRINT, MSG_PRINT, 16),
+    Button(Cell(5, 8), TEXT_SEND, MSG_SEND, 16),
+    Button(Cell(5, 14), TEXT_EXIT, PM_CLOSE, 10),
     FIELD_TERMINATOR(3, 3, 20.0f, 15.0f, COLORS_NORMAL),
 };
 

@@ -15,7 +15,7 @@
 #include "reports/ReportTypes.h"
 #include "resources/Images.h"
 #include "results/ArchiveCommands.h"
-#include "results/ArchiveTexts.h"
+#include "texts/TextIds.h"
 #include "texts/Languages.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
-#include "results/ArchiveRows.h"
-#include "results/ArchiveTexts.h"
+#include "forms/FieldRows.h"
+#include "texts/TextIds.h"
 #include "results/WinDayList.h"
 
 DaySelection DayListSelection{};
@@ -13,17 +13,8 @@ uint8_t DayListSourceChoice = 0;
 namespace {
 
 constexpr uint8_t TABLE_FONT = 3;
-constexpr uint32_t TABLE_LABEL_STYLE = uint32_t{TABLE_FONT} << 24;
 
 const int16_t SourceTexts[] = {TEXT_INTERNAL_MEMORY, TEXT_MASS_STORAGE, LIST_END};
-
-FieldDescriptor Column(FieldDescriptor row, int16_t heading, const char* format) {
-    row.labelText = heading;
-    row.labelStyle = TABLE_LABEL_STYLE;
-    row.format = format;
-    row.font = TABLE_FONT;
-    return row;
-}
 
 // A two-digit part of a date in the form; its column is set by the DATE FORMAT.
 FieldDescriptor DatePart(FieldDescriptor row, uint16_t y) {
@@ -47,14 +38,14 @@ FieldDescriptor DateEntry(FieldDescriptor row, uint16_t y, float low, float high
 }  // namespace
 
 FieldDescriptor MonthColumns[] = {
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_YEAR, DayEntry, dayDate)}, TEXT_DATE, "6s"),
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_MONTH, DayEntry, dayDate)}, TEXT_MONTH, "5s"),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_YEAR, DayEntry, dayDate)}, TEXT_DATE, "6s").Font(TABLE_FONT),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_MONTH, DayEntry, dayDate)}, TEXT_MONTH, "5s").Font(TABLE_FONT),
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
 FieldDescriptor DayColumns[] = {
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_DAY, DayEntry, dayDate)}, TEXT_DATE, "4s"),
-    Column({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, DayEntry, resultCount)}, TEXT_NUM, "04d"),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_DAY, DayEntry, dayDate)}, TEXT_DATE, "4s").Font(TABLE_FONT),
+    Column({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, DayEntry, resultCount)}, TEXT_NUMBER, "04d").Font(TABLE_FONT),
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
@@ -64,31 +55,31 @@ FieldDescriptor DayListForm[] = {
     DatePart({FIELD_BIND(FIELD_TEXT, VALUE_UINT8, DayEntry, dayDate.Day)}, 32),
     DatePart({FIELD_BIND(FIELD_TEXT, VALUE_UINT8, DayEntry, dayDate.Month)}, 32),
     DatePart({FIELD_BIND(FIELD_TEXT, VALUE_UINT8, DayEntry, dayDate.Year)}, 32),
-    ArchiveCommand(TEXT_VIEW, MSG_VIEW, 33, 31, 6),
+    Button(Cell(33, 31), TEXT_VIEW, MSG_VIEW, 6),
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
 FieldDescriptor DayToolsTable[] = {
-    ArchiveGroup(TEXT_SELECTION, 5, 7, 30, 11),
+    Group(Cell(5, 7), 30, 11, TEXT_SELECTION),
     {FIELD_BIND(FIELD_RADIO, VALUE_NONE, DaySelection, selectAll), .x = 7, .y = 9, .labelText = TEXT_ALL},
     {FIELD_BIND(FIELD_RADIO, VALUE_NONE, DaySelection, selectRange), .x = 7, .y = 11, .labelText = TEXT_FROM},
     DateEntry({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, DaySelection, fromDate.Day)}, 11, 1, 31),
     DateEntry({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, DaySelection, fromDate.Month)}, 11, 1, 12),
     DateEntry({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, DaySelection, fromDate.Year)}, 11, 0, 99),
-    ArchiveLabel(TEXT_TO, 9, 14, "-4s"),
+    Label(Cell(9, 14), TEXT_TO).Format("-4s"),
     DateEntry({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, DaySelection, toDate.Day)}, 14, 1, 31),
     DateEntry({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, DaySelection, toDate.Month)}, 14, 1, 12),
     DateEntry({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, DaySelection, toDate.Year)}, 14, 0, 99),
     {FIELD_BIND(FIELD_TEXT, VALUE_UINT16, DaySelection, pages), .x = 7, .y = 16, .labelWidth = 10,
      .labelText = TEXT_NB_PAGES, .format = "2d"},
-    ArchiveGroupEnd(),
-    ArchiveGroup(TEXT_RESULT, 5, 19, 30, 8),
-    ArchiveCommand(TEXT_PRINT, MSG_PRINT, 7, 21, 12),
-    ArchiveCommand(TEXT_SEND, MSG_SEND, 21, 21, 12),
-    ArchiveCommand(TEXT_DELETE, MSG_DELETE_ALL, 7, 24, 12),
-    ArchiveCommand(TEXT_SAVE, MSG_SAVE, 21, 24, 12),
-    ArchiveGroupEnd(),
-    ArchiveCommand(TEXT_EXIT, PM_CLOSE, 14, 29, 12),
+    EndGroup(),
+    Group(Cell(5, 19), 30, 8, TEXT_RESULT),
+    Button(Cell(7, 21), TEXT_PRINT, MSG_PRINT, 12),
+    Button(Cell(21, 21), TEXT_SEND, MSG_SEND, 12),
+    Button(Cell(7, 24), TEXT_DELETE, MSG_DELETE_ALL, 12),
+    Button(Cell(21, 24), TEXT_SAVE, MSG_SAVE, 12),
+    EndGroup(),
+    Button(Cell(14, 29), TEXT_EXIT, PM_CLOSE, 12),
     FIELD_TERMINATOR(3, 5, 34, 28, COLORS_NORMAL),
 };
 

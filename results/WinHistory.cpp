@@ -16,7 +16,7 @@
 #include "reports/ReportTypes.h"
 #include "resources/Images.h"
 #include "results/ArchiveCommands.h"
-#include "results/ArchiveTexts.h"
+#include "texts/TextIds.h"
 #include "results/WinDayList.h"
 #include "results/WinRecordPage.h"
 #include "texts/Languages.h"
@@ -52,7 +52,7 @@ WinHistory::WinHistory() : PegWindow(WorkArea, FF_THIN) {
     SetWallpaper(&BackgroundPattern);
 
     table_ = new BaseSpreadEditor(TableRect, HistoryColumns, sizeof(ArchiveEntry), 0, &blank_, 0, 1, 1, TABLE_PAGED);
-    table_->SetTitleWide(TextById(TEXT_SEQ));
+    table_->SetTitleWide(TextById(TEXT_SEQUENCE_NUMBER));
     AddChild(table_, false);
 
     PlaceDateFields(HistoryIdentityForm[FORM_DAY_ROW], HistoryIdentityForm[FORM_DAY_ROW + 1],

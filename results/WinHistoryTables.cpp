@@ -5,8 +5,8 @@
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "reports/AnalysisLayouts.h"
-#include "results/ArchiveRows.h"
-#include "results/ArchiveTexts.h"
+#include "forms/FieldRows.h"
+#include "texts/TextIds.h"
 #include "results/WinHistory.h"
 
 namespace {
@@ -19,23 +19,13 @@ constexpr uint16_t ENTRY_STYLE = 0x2042 | STYLE_FOCUSABLE;
 // The parameter at a place of the printed order, as a row of 5 characters titled with its name.
 FieldDescriptor ParameterRow(unsigned position) {
     const unsigned parameter = PrintedParameterOrder[position];
-    FieldDescriptor row{FIELD_BIND(FIELD_TEXT, VALUE_RESULT, ArchiveEntry, Values[0])};
-    row.recordOffset += static_cast<int32_t>(sizeof(ParamValue) * parameter);
-    row.labelText = ShortParameterLabels[position];
-    row.labelStyle = LINE_LABEL_STYLE;
-    row.length = 5;
-    row.font = LINE_FONT;
-    row.command = static_cast<uint16_t>(parameter);
-    return row;
+    return Column({FIELD_BIND(FIELD_TEXT, VALUE_RESULT, ArchiveEntry, Values[0])}, ShortParameterLabels[position],
+                  nullptr)
+        .Length(5)
+        .Font(LINE_FONT)
+        .Element(parameter)
+        .Parameter(parameter);
 }
-
-FieldDescriptor IfSet(uint32_t& variable, bool invert) {
-    FieldDescriptor row{FIELD_AT(FIELD_CONDITION, VALUE_IF_SET, variable)};
-    if (invert) row.flags = FLAG_INVERT;
-    return row;
-}
-
-FieldDescriptor EndIf() { return FieldDescriptor{.kind = FIELD_CONDITION, .dataType = VALUE_END_IF}; }
 
 FieldDescriptor PagedEnd(uint16_t entriesPerPage) {
     FieldDescriptor end = FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL);
@@ -70,12 +60,12 @@ FieldDescriptor HistoryColumns[] = {
      .font = LINE_FONT},
     ParameterRow(0),
     // The differential as absolute counts under ABSOLUTE LMG, else as percentages.
-    IfSet(SetupData.Ident.AbsoluteLmg, false),
+    IfSet(SetupData.Ident.AbsoluteLmg),
     ParameterRow(1),
     ParameterRow(2),
     ParameterRow(3),
     EndIf(),
-    IfSet(SetupData.Ident.AbsoluteLmg, true),
+    IfClear(SetupData.Ident.AbsoluteLmg),
     ParameterRow(4),
     ParameterRow(5),
     ParameterRow(6),
@@ -90,7 +80,7 @@ FieldDescriptor HistoryColumns[] = {
     ParameterRow(14),
     ParameterRow(15),
     // PCT and PDW are research parameters.
-    IfSet(SetupData.Ident.Ruo, false),
+    IfSet(SetupData.Ident.Ruo),
     ParameterRow(16),
     ParameterRow(17),
     EndIf(),
@@ -116,7 +106,7 @@ FieldDescriptor HistoryIdentityForm[] = {
     DateEntry({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, ArchiveEntry, Date.Month)}, 36, 1, 12),
     DateEntry({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, ArchiveEntry, Date.Year)}, 36, 0, 99),
     // The time as hour and minute entries; in 12-hour form it is shown only.
-    IfSet(SetupData.AmPmMode, true),
+    IfClear(SetupData.AmPmMode),
     [] {
         FieldDescriptor hour = DateEntry({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, ArchiveEntry, Date.Hour)}, 38, 0, 23);
         hour.x = 24;
@@ -128,32 +118,33 @@ FieldDescriptor HistoryIdentityForm[] = {
         return minute;
     }(),
     EndIf(),
-    IfSet(SetupData.AmPmMode, false),
+    IfSet(SetupData.AmPmMode),
     {FIELD_BIND(FIELD_TEXT, VALUE_TIME, ArchiveEntry, Date), .x = 24, .y = 38, .format = "6s", .flags = FLAG_NO_LABEL,
      .font = LINE_FONT},
     EndIf(),
-    ArchiveCommand(TEXT_VIEW, MSG_VIEW, 33, 37, 6),
+    Button(Cell(33, 37), TEXT_VIEW, MSG_VIEW, 6),
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
 FieldDescriptor HistoryToolsTable[] = {
-    ArchiveGroup(TEXT_SELECTION, 5, 7, 30, 11),
+    Group(Cell(5, 7), 30, 11, TEXT_SELECTION),
     {FIELD_BIND(FIELD_RADIO, VALUE_NONE, PrintSelection, selectAll), .x = 7, .y = 9, .labelText = TEXT_ALL},
-    {FIELD_BIND(FIELD_RADIO, VALUE_NONE, PrintSelection, selectRange), .x = 7, .y = 11, .labelText = TEXT_SEQ},
+    {FIELD_BIND(FIELD_RADIO, VALUE_NONE, PrintSelection, selectRange), .x = 7, .y = 11,
+     .labelText = TEXT_SEQUENCE_NUMBER},
     {FIELD_BIND(FIELD_EDIT, VALUE_UINT16, PrintSelection, from), .x = 7, .y = 14, .labelWidth = 4,
      .labelText = TEXT_FROM, .format = "04d", .min = 1, .max = 9999},
     {FIELD_BIND(FIELD_EDIT, VALUE_UINT16, PrintSelection, to), .x = 20, .y = 14, .labelWidth = 2, .labelText = TEXT_TO,
      .format = "04d", .min = 1, .max = 9999},
     {FIELD_BIND(FIELD_TEXT, VALUE_UINT16, PrintSelection, pages), .x = 7, .y = 16, .labelWidth = 10,
      .labelText = TEXT_NB_PAGES, .format = "3d"},
-    ArchiveGroupEnd(),
-    ArchiveGroup(TEXT_RESULT, 5, 19, 30, 8),
-    ArchiveCommand(TEXT_PRINT, MSG_PRINT, 7, 21, 12),
-    ArchiveCommand(TEXT_SEND, MSG_SEND, 21, 21, 12),
-    ArchiveCommand(TEXT_DELETE, MSG_DELETE_ALL, 7, 24, 12),
-    ArchiveCommand(TEXT_SAVE, MSG_SAVE, 21, 24, 12),
-    ArchiveGroupEnd(),
-    ArchiveCommand(TEXT_EXIT, PM_CLOSE, 14, 29, 12),
+    EndGroup(),
+    Group(Cell(5, 19), 30, 8, TEXT_RESULT),
+    Button(Cell(7, 21), TEXT_PRINT, MSG_PRINT, 12),
+    Button(Cell(21, 21), TEXT_SEND, MSG_SEND, 12),
+    Button(Cell(7, 24), TEXT_DELETE, MSG_DELETE_ALL, 12),
+    Button(Cell(21, 24), TEXT_SAVE, MSG_SAVE, 12),
+    EndGroup(),
+    Button(Cell(14, 29), TEXT_EXIT, PM_CLOSE, 12),
     FIELD_TERMINATOR(3, 5, 34, 28, COLORS_NORMAL),
 };
 

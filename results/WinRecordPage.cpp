@@ -13,13 +13,13 @@
 #include "reports/ReportTypes.h"
 #include "resources/Images.h"
 #include "results/ArchiveCommands.h"
-#include "results/ArchiveRows.h"
-#include "results/ArchiveTexts.h"
+#include "texts/TextIds.h"
 #include "results/WinAnalyse.h"
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
 #include "forms/dialogs/WinProgressBar.h"
 #include "forms/dialogs/WinTools.h"
+#include "forms/FieldRows.h"
 #include "texts/Languages.h"
 
 namespace {
@@ -49,21 +49,22 @@ std::u16string FourDigits(uint16_t seq) {
 }  // namespace
 
 FieldDescriptor RecordToolsTable[] = {
-    ArchiveGroup(TEXT_SELECTION, 5, 7, 30, 11),
+    Group(Cell(5, 7), 30, 11, TEXT_SELECTION),
     {FIELD_BIND(FIELD_RADIO, VALUE_NONE, PrintSelection, selectAll), .x = 7, .y = 9, .labelText = TEXT_ALL},
-    {FIELD_BIND(FIELD_RADIO, VALUE_NONE, PrintSelection, selectRange), .x = 7, .y = 11, .labelText = TEXT_SEQ},
+    {FIELD_BIND(FIELD_RADIO, VALUE_NONE, PrintSelection, selectRange), .x = 7, .y = 11,
+     .labelText = TEXT_SEQUENCE_NUMBER},
     {FIELD_BIND(FIELD_EDIT, VALUE_UINT16, PrintSelection, from), .x = 7, .y = 14, .labelWidth = 4,
      .labelText = TEXT_FROM, .format = "03d", .min = 1, .max = 999},
     {FIELD_BIND(FIELD_EDIT, VALUE_UINT16, PrintSelection, to), .x = 20, .y = 14, .labelWidth = 2, .labelText = TEXT_TO,
      .format = "03d", .min = 1, .max = 999},
     {FIELD_BIND(FIELD_TEXT, VALUE_UINT16, PrintSelection, pages), .x = 7, .y = 16, .labelWidth = 10,
      .labelText = TEXT_NB_PAGES, .format = "3d"},
-    ArchiveGroupEnd(),
-    ArchiveGroup(TEXT_RESULT, 5, 19, 30, 5),
-    ArchiveCommand(TEXT_PRINT, MSG_PRINT, 7, 21, 12),
-    ArchiveCommand(TEXT_SEND, MSG_SEND, 21, 21, 12),
-    ArchiveGroupEnd(),
-    ArchiveCommand(TEXT_EXIT, PM_CLOSE, 14, 26, 12),
+    EndGroup(),
+    Group(Cell(5, 19), 30, 5, TEXT_RESULT),
+    Button(Cell(7, 21), TEXT_PRINT, MSG_PRINT, 12),
+    Button(Cell(21, 21), TEXT_SEND, MSG_SEND, 12),
+    EndGroup(),
+    Button(Cell(14, 26), TEXT_EXIT, PM_CLOSE, 12),
     FIELD_TERMINATOR(3, 5, 34, 25, COLORS_NORMAL),
 };
 
@@ -83,7 +84,7 @@ WinRecordPage::WinRecordPage(uint8_t source, const ArchiveEntry* list, int32_t r
     form_ = new Editor(&FormRect, ResultFormTable, record_.get(), 1);
     form_->ShowFrame();
     AddChild(form_, false);
-    AddChild(new PegPrompt(SEQ_LABEL_X, SEQ_LABEL_Y, TextById(TEXT_SEQ)), false);
+    AddChild(new PegPrompt(SEQ_LABEL_X, SEQ_LABEL_Y, TextById(TEXT_SEQUENCE_NUMBER)), false);
     seqValue_ = new PegPrompt(SEQ_VALUE_X, SEQ_VALUE_Y, u"0000");
     AddChild(seqValue_, false);
     UpdateNavigation();

@@ -119,36 +119,36 @@ FieldDescriptor InformationTable[] = {
      .labelText = TEXT_LOADER, .format = "5s"},
     {FIELD_AT(FIELD_TEXT, VALUE_STRING, SetupData.BoardNumber), .x = 6, .y = 19, .labelWidth = 13,
      .labelText = TEXT_BOARD, .format = "11s"},
-    BoxButton(TEXT_CONTRAST, MSG_CONTRAST, 6, 23, 12),
-    BoxButton(TEXT_EXIT, PM_CLOSE, 21, 23, 10),
+    BoxButton(Cell(6, 23), TEXT_CONTRAST, MSG_CONTRAST, 12),
+    BoxButton(Cell(21, 23), TEXT_EXIT, PM_CLOSE, 10),
     FIELD_TERMINATOR(4, 4, 30, 26, COLORS_NORMAL),
 };
 
 FieldDescriptor NoToolsBoxTable[] = {
     BoxTitle(TEXT_INFORMATION),
-    BoxTextArea(6, 8, 26, 6),
+    BoxTextArea(Cell(6, 8), 26, 6),
     {.kind = FIELD_BOX_TEXT, .valueAddress = MessageBuffer, .recordOffset = NO_RECORD_OFFSET, .labelStyle = 0x40},
-    BoxButton(TEXT_OK, PM_CLOSE, 18, 15, 4),
+    BoxButton(Cell(18, 15), TEXT_OK, PM_CLOSE, 4),
     FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL),
 };
 
 FieldDescriptor SendResultsQuestionTable[] = {
     BoxTitle(TEXT_INFORMATION),
-    BoxTextArea(6, 8, 26, 9),
+    BoxTextArea(Cell(6, 8), 26, 9),
     BoxFixedText(TEXT_SEND_QUESTION),
-    BoxButton(TEXT_NO, MSG_SEND_RESULTS_NO, 6, 19, 6),
-    BoxButton(TEXT_LATER, PM_CLOSE, 15, 19, 7),
-    BoxButton(TEXT_YES, MSG_SEND_RESULTS_YES, 25, 19, 6),
+    BoxButton(Cell(6, 19), TEXT_NO, MSG_SEND_RESULTS_NO, 6),
+    BoxButton(Cell(15, 19), TEXT_LATER, PM_CLOSE, 7),
+    BoxButton(Cell(25, 19), TEXT_YES, MSG_SEND_RESULTS_YES, 6),
     FIELD_TERMINATOR(4, 4, 30, 19, COLORS_NORMAL),
 };
 
 FieldDescriptor MoveResultsQuestionTable[] = {
     BoxTitle(TEXT_INFORMATION),
-    BoxTextArea(6, 8, 26, 9),
+    BoxTextArea(Cell(6, 8), 26, 9),
     BoxFixedText(TEXT_MOVE_QUESTION),
-    BoxButton(TEXT_NO, MSG_MOVE_RESULTS_NO, 6, 19, 6),
-    BoxButton(TEXT_LATER, PM_CLOSE, 15, 19, 7),
-    BoxButton(TEXT_YES, MSG_MOVE_RESULTS_YES, 25, 19, 6),
+    BoxButton(Cell(6, 19), TEXT_NO, MSG_MOVE_RESULTS_NO, 6),
+    BoxButton(Cell(15, 19), TEXT_LATER, PM_CLOSE, 7),
+    BoxButton(Cell(25, 19), TEXT_YES, MSG_MOVE_RESULTS_YES, 6),
     FIELD_TERMINATOR(4, 4, 30, 19, COLORS_NORMAL),
 };
 

@@ -10,7 +10,6 @@
 #include "data/RunReset.h"
 #include "data/SerialUtils.h"
 #include "data/Random.h"
-#include "kit/KitDefaultFonts.h"
 #include "kit/PegHost.h"
 #include "forms/FieldTableCheck.h"
 #include "kit/PegPresentationManager.h"
@@ -21,7 +20,6 @@
 #include "reports/ReportTypes.h"
 #include "reports/SetupReport.h"
 #include "resources/FontTable.h"
-#include "resources/Fonts.h"
 #include "forms/dialogs/ErrorMessage.h"
 #include "shell/NavigWin.h"
 #include "shell/StartupSettings.h"
@@ -102,15 +100,7 @@ void StartApplication(PegPresentationManager* manager) {
     RegisterStartupSettings();
     RunStartupPresetHook();
 
-    FontTable[3].font = CopyFontPagesOfHeight(&MultilingualFontChain, 8);
-    KitDefaultFonts[KIT_FONT_13] = &KitFont13;
-    KitDefaultFonts[KIT_FONT_16] = &KitFont16;
-    // Controls built outside the form engine take these; the form engine sets its own per field.
-    KitDefaultFonts[KIT_FONT_TITLE] = &KitFont16;
-    KitDefaultFonts[KIT_FONT_GROUP] = &KitFont13;
-    KitDefaultFonts[KIT_FONT_MESSAGE] = &KitFont13;
-    for (int slot = KIT_FONT_TEXT_BUTTON; slot <= KIT_FONT_TEXT_BOX; ++slot)
-        KitDefaultFonts[slot] = &MultilingualFontChain;
+    InstallProgramFonts();
 
     if (SetupData.Ident.Language > MaxListedLanguage()) SetupData.Ident.Language = 0;
     SetCurrentLanguage(SetupData.Ident.Language);

@@ -2,7 +2,8 @@
 // The rows that every message box and question table is made of, so each box table reads as a
 // list of its parts.
 
-#include "forms/FieldDescriptor.h"
+#include "forms/FieldRows.h"
+#include "kit/PegConstants.h"
 #include "forms/dialogs/Prompts.h"
 
 // The box's title bar.
@@ -19,15 +20,8 @@ constexpr FieldDescriptor BoxTitle(int16_t text) {
 }
 
 // The framed area that holds the box's text, in cells.
-constexpr FieldDescriptor BoxTextArea(uint16_t x, uint16_t y, float width, float height) {
-    return FieldDescriptor{.kind = FIELD_TEXT_BOX,
-                           .recordOffset = NO_RECORD_OFFSET,
-                           .x = x,
-                           .y = y,
-                           .labelStyle = 0x02,
-                           .format = "20s",
-                           .min = width,
-                           .max = height};
+constexpr FieldDescriptor BoxTextArea(RowPlace at, float width, float height) {
+    return Placed(at, FieldDescriptor{.kind = FIELD_TEXT_BOX, .format = "20s"}).LabelStyle(FF_THIN).Size(width, height);
 }
 
 // The text put into MessageBuffer just before the box is shown.
@@ -43,15 +37,6 @@ constexpr FieldDescriptor BoxFixedText(int16_t text) {
 }
 
 // A button posting its command; width in cells.
-constexpr FieldDescriptor BoxButton(int16_t text, uint16_t command, uint16_t x, uint16_t y, float width) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .recordOffset = NO_RECORD_OFFSET,
-                           .x = x,
-                           .y = y,
-                           .labelText = text,
-                           .labelStyle = 0x40,
-                           .min = width,
-                           .max = 2,
-                           .command = command};
+constexpr FieldDescriptor BoxButton(RowPlace at, int16_t text, uint16_t command, float width) {
+    return Button(at, text, command, width).LabelStyle(TJ_LEFT);
 }

@@ -12,10 +12,10 @@
 namespace {
 
 // The three layouts differ only in their title.
-#define KORVEX_ERROR_BOX(title)                                                                              \
-    {                                                                                                        \
-        BoxTitle(title), BoxTextArea(6, 8, 26, 6), BoxBufferText(), BoxButton(TEXT_OK, PM_CLOSE, 18, 15, 4), \
-            FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL)                                                    \
+#define KORVEX_ERROR_BOX(title)                                                                          \
+    {                                                                                                    \
+        BoxTitle(title), BoxTextArea(Cell(6, 8), 26, 6), BoxBufferText(),                                \
+            BoxButton(Cell(18, 15), TEXT_OK, PM_CLOSE, 4), FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL) \
     }
 
 }  // namespace

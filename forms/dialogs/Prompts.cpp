@@ -26,70 +26,70 @@ void SetMessageText(const char16_t* text) {
 
 namespace {
 
-constexpr FieldDescriptor OkButton() { return BoxButton(TEXT_OK, PM_CLOSE, 18, 15, 4); }
+constexpr FieldDescriptor OkButton() { return BoxButton(Cell(18, 15), TEXT_OK, PM_CLOSE, 4); }
 constexpr FieldDescriptor BoxEnd() { return FIELD_TERMINATOR(4, 4, 30, 15, COLORS_NORMAL); }
 
 }  // namespace
 
-FieldDescriptor WarningOkTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(6, 8, 26, 6), BoxBufferText(), OkButton(),
+FieldDescriptor WarningOkTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(Cell(6, 8), 26, 6), BoxBufferText(), OkButton(),
                                     BoxEnd()};
-FieldDescriptor InformationOkTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(6, 8, 26, 6), BoxBufferText(),
+FieldDescriptor InformationOkTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(Cell(6, 8), 26, 6), BoxBufferText(),
                                         OkButton(), BoxEnd()};
 FieldDescriptor YesNoTable[] = {BoxTitle(TEXT_WARNING),
-                                BoxTextArea(6, 8, 26, 6),
+                                BoxTextArea(Cell(6, 8), 26, 6),
                                 BoxBufferText(),
-                                BoxButton(TEXT_YES, MSG_YES, 27, 15, 4),
-                                BoxButton(TEXT_NO, MSG_NO, 6, 15, 4),
+                                BoxButton(Cell(27, 15), TEXT_YES, MSG_YES, 4),
+                                BoxButton(Cell(6, 15), TEXT_NO, MSG_NO, 4),
                                 BoxEnd()};
 FieldDescriptor LeaveQuestionTable[] = {BoxTitle(TEXT_WARNING),
-                                        BoxTextArea(6, 8, 26, 6),
+                                        BoxTextArea(Cell(6, 8), 26, 6),
                                         BoxBufferText(),
-                                        BoxButton(TEXT_YES, PM_CLOSE, 27, 15, 4),
-                                        BoxButton(TEXT_NO, MSG_NO, 6, 15, 4),
+                                        BoxButton(Cell(27, 15), TEXT_YES, PM_CLOSE, 4),
+                                        BoxButton(Cell(6, 15), TEXT_NO, MSG_NO, 4),
                                         BoxEnd()};
 // The questions whose YES carries its own answer: a save, a load, or deleting everything.
 FieldDescriptor SaveQuestionTable[] = {BoxTitle(TEXT_WARNING),
-                                       BoxTextArea(6, 8, 26, 6),
+                                       BoxTextArea(Cell(6, 8), 26, 6),
                                        BoxBufferText(),
-                                       BoxButton(TEXT_YES, MSG_SAVE, 27, 15, 4),
-                                       BoxButton(TEXT_NO, PM_CLOSE, 6, 15, 4),
+                                       BoxButton(Cell(27, 15), TEXT_YES, MSG_SAVE, 4),
+                                       BoxButton(Cell(6, 15), TEXT_NO, PM_CLOSE, 4),
                                        BoxEnd()};
 FieldDescriptor LoadQuestionTable[] = {BoxTitle(TEXT_WARNING),
-                                       BoxTextArea(6, 8, 26, 6),
+                                       BoxTextArea(Cell(6, 8), 26, 6),
                                        BoxBufferText(),
-                                       BoxButton(TEXT_YES, MSG_LOAD, 27, 15, 4),
-                                       BoxButton(TEXT_NO, MSG_NO, 6, 15, 4),
+                                       BoxButton(Cell(27, 15), TEXT_YES, MSG_LOAD, 4),
+                                       BoxButton(Cell(6, 15), TEXT_NO, MSG_NO, 4),
                                        BoxEnd()};
 FieldDescriptor DeleteAllQuestionTable[] = {BoxTitle(TEXT_WARNING),
-                                            BoxTextArea(6, 8, 26, 6),
+                                            BoxTextArea(Cell(6, 8), 26, 6),
                                             BoxBufferText(),
-                                            BoxButton(TEXT_YES, MSG_DELETE_ALL, 27, 15, 4),
-                                            BoxButton(TEXT_NO, PM_CLOSE, 6, 15, 4),
+                                            BoxButton(Cell(27, 15), TEXT_YES, MSG_DELETE_ALL, 4),
+                                            BoxButton(Cell(6, 15), TEXT_NO, PM_CLOSE, 4),
                                             BoxEnd()};
-FieldDescriptor AccessDeniedTable[] = {BoxTitle(TEXT_ACCESS_DENIED), BoxTextArea(6, 8, 26, 6),
+FieldDescriptor AccessDeniedTable[] = {BoxTitle(TEXT_ACCESS_DENIED), BoxTextArea(Cell(6, 8), 26, 6),
                                        BoxFixedText(TEXT_ACCESS_DENIED_MESSAGE), OkButton(), BoxEnd()};
-FieldDescriptor InputErrorTable[] = {BoxTitle(TEXT_INPUT_ERROR), BoxTextArea(6, 8, 26, 6), BoxBufferText(), OkButton(),
-                                     BoxEnd()};
+FieldDescriptor InputErrorTable[] = {BoxTitle(TEXT_INPUT_ERROR), BoxTextArea(Cell(6, 8), 26, 6), BoxBufferText(),
+                                     OkButton(), BoxEnd()};
 FieldDescriptor LogsFullTable[] = {BoxTitle(TEXT_WARNING),
-                                   BoxTextArea(6, 8, 26, 6),
+                                   BoxTextArea(Cell(6, 8), 26, 6),
                                    BoxBufferText(),
-                                   BoxButton(TEXT_YES, MSG_YES, 27, 15, 4),
-                                   BoxButton(TEXT_NO, PM_CLOSE, 6, 15, 4),
+                                   BoxButton(Cell(27, 15), TEXT_YES, MSG_YES, 4),
+                                   BoxButton(Cell(6, 15), TEXT_NO, PM_CLOSE, 4),
                                    BoxEnd()};
-FieldDescriptor TextPromptTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(6, 8, 26, 6), BoxBufferText(), OkButton(),
-                                     BoxEnd()};
-FieldDescriptor WaitBoxTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(6, 9, 22, 5), BoxFixedText(TEXT_PROCESSING),
-                                  FIELD_TERMINATOR(4, 4, 26, 12, COLORS_NORMAL)};
+FieldDescriptor TextPromptTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(Cell(6, 8), 26, 6), BoxBufferText(),
+                                     OkButton(), BoxEnd()};
+FieldDescriptor WaitBoxTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(Cell(6, 9), 22, 5),
+                                  BoxFixedText(TEXT_PROCESSING), FIELD_TERMINATOR(4, 4, 26, 12, COLORS_NORMAL)};
 // The power-up message takes four lines of the 12-pixel font and its frame: the area spans the
 // box (its widest line, "SHOULD NOT EXCEED 3 MN.", fits whole) and is four rows higher than six
 // cells, which held three lines only.
-FieldDescriptor InitWaitBoxTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(8, 7, 25, 6.5f),
+FieldDescriptor InitWaitBoxTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(Cell(8, 7), 25, 6.5f),
                                       BoxFixedText(TEXT_INIT_WAIT), FIELD_TERMINATOR(7, 2, 27, 13, COLORS_NORMAL)};
 FieldDescriptor DefaultPromptTable[] = {BoxTitle(TEXT_WARNING),
-                                        BoxTextArea(6, 8, 26, 10),
+                                        BoxTextArea(Cell(6, 8), 26, 10),
                                         BoxFixedText(TEXT_NO_TOOLS),
-                                        BoxButton(TEXT_SEND, MSG_SEND, 5, 23, 25),
-                                        BoxButton(TEXT_EXIT, PM_CLOSE, 5, 28, 10),
+                                        BoxButton(Cell(5, 23), TEXT_SEND, MSG_SEND, 25),
+                                        BoxButton(Cell(5, 28), TEXT_EXIT, PM_CLOSE, 10),
                                         FIELD_TERMINATOR(4, 4, 30, 30, COLORS_NORMAL)};
 
 WinPrompt::WinPrompt(FieldDescriptor* table) : PegWindow(FF_THICK) {

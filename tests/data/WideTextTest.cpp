@@ -20,3 +20,15 @@ TEST(CopyNarrow, BoundedAndTerminated) {
     CopyNarrow(field, "192.168");
     EXPECT_STREQ(field, "192.");
 }
+
+TEST(CopyWideText, CutToTheCapacityTerminatedAndCleared) {
+    char16_t field[6] = {u'x', u'x', u'x', u'x', u'x', u'x'};
+    CopyWideText(field, 4, u"MEAN VALUE");
+    EXPECT_EQ(std::u16string(field), u"MEA");
+    EXPECT_EQ(field[4], u'x');  // Beyond the capacity nothing is written.
+    CopyWideText(field, 6, u"CV");
+    EXPECT_EQ(std::u16string(field), u"CV");
+    EXPECT_EQ(field[5], 0);
+    CopyWideText(field, 6, nullptr);
+    EXPECT_EQ(field[0], 0);
+}

@@ -141,11 +141,7 @@ std::string RawFile(const std::string& body) {
 SampleResult ResultOfEntry(const ArchiveEntry& entry) {
     SampleResult result;
     std::memset(&result, 0, sizeof result);
-    result.Date = entry.Date;
-    std::memcpy(result.Operator, entry.Operator, sizeof result.Operator);
-    result.Seq = entry.Seq;
-    result.Identity = entry.Identity;
-    std::memcpy(result.Values, entry.Values, sizeof result.Values);
+    ApplyArchiveEntry(result, entry);
     return result;
 }
 

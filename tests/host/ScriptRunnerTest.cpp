@@ -9,6 +9,8 @@
 #include <vector>
 #include <unistd.h>
 
+#include "data/Globals.h"
+#include "data/WideText.h"
 #include "kit/KitDefaultFonts.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
@@ -161,6 +163,16 @@ TEST_F(ScriptRunnerTest, TypeSendsWhatTheWindowProgramSends) {
               0)
         << err.str();
     EXPECT_EQ(TestScreen::keys, (std::vector<int32_t>{'a', 0x200F, 'b'}));
+}
+
+TEST_F(ScriptRunnerTest, CommandSourceGivesMoreLinesUntilEmpty) {
+    ScriptRunner runner(out, err);
+    ASSERT_TRUE(runner.Load("set TEST_SCREEN 1\n", "test.script"));
+    int asked = 0;
+    runner.SetCommandSource([&asked]() -> std::string { return ++asked <= 3 ? "key F1\n" : ""; });
+    EXPECT_EQ(runner.Run(), 0) << err.str();
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(TestScreen::keys, (std::vector<int32_t>{650, 650, 650}));
 }
 
 TEST_F(ScriptRunnerTest, DumpListsTheTree) {

@@ -130,12 +130,7 @@ protected:
     }
 
     static ReportRequest Request(unsigned kind, uint32_t first = 0, int32_t last = 0) {
-        ReportRequest request;
-        request.kind = kind;
-        request.firstIndex = first;
-        request.lastIndex = last;
-        request.firstLineNumber = first + 1;
-        return request;
+        return RangeRequest(kind, first, last);
     }
 
     HeadlessKit kit_;

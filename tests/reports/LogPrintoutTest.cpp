@@ -30,14 +30,7 @@ std::string Trimmed(const char16_t* text) {
     return std::string(s.begin(), s.end());
 }
 
-ReportRequest Range(unsigned kind, uint32_t first, int32_t last) {
-    ReportRequest r;
-    r.kind = kind;
-    r.firstIndex = first;
-    r.lastIndex = last;
-    r.firstLineNumber = first + 1;
-    return r;
-}
+ReportRequest Range(unsigned kind, uint32_t first, int32_t last) { return RangeRequest(kind, first, last); }
 
 class LogPrintout : public testing::Test {
 protected:

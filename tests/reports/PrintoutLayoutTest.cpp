@@ -33,14 +33,7 @@ struct Printout {
     ReportRequest request;
 };
 
-ReportRequest Range(unsigned kind, uint32_t first, int32_t last) {
-    ReportRequest request;
-    request.kind = kind;
-    request.firstIndex = first;
-    request.lastIndex = last;
-    request.firstLineNumber = first + 1;
-    return request;
-}
+ReportRequest Range(unsigned kind, uint32_t first, int32_t last) { return RangeRequest(kind, first, last); }
 
 std::vector<Printout> Printouts() {
     ReportRequest history = Range(REPORT_HISTORY, 0, 30);
@@ -83,16 +76,9 @@ protected:
         RegisterQcReports();
         RegisterCalibrationReports();
         RegisterSetupReport();
-        if (FontTable[3].font == nullptr) FontTable[3].font = CopyFontPagesOfHeight(&MultilingualFontChain, 8);
-        // The kit's fonts as the start-up sets them: group captions and titles take these.
+        // The fonts as the start-up installs them: group captions and titles take the kit's.
         for (int slot = 0; slot < KIT_FONT_SLOTS; ++slot) savedFonts_[slot] = KitDefaultFonts[slot];
-        KitDefaultFonts[KIT_FONT_13] = &KitFont13;
-        KitDefaultFonts[KIT_FONT_16] = &KitFont16;
-        KitDefaultFonts[KIT_FONT_TITLE] = &KitFont16;
-        KitDefaultFonts[KIT_FONT_GROUP] = &KitFont13;
-        KitDefaultFonts[KIT_FONT_MESSAGE] = &KitFont13;
-        for (int slot = KIT_FONT_TEXT_BUTTON; slot <= KIT_FONT_TEXT_BOX; ++slot)
-            KitDefaultFonts[slot] = &MultilingualFontChain;
+        InstallProgramFonts();
     }
     void TearDown() override {
         for (int slot = 0; slot < KIT_FONT_SLOTS; ++slot) KitDefaultFonts[slot] = savedFonts_[slot];

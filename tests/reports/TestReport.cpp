@@ -75,3 +75,12 @@ PrinterSettingScope::PrinterSettingScope() : saved_(std::make_unique<SetupPrinte
 PrinterSettingScope::~PrinterSettingScope() { SetupData.Printer = *saved_; }
 void PrinterSettingScope::SetPrinter(uint8_t printer) { SetupData.Printer.Printer = printer; }
 void PrinterSettingScope::SetPaper(uint8_t paper) { SetupData.Printer.PaperSize = paper; }
+
+ReportRequest RangeRequest(unsigned kind, uint32_t first, int32_t last) {
+    ReportRequest request;
+    request.kind = kind;
+    request.firstIndex = first;
+    request.lastIndex = last;
+    request.firstLineNumber = first + 1;
+    return request;
+}

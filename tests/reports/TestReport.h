@@ -37,6 +37,10 @@ private:
 
 PrintReport* MakeTestReport(const ReportRequest& request);
 
+// A request of the kind for the items first to last, numbered from first + 1 as the screens
+// number them.
+ReportRequest RangeRequest(unsigned kind, uint32_t first = 0, int32_t last = 0);
+
 // Where the pages put their marks: a form at (10, 10)-(59, 29), a field of it at
 // (100, 100)-(109, 109) outside it, and the page mark, 4 x 4 pixels at (4 x page, 40).
 inline constexpr PegPoint FormPoint{20, 20};
