@@ -277,12 +277,16 @@ void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegR
     const int h = bitmap->height;
     const int span = area.Width();
     const bool transparent = bitmap->bitsPerPixel == 8 && bitmap->transparent == 255;
-    // Each bitmap row is expanded once over the whole span, then copied to every screen row it covers.
-    std::vector<uint8_t> rows(static_cast<size_t>(h) * static_cast<size_t>(span));
+    // Each bitmap row is expanded once over the whole span, then copied to every screen row it
+    // covers. One period of the row is expanded pixel by pixel, the rest copied from it in
+    // doubling steps that stay whole periods long.
+    std::vector<uint8_t>& rows = tileRows_;
+    rows.resize(static_cast<size_t>(h) * static_cast<size_t>(span));
     const int startX = (area.left - rect.left) % w;
+    const int period = std::min(w, span);
     for (int by = 0; by < h; ++by) {
         uint8_t* out = rows.data() + static_cast<size_t>(by) * span;
-        for (int i = 0, bx = startX; i < span; ++i) {
+        for (int i = 0, bx = startX; i < period; ++i) {
             if (bitmap->bitsPerPixel == 1) {
                 const uint8_t* row = bitmap->pixels + static_cast<size_t>(by) * ((w + 7) / 8);
                 out[i] = (row[bx >> 3] & (0x80 >> (bx & 7))) ? WHITE : BLACK;
@@ -290,6 +294,11 @@ void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegR
                 out[i] = bitmap->pixels[static_cast<size_t>(by) * w + bx];
             }
             if (++bx == w) bx = 0;
+        }
+        for (int filled = period; filled < span;) {
+            const int n = std::min(filled, span - filled);
+            std::memcpy(out + filled, out, static_cast<size_t>(n));
+            filled += n;
         }
     }
     for (int y = area.top; y <= area.bottom; ++y) {

@@ -141,6 +141,7 @@ private:
     int drawDepth_ = 0;
     Surface surface_{};
     std::vector<Surface> savedSurfaces_;
+    std::vector<uint8_t> tileRows_;  // The expanded rows of the last tiling, kept for the next.
     TextWatcher* textWatcher_ = nullptr;
 };
 

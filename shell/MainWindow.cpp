@@ -5,6 +5,7 @@
 #include "forms/Editor.h"
 #include "forms/FieldTableCheck.h"
 #include "kit/PegPresentationManager.h"
+#include "qc/WinQualityControl.h"
 #include "resources/Images.h"
 #include "results/WinAnalyse.h"
 #include "results/WinHistory.h"

@@ -2,11 +2,14 @@
 
 #include "forms/Editor.h"
 #include "forms/FieldTableCheck.h"
+#include "forms/dialogs/Prompts.h"
+#include "kit/PegPresentationManager.h"
 #include "kit/PegPrompt.h"
 #include "kit/PegScreen.h"
 #include "resources/FontTable.h"
 #include "resources/Images.h"
 #include "ids/ProgramIds.h"
+#include "qc/WinRepetability.h"
 #include "setup/WinEditCount.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
@@ -40,12 +43,19 @@ void AddButtons(PegWindow* screen, FieldDescriptor* table) {
 }
 }  // namespace
 
+// REPEATABILITY is the fifth of the services menu's column of equal buttons.
+FieldDescriptor ServicesStandInTable[] = {
+    StandInButton(TEXT_REPEATABILITY, 34, 160, 200, 181, MSG_REPEATABILITY),
+    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+};
+
 FieldDescriptor ReagentStandInTable[] = {
     StandInButton(TEXT_CYCLES_COUNTER, 36, 280, 202, 301, MSG_CYCLES_COUNTER),
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
 namespace {
+const FieldTableRegistration ServicesStandInRegistration("ServicesStandInTable", ServicesStandInTable, 0);
 const FieldTableRegistration ReagentStandInRegistration("ReagentStandInTable", ReagentStandInTable, 0);
 }  // namespace
 
@@ -58,7 +68,16 @@ StandInScreen::StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titl
 }
 
 // The titles are the texts of the buttons that open the screens.
-WinServices::WinServices() : StandInScreen(WorkArea, WID_SERVICES, 166) {}
+WinServices::WinServices() : StandInScreen(WorkArea, WID_SERVICES, 166) { AddButtons(this, ServicesStandInTable); }
+
+int32_t WinServices::HandleMessage(const PegMessageRecord& message) {
+    if (message.type != MSG_REPEATABILITY) return StandInScreen::HandleMessage(message);
+    // The screen reads the whole store while it is built.
+    WinPrompt* wait = ShowWaitBox();
+    if (Parent() != nullptr) Parent()->AddChild(new WinRepetability(), true);
+    if (wait != nullptr && Presentation() != nullptr) Presentation()->DestroyThing(wait);
+    return 0;
+}
 WinReagent::WinReagent() : StandInScreen(WorkArea, WID_REAGENT, 150) { AddButtons(this, ReagentStandInTable); }
 
 int32_t WinReagent::HandleMessage(const PegMessageRecord& message) {
@@ -68,7 +87,6 @@ int32_t WinReagent::HandleMessage(const PegMessageRecord& message) {
     return 0;
 }
 WinLogs::WinLogs() : StandInScreen(WorkArea, WID_LOGS, 120) {}
-WinQualityControl::WinQualityControl() : StandInScreen(WorkArea, WID_QC_MAIN, 149) {}
 WinContrast::WinContrast() : StandInScreen(WorkArea, WID_CONTRAST, 68) {}
 WinCalibTouch::WinCalibTouch() : StandInScreen(PegRectangle(1, 1, 238, 318), WID_CALIBRATION, 214) {}
 

@@ -15,12 +15,17 @@ public:
     StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText);
 };
 
-// The stand-in's button: CYCLES COUNTER where the reagents screen has it.
+// The stand-ins' buttons: CYCLES COUNTER where the reagents screen has it, REPEATABILITY where
+// the services menu has it.
 extern FieldDescriptor ReagentStandInTable[];
+extern FieldDescriptor ServicesStandInTable[];
 
+// Until the services menu is built, its stand-in holds the one button that leads to the
+// repeatability screen.
 class WinServices : public StandInScreen {
 public:
     WinServices();
+    int32_t HandleMessage(const PegMessageRecord& message) override;
 };
 
 // The reagents screen stands in with its CYCLES COUNTER button, which opens the counters.
@@ -33,11 +38,6 @@ public:
 class WinLogs : public StandInScreen {
 public:
     WinLogs();
-};
-
-class WinQualityControl : public StandInScreen {
-public:
-    WinQualityControl();
 };
 
 // The contrast screen shows the start-up image.
