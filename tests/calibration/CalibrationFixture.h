@@ -23,39 +23,12 @@
 #include "resources/FontTable.h"
 #include "ids/ProgramIds.h"
 #include "shell/StartApplication.h"
+#include "tests/support/ProgramFixture.h"
 
 namespace calibration_test {
 
-// The navigation bar's stand-in: keeps the program messages that reach it.
-class RecordingBar : public PegWindow {
-public:
-    explicit RecordingBar(std::vector<PegMessageRecord>* log)
-        : PegWindow(PegRectangle(0, 0, 239, 319), FF_NONE), log_(log) {
-        SetId(WID_NAVIG);
-    }
-    int32_t HandleMessage(const PegMessageRecord& message) override {
-        if (IsProgramMessage(message.type)) {
-            log_->push_back(message);
-            return 0;
-        }
-        return PegWindow::HandleMessage(message);
-    }
-
-private:
-    std::vector<PegMessageRecord>* log_;
-};
-
-inline PegThing* FindBelow(PegThing* root, const std::function<bool(const PegThing*)>& test) {
-    std::vector<PegThing*> pending{root};
-    while (!pending.empty()) {
-        PegThing* thing = pending.back();
-        pending.pop_back();
-        if (!thing) continue;
-        if (test(thing)) return thing;
-        for (PegThing* child : thing->Children()) pending.push_back(child);
-    }
-    return nullptr;
-}
+using test_support::FindBelow;
+using test_support::RecordingBar;
 
 inline std::u16string BoxText(PegThing* box) {
     PegThing* text =

@@ -25,24 +25,9 @@
 #include "ids/ProgramIds.h"
 #include "shell/StartApplication.h"
 #include "forms/dialogs/WinProgressBar.h"
+#include "tests/support/ProgramFixture.h"
 
-class ArchiveBar : public PegWindow {
-public:
-    explicit ArchiveBar(std::vector<PegMessageRecord>* log)
-        : PegWindow(PegRectangle(0, 0, 239, 319), FF_NONE), log_(log) {
-        SetId(WID_NAVIG);
-    }
-    int32_t HandleMessage(const PegMessageRecord& message) override {
-        if (IsProgramMessage(message.type)) {
-            log_->push_back(message);
-            return 0;
-        }
-        return PegWindow::HandleMessage(message);
-    }
-
-private:
-    std::vector<PegMessageRecord>* log_;
-};
+using ArchiveBar = test_support::RecordingBar;
 
 // A screen beside the archive screens on the bar, keeping what is handed to it.
 class NeighbourScreen : public PegWindow {

@@ -26,6 +26,7 @@
 #include "data/AnalysisResults.h"
 #include "ids/ProgramIds.h"
 #include "shell/StartApplication.h"
+#include "tests/support/ProgramFixture.h"
 
 namespace {
 
@@ -34,37 +35,8 @@ const std::u16string NoMemory = u"BACKUP: NO MEMORY AVAILABLE FOR STORAGE";
 const std::u16string IdsMandatory = u"ID AND/OR PID MANDATORY (CHECK SETUP).\rSID ALWAYS MANDATORY.";
 const std::u16string NoPrinter = u"NO PRINTER SELECTED";
 
-// The navigation bar's stand-in: keeps the program messages that reach it.
-class RecordingBar : public PegWindow {
-public:
-    explicit RecordingBar(std::vector<PegMessageRecord>* log)
-        : PegWindow(PegRectangle(0, 0, 239, 319), FF_NONE), log_(log) {
-        SetId(WID_NAVIG);
-    }
-    int32_t HandleMessage(const PegMessageRecord& message) override {
-        if (IsProgramMessage(message.type)) {
-            log_->push_back(message);
-            return 0;
-        }
-        return PegWindow::HandleMessage(message);
-    }
-
-private:
-    std::vector<PegMessageRecord>* log_;
-};
-
-// The first thing below root, root included, that the test accepts.
-PegThing* FindBelow(PegThing* root, const std::function<bool(const PegThing*)>& test) {
-    std::vector<PegThing*> pending{root};
-    while (!pending.empty()) {
-        PegThing* thing = pending.back();
-        pending.pop_back();
-        if (!thing) continue;
-        if (test(thing)) return thing;
-        for (PegThing* child : thing->Children()) pending.push_back(child);
-    }
-    return nullptr;
-}
+using test_support::FindBelow;
+using test_support::RecordingBar;
 
 std::u16string BoxText(PegThing* box) {
     PegThing* text =
