@@ -49,13 +49,6 @@ public:
     WinLogs();
 };
 
-// The contrast screen shows the start-up image.
-class WinContrast : public StandInScreen {
-public:
-    WinContrast();
-    void Draw() override;
-};
-
 // The touch-screen calibration lies over everything, in front of the navigation bar.
 class WinCalibTouch : public StandInScreen {
 public:
