@@ -107,4 +107,3 @@ int32_t WinReagent::HandleMessage(const PegMessageRecord& message) {
     return 0;
 }
 WinLogs::WinLogs() : StandInScreen(WorkArea, WID_LOGS, 120) {}
-WinCalibTouch::WinCalibTouch() : StandInScreen(PegRectangle(1, 1, 238, 318), WID_CALIBRATION, 214) {}

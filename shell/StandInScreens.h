@@ -48,9 +48,3 @@ class WinLogs : public StandInScreen {
 public:
     WinLogs();
 };
-
-// The touch-screen calibration lies over everything, in front of the navigation bar.
-class WinCalibTouch : public StandInScreen {
-public:
-    WinCalibTouch();
-};
