@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "setup/WinCalibTouch.h"
 #include "SetupFixture.h"
 
@@ -87,6 +89,22 @@ TEST_F(WinCalibTouchTest, AZeroSpanIsABadCheckAndAPressAloneDoesNothing) {
     ASSERT_TRUE(Shown(WID_CALIBRATION));
     EXPECT_EQ(window->Step(), 1);
     EXPECT_EQ(window->FailedChecks(), 1);
+}
+
+TEST_F(WinCalibTouchTest, RawTouchPointsCountAndAWildCheckIsMerelyBad) {
+    auto* window = OpenCalibration();
+    PegMessageRecord touch;
+    touch.type = MSG_TOUCH_POINT;
+    for (auto [x, y] : {std::pair{41, 41}, std::pair{201, 281}, std::pair{32767, -32768}}) {
+        touch.data[0] = x;
+        touch.data[1] = y;
+        window->HandleMessage(touch);
+    }
+    EXPECT_EQ(window->Step(), 1);
+    EXPECT_EQ(window->FailedChecks(), 1);
+    touch.type = MSG_TOUCH_EVENT;
+    window->HandleMessage(touch);
+    EXPECT_EQ(window->Step(), 1);
 }
 
 }  // namespace
