@@ -32,7 +32,6 @@ constexpr uint32_t STYLE_BUTTON = AF_TAB_STOP | TJ_CENTER | FF_RAISED;
 constexpr uint32_t STYLE_ENTRY = 0x8002;
 constexpr uint32_t ENTRY_SIGNALS = 0x0402;  // only PS_FOCUS and PS_TEXT_EDIT
 constexpr int COMBO_ENTRY_LIMIT = 25;
-constexpr uint16_t COMBO_ENTRY_ID = 900;
 
 void UseFont(int slot, const PegFontRecord* font) { KitDefaultFonts[slot] = font; }
 

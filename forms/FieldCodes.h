@@ -104,6 +104,9 @@ inline constexpr int16_t NO_TEXT = -1;
 // The end mark of message-id lists.
 inline constexpr int16_t LIST_END = 255;
 
+// The window id of entry i of a combo's list is COMBO_ENTRY_ID + i.
+inline constexpr uint16_t COMBO_ENTRY_ID = 900;
+
 // The nesting limit of condition blocks; the windows keep a stack of this many entries.
 inline constexpr uint16_t CONDITION_DEPTH = 5;
 

@@ -48,6 +48,12 @@ void CheckedEditor::Validate(const PegMessageRecord& message) {
     if (IsDestroyed()) return;
     StoreFields();
     const FieldFault fault = CheckOwnCopy();
+    if (IsDestroyed()) return;
+    if (fault.declined) {
+        if (working_ && !own_.empty()) std::memcpy(own_.data(), working_, own_.size());
+        RefreshFields();
+        return;
+    }
     if (fault.Named()) {
         ReportIncoherent(fault);
         return;

@@ -24,14 +24,18 @@
 
 // The field a coherence check names: by its descriptor number or by its variable's address in
 // the own copy; neither means the entry is coherent.
+// Declined: the check asked a question of its own and the answer was not to go on; no box
+// follows, the own copy is restored from the working copy and shown again.
 struct FieldFault {
     int32_t row = -1;
     const void* variable = nullptr;
+    bool declined = false;
 
     static FieldFault None() { return {}; }
     static FieldFault Row(int32_t index) { return {index, nullptr}; }
     static FieldFault At(const void* address) { return {-1, address}; }
-    bool Named() const { return row >= 0 || variable != nullptr; }
+    static FieldFault Declined() { return {-1, nullptr, true}; }
+    bool Named() const { return row >= 0 || variable != nullptr || declined; }
 };
 
 class CheckedEditor : public Editor {

@@ -10,9 +10,7 @@
 #include "resources/Images.h"
 #include "ids/ProgramIds.h"
 #include "qc/WinRepetability.h"
-#include "setup/SetupAccess.h"
 #include "setup/WinEditCount.h"
-#include "setup/WinSetupBiologist.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
 
@@ -45,11 +43,6 @@ void AddButtons(PegWindow* screen, FieldDescriptor* table) {
 }
 }  // namespace
 
-FieldDescriptor SetupMainStandInTable[] = {
-    StandInButton(TEXT_ADVANCED, 35, 80, 200, 100, MSG_ADVANCED),
-    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
-};
-
 // REPEATABILITY is the fifth of the services menu's column of equal buttons.
 FieldDescriptor ServicesStandInTable[] = {
     StandInButton(TEXT_REPEATABILITY, 34, 160, 200, 181, MSG_REPEATABILITY),
@@ -62,7 +55,6 @@ FieldDescriptor ReagentStandInTable[] = {
 };
 
 namespace {
-const FieldTableRegistration SetupMainStandInRegistration("SetupMainStandInTable", SetupMainStandInTable, 0);
 const FieldTableRegistration ServicesStandInRegistration("ServicesStandInTable", ServicesStandInTable, 0);
 const FieldTableRegistration ReagentStandInRegistration("ReagentStandInTable", ReagentStandInTable, 0);
 }  // namespace
@@ -76,18 +68,6 @@ StandInScreen::StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titl
 }
 
 // The titles are the texts of the buttons that open the screens.
-WinSetupMain::WinSetupMain() : StandInScreen(WorkArea, WID_MAIN_SETUP, 167) { AddButtons(this, SetupMainStandInTable); }
-
-int32_t WinSetupMain::HandleMessage(const PegMessageRecord& message) {
-    if (message.type != MSG_ADVANCED) return StandInScreen::HandleMessage(message);
-    if (!MayOpenAdvancedSetup()) {
-        ShowAccessDenied();
-        return 0;
-    }
-    // The menu covers the main setup, which stays open beneath it.
-    if (Parent()) Parent()->AddChild(new WinSetupBiologist(), true);
-    return 0;
-}
 WinServices::WinServices() : StandInScreen(WorkArea, WID_SERVICES, 166) { AddButtons(this, ServicesStandInTable); }
 
 int32_t WinServices::HandleMessage(const PegMessageRecord& message) {

@@ -15,17 +15,8 @@ public:
     StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText);
 };
 
-// The main setup stands in with its ADVANCED button (posting MSG_ADVANCED) and the access
-// test that opens the advanced setup menu.
-class WinSetupMain : public StandInScreen {
-public:
-    WinSetupMain();
-    int32_t HandleMessage(const PegMessageRecord& message) override;
-};
-
-// The stand-ins' buttons: ADVANCED at a place of its own until the main setup lands, CYCLES
-// COUNTER where the reagents screen has it, REPEATABILITY where the services menu has it.
-extern FieldDescriptor SetupMainStandInTable[];
+// The stand-ins' buttons: CYCLES COUNTER where the reagents screen has it, REPEATABILITY where
+// the services menu has it.
 extern FieldDescriptor ReagentStandInTable[];
 extern FieldDescriptor ServicesStandInTable[];
 

@@ -205,7 +205,7 @@ TEST_F(CalibrationProgram, TheLotFormAsksBeforeLeavingAfterTheFileListWent) {
 
 TEST_F(CalibrationProgram, TheManualCoefficientsOpenFromTheAdvancedSetupOfABiologistOrTechnicianOnly) {
     const PegPoint setUpIcon(117, 166);
-    const PegPoint advancedButton(117, 90);
+    const PegPoint advancedButton(55, 242);
     const PegPoint calibrationFactors(117, 180);
     for (uint8_t level : {USER_LEVEL_USR, USER_LEVEL_NUL}) {
         SCOPED_TRACE(level);

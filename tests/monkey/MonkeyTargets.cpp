@@ -20,7 +20,7 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_CALI_RESULT, "CALI_RESULT", "tap 117 76\ntap 174 265"},
         {WID_CALI_CHANGE, "CALI_CHANGE", "tap 117 76\ntap 54 265"},
         {WID_LOAD_CALI, "LOAD_CALI", "tap 117 76\ntap 54 265\ntap 132 273"},
-        {WID_COEFF_CALI, "COEFF_CALI", "tap 100 166\ntap 117 90\ntap 117 180"},
+        {WID_COEFF_CALI, "COEFF_CALI", "tap 100 166\ntap 55 242\ntap 117 180"},
         {WID_SERVICES, "SERVICES", "tap 100 196"},
         {WID_REPETABILITY, "REPETABILITY", "tap 100 196\ntap 117 170"},
         {WID_REAGENT, "REAGENT", "tap 50 256"},
@@ -28,14 +28,14 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_CYCLES, "CYCLES", "tap 50 256\ntap 100 290"},
         // The advanced setup menu and its screens: ADVANCED is refused below the biologist level,
         // and COMMUNICATION and KORVEX NUMBER below the technician's.
-        {WID_BIOLOGIST, "BIOLOGIST", "tap 100 166\ntap 100 90"},
-        {WID_PRINTER, "PRINTER", "tap 100 166\ntap 100 90\ntap 100 60"},
-        {WID_ANALYSIS_OPTIONS, "ANALYSIS_OPTIONS", "tap 100 166\ntap 100 90\ntap 100 120"},
-        {WID_STORAGE_OPTIONS, "STORAGE_OPTIONS", "tap 100 166\ntap 100 90\ntap 100 240"},
-        {WID_COMMUNICATION, "COMMUNICATION", "tap 100 166\ntap 100 90\ntap 100 90"},
-        {WID_SERIAL_PARAM, "SERIAL_PARAM", "tap 100 166\ntap 100 90\ntap 100 90\ntap 60 233"},
-        {WID_NET_PARAM, "NET_PARAM", "tap 100 166\ntap 100 90\ntap 100 90\ntap 170 233"},
-        {1, "SERIAL_NUMBER", "tap 100 166\ntap 100 90\ntap 100 300"},
+        {WID_BIOLOGIST, "BIOLOGIST", "tap 100 166\ntap 55 242"},
+        {WID_PRINTER, "PRINTER", "tap 100 166\ntap 55 242\ntap 100 60"},
+        {WID_ANALYSIS_OPTIONS, "ANALYSIS_OPTIONS", "tap 100 166\ntap 55 242\ntap 100 120"},
+        {WID_STORAGE_OPTIONS, "STORAGE_OPTIONS", "tap 100 166\ntap 55 242\ntap 100 240"},
+        {WID_COMMUNICATION, "COMMUNICATION", "tap 100 166\ntap 55 242\ntap 100 90"},
+        {WID_SERIAL_PARAM, "SERIAL_PARAM", "tap 100 166\ntap 55 242\ntap 100 90\ntap 60 233"},
+        {WID_NET_PARAM, "NET_PARAM", "tap 100 166\ntap 55 242\ntap 100 90\ntap 170 233"},
+        {1, "SERIAL_NUMBER", "tap 100 166\ntap 55 242\ntap 100 300"},
     };
     return targets;
 }

@@ -10,7 +10,7 @@
 
 #include "data/Globals.h"
 #include "kit/PegTextThing.h"
-#include "shell/StandInScreens.h"
+#include "setup/WinSetupMain.h"
 #include "SetupFixture.h"
 
 namespace {
