@@ -64,6 +64,7 @@ const std::map<std::string, KeyName>& KeyNames() {
             {"SHIFT", {PK_SHIFT, 0, KF_SHIFT}},
             {"CONTROL", {PK_CTRL, 0, KF_CTRL}},
             {"ALT", {PK_ALT, 0, KF_ALT}},
+            {"TOUCH_CALIBRATION", {PK_TOUCH_CALIBRATION, 0, 0}},
         };
         for (int i = 1; i <= 12; ++i) m["F" + std::to_string(i)] = {PK_F1 + i - 1, 0, 0};
         return m;

@@ -14,6 +14,8 @@
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/BoxRows.h"
 #include "forms/dialogs/Prompts.h"
+#include "setup/WinContrast.h"
+#include "setup/WinCalibTouch.h"
 #include "shell/StandInScreens.h"
 #include "forms/dialogs/WinProgressBar.h"
 #include "forms/dialogs/WinTools.h"

@@ -87,15 +87,3 @@ int32_t WinReagent::HandleMessage(const PegMessageRecord& message) {
     return 0;
 }
 WinLogs::WinLogs() : StandInScreen(WorkArea, WID_LOGS, 120) {}
-WinContrast::WinContrast() : StandInScreen(WorkArea, WID_CONTRAST, 68) {}
-WinCalibTouch::WinCalibTouch() : StandInScreen(PegRectangle(1, 1, 238, 318), WID_CALIBRATION, 214) {}
-
-void WinContrast::Draw() {
-    PegScreen* screen = Screen();
-    if (!screen) return;
-    screen->BeginDraw(this);
-    DrawFrame(true);
-    screen->DrawBitmap(this, PegPoint(rect_.left, rect_.top), &SplashImage);
-    DrawChildren();
-    screen->EndDraw();
-}

@@ -39,16 +39,3 @@ class WinLogs : public StandInScreen {
 public:
     WinLogs();
 };
-
-// The contrast screen shows the start-up image.
-class WinContrast : public StandInScreen {
-public:
-    WinContrast();
-    void Draw() override;
-};
-
-// The touch-screen calibration lies over everything, in front of the navigation bar.
-class WinCalibTouch : public StandInScreen {
-public:
-    WinCalibTouch();
-};

@@ -15,6 +15,7 @@
 #include "forms/dialogs/ErrorMessage.h"
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
+#include "setup/WinCalibTouch.h"
 #include "shell/StandInScreens.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
