@@ -7,6 +7,7 @@
 
 inline constexpr int16_t TEXT_OVER_RANGE = 29;
 inline constexpr int16_t TEXT_ALL = 33;
+inline constexpr int16_t TEXT_ALL_EV = 34;
 inline constexpr int16_t TEXT_ANALYSIS_OPTIONS = 35;
 inline constexpr int16_t TEXT_CALIBRATION = 49;
 inline constexpr int16_t TEXT_CALIBRATION_FACTORS = 50;
@@ -18,6 +19,18 @@ inline constexpr int16_t TEXT_CONTRAST = 68;
 inline constexpr int16_t TEXT_CYCLES_COUNTER = 75;
 inline constexpr int16_t TEXT_DELETE = 76;
 inline constexpr int16_t TEXT_DELETE_ALL = 77;
+inline constexpr int16_t TEXT_EV_ON = 85;
+inline constexpr int16_t TEXT_EV_1 = 86;
+inline constexpr int16_t TEXT_EV_10 = 87;
+inline constexpr int16_t TEXT_EV_11 = 88;
+inline constexpr int16_t TEXT_EV_2 = 89;
+inline constexpr int16_t TEXT_EV_3 = 90;
+inline constexpr int16_t TEXT_EV_4 = 91;
+inline constexpr int16_t TEXT_EV_5 = 92;
+inline constexpr int16_t TEXT_EV_6 = 93;
+inline constexpr int16_t TEXT_EV_7 = 94;
+inline constexpr int16_t TEXT_EV_8 = 95;
+inline constexpr int16_t TEXT_EV_9 = 96;
 inline constexpr int16_t TEXT_EXIT = 97;
 inline constexpr int16_t TEXT_MENU = 102;
 inline constexpr int16_t TEXT_LAB_PARAMETERS = 110;
