@@ -118,9 +118,7 @@ protected:
         }
         if (PegThing* preview = manager_->FindWindowById(WID_PRINT_PREVIEW)) {
             ++previews_;
-            const PegRectangle& r = preview->Rect();
-            host.Input().Pointer(PM_LEFT_DOWN, (r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
-            host.Input().Pointer(PM_LEFT_UP, (r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+            test_support::TapCentre(host, preview->Rect());
             return;
         }
         if (PegThing* tools = manager_->FindWindowById(WID_TOOLS)) {

@@ -171,9 +171,7 @@ protected:
         lastProgress_ = nullptr;
         if (PegThing* preview = manager_->FindWindowById(WID_PRINT_PREVIEW)) {
             previews_.push_back({screen_->Width(), screen_->Height()});
-            const PegRectangle& r = preview->Rect();
-            host.Input().Pointer(PM_LEFT_DOWN, (r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
-            host.Input().Pointer(PM_LEFT_UP, (r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+            test_support::TapCentre(host, preview->Rect());
             return;
         }
         if (PegThing* tools = manager_->FindWindowById(WID_TOOLS)) {

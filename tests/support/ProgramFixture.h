@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "host/HeadlessHost.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegWindow.h"
 
@@ -28,6 +29,12 @@ public:
 private:
     std::vector<PegMessageRecord>* log_;
 };
+
+// A tap in the middle of a window, as the operator closes a print preview.
+inline void TapCentre(HeadlessHost& host, const PegRectangle& r) {
+    host.Input().Pointer(PM_LEFT_DOWN, (r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+    host.Input().Pointer(PM_LEFT_UP, (r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
+}
 
 // The first thing below root, root included, that the test accepts.
 inline PegThing* FindBelow(PegThing* root, const std::function<bool(const PegThing*)>& test) {
