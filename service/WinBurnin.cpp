@@ -72,7 +72,9 @@ void WinBurnin::RunPhase(int phase) {
     ConsumeCycleReagents(PhaseCycles[phase - 1]);
     --BurninToDoCount;
     // A countdown text longer than seven characters keeps its first seven.
-    std::snprintf(BurninPhaseText, sizeof BurninPhaseText, "BURN%d", static_cast<int>(BurninToDoCount));
+    char text[16];
+    std::snprintf(text, sizeof text, "BURN%d", static_cast<int>(BurninToDoCount));
+    std::snprintf(BurninPhaseText, sizeof BurninPhaseText, "%.7s", text);
     if (!IsDestroyed() && Form()) Form()->RefreshFields();
 }
 
