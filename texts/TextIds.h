@@ -5,8 +5,10 @@
 
 #include <cstdint>
 
+inline constexpr int16_t TEXT_AUTO = 9;
 inline constexpr int16_t TEXT_AUTOMATIC = 10;
 inline constexpr int16_t TEXT_OVER_RANGE = 29;
+inline constexpr int16_t TEXT_ADJUST_HGB = 31;
 inline constexpr int16_t TEXT_ALL = 33;
 inline constexpr int16_t TEXT_ALL_EV = 34;
 inline constexpr int16_t TEXT_ANALYSIS_OPTIONS = 35;
@@ -63,6 +65,8 @@ inline constexpr int16_t TEXT_MOTOR_INIT = 106;
 inline constexpr int16_t TEXT_INIT_PRESS = 107;
 inline constexpr int16_t TEXT_LOG_INTERVENTION = 109;
 inline constexpr int16_t TEXT_LAB_PARAMETERS = 110;
+inline constexpr int16_t TEXT_LATEX_RBC_PLT = 112;
+inline constexpr int16_t TEXT_LATEX_WBC = 113;
 inline constexpr int16_t TEXT_HGB_LED_OFF = 114;
 inline constexpr int16_t TEXT_HGB_LED_ON = 115;
 inline constexpr int16_t TEXT_LJ = 118;
@@ -208,6 +212,7 @@ inline constexpr int16_t TEXT_NONE = 588;
 inline constexpr int16_t TEXT_FORMAT_QUESTION = 590;
 inline constexpr int16_t TEXT_FPGA = 591;
 inline constexpr int16_t TEXT_FROM = 592;
+inline constexpr int16_t TEXT_PROPORTIONAL_CORRECTION_QUESTION = 593;
 inline constexpr int16_t TEXT_HANDSHAKE = 597;
 inline constexpr int16_t TEXT_HEADER = 598;
 inline constexpr int16_t TEXT_IDENTIFICATION = 599;
@@ -335,6 +340,7 @@ inline constexpr int16_t TEXT_UNITS = 770;
 inline constexpr int16_t TEXT_USER_LEVEL = 775;
 inline constexpr int16_t TEXT_US_MODE = 776;
 inline constexpr int16_t TEXT_SOFT_VERSION = 777;
+inline constexpr int16_t TEXT_CHANGE_DONE_CHECK_GAINS = 780;
 inline constexpr int16_t TEXT_RESULTS_OPTION = 781;
 inline constexpr int16_t TEXT_ADVANCED = 795;
 inline constexpr int16_t TEXT_THUMB_DRIVE_OPTIONS = 798;
