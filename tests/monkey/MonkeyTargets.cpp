@@ -36,6 +36,7 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_SERIAL_PARAM, "SERIAL_PARAM", "tap 100 166\ntap 55 242\ntap 100 90\ntap 60 233"},
         {WID_NET_PARAM, "NET_PARAM", "tap 100 166\ntap 55 242\ntap 100 90\ntap 170 233"},
         {1, "SERIAL_NUMBER", "tap 100 166\ntap 55 242\ntap 100 300"},
+        {WID_LABO_PARAMETER, "LABO_PARAMETER", "tap 100 166\ntap 55 242\ntap 100 150"},
     };
     return targets;
 }
