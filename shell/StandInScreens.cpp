@@ -10,7 +10,6 @@
 #include "resources/Images.h"
 #include "ids/ProgramIds.h"
 #include "qc/WinRepetability.h"
-#include "setup/WinEditCount.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
 
@@ -49,14 +48,8 @@ FieldDescriptor ServicesStandInTable[] = {
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
-FieldDescriptor ReagentStandInTable[] = {
-    StandInButton(TEXT_CYCLES_COUNTER, 36, 280, 202, 301, MSG_CYCLES_COUNTER),
-    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
-};
-
 namespace {
 const FieldTableRegistration ServicesStandInRegistration("ServicesStandInTable", ServicesStandInTable, 0);
-const FieldTableRegistration ReagentStandInRegistration("ReagentStandInTable", ReagentStandInTable, 0);
 }  // namespace
 
 StandInScreen::StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText) : PegWindow(rect, FF_THIN) {
@@ -76,14 +69,6 @@ int32_t WinServices::HandleMessage(const PegMessageRecord& message) {
     WinPrompt* wait = ShowWaitBox();
     if (Parent() != nullptr) Parent()->AddChild(new WinRepetability(), true);
     if (wait != nullptr && Presentation() != nullptr) Presentation()->DestroyThing(wait);
-    return 0;
-}
-WinReagent::WinReagent() : StandInScreen(WorkArea, WID_REAGENT, 150) { AddButtons(this, ReagentStandInTable); }
-
-int32_t WinReagent::HandleMessage(const PegMessageRecord& message) {
-    if (message.type != MSG_CYCLES_COUNTER) return StandInScreen::HandleMessage(message);
-    // Anyone may look at the counters; their RESET has its own test.
-    if (Parent()) Parent()->AddChild(new WinEditCount(), true);
     return 0;
 }
 WinLogs::WinLogs() : StandInScreen(WorkArea, WID_LOGS, 120) {}

@@ -15,9 +15,7 @@ public:
     StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText);
 };
 
-// The stand-ins' buttons: CYCLES COUNTER where the reagents screen has it, REPEATABILITY where
-// the services menu has it.
-extern FieldDescriptor ReagentStandInTable[];
+// The stand-in's button: REPEATABILITY where the services menu has it.
 extern FieldDescriptor ServicesStandInTable[];
 
 // Until the services menu is built, its stand-in holds the one button that leads to the
@@ -25,13 +23,6 @@ extern FieldDescriptor ServicesStandInTable[];
 class WinServices : public StandInScreen {
 public:
     WinServices();
-    int32_t HandleMessage(const PegMessageRecord& message) override;
-};
-
-// The reagents screen stands in with its CYCLES COUNTER button, which opens the counters.
-class WinReagent : public StandInScreen {
-public:
-    WinReagent();
     int32_t HandleMessage(const PegMessageRecord& message) override;
 };
 
