@@ -15,15 +15,20 @@ public:
     StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText);
 };
 
-// The stand-in's button: REPEATABILITY where the services menu has it.
+// The stand-in's buttons: LOG ERRORS, HYDRAULICS, MECHANICS and REPEATABILITY where the
+// services menu has them.
 extern FieldDescriptor ServicesStandInTable[];
 
-// Until the services menu is built, its stand-in holds the one button that leads to the
-// repeatability screen.
+// Until the services menu is built, its stand-in holds the buttons that lead to the error log,
+// the hydraulics, the mechanics and the repeatability screens.
 class WinServices : public StandInScreen {
 public:
     WinServices();
     int32_t HandleMessage(const PegMessageRecord& message) override;
+
+private:
+    void Open(PegThing* screen);
+    void OpenBehindWaitBox(PegThing* (*build)());
 };
 
 class WinLogs : public StandInScreen {
