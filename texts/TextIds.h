@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+inline constexpr int16_t TEXT_AUTOMATIC = 10;
 inline constexpr int16_t TEXT_OVER_RANGE = 29;
 inline constexpr int16_t TEXT_ALL = 33;
 inline constexpr int16_t TEXT_ALL_EV = 34;
@@ -129,6 +130,8 @@ inline constexpr int16_t TEXT_SID = 497;
 inline constexpr int16_t TEXT_STDV = 499;
 inline constexpr int16_t TEXT_STAT = 500;
 inline constexpr int16_t TEXT_AM_PM = 501;
+inline constexpr int16_t TEXT_YY_DD_MM = 502;
+inline constexpr int16_t TEXT_YY_MM_DD = 503;
 inline constexpr int16_t TEXT_COUNT = 504;
 inline constexpr int16_t TEXT_ACCESS = 505;
 inline constexpr int16_t TEXT_ACCESS_DENIED_MESSAGE = 506;
@@ -149,6 +152,7 @@ inline constexpr int16_t TEXT_SAVING_RESULT = 526;
 inline constexpr int16_t TEXT_SCANNING_DAY = 527;
 inline constexpr int16_t TEXT_SENDING_RESULT = 528;
 inline constexpr int16_t TEXT_BIOLOGIST_LEVEL = 530;
+inline constexpr int16_t TEXT_BIOLOGIST_PASSWORD = 531;
 inline constexpr int16_t TEXT_BOARD = 532;
 inline constexpr int16_t TEXT_BOLD = 533;
 inline constexpr int16_t TEXT_CLOCK_PLACEHOLDER = 535;
@@ -202,6 +206,7 @@ inline constexpr int16_t TEXT_MANUAL = 602;
 inline constexpr int16_t TEXT_INFORMATION = 603;
 inline constexpr int16_t TEXT_INIT_WAIT = 604;
 inline constexpr int16_t TEXT_INTERNAL_MEMORY = 605;
+inline constexpr int16_t TEXT_DD_MM_YY = 606;
 inline constexpr int16_t TEXT_LANGUAGE = 607;
 inline constexpr int16_t TEXT_LATER = 608;
 inline constexpr int16_t TEXT_LIMIT_HIGH = 609;
@@ -216,6 +221,7 @@ inline constexpr int16_t TEXT_LOT_EXPIRED = 618;
 inline constexpr int16_t TEXT_QC_LOT = 619;
 inline constexpr int16_t TEXT_MAC = 621;
 inline constexpr int16_t TEXT_MASS_STORAGE = 622;
+inline constexpr int16_t TEXT_MM_DD_YY = 623;
 inline constexpr int16_t TEXT_MONTH = 625;
 inline constexpr int16_t TEXT_MOVE_RESULTS_QUESTION = 626;
 inline constexpr int16_t TEXT_NOT_CALIBRATED = 627;
