@@ -26,6 +26,7 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_HYDRAULICS, "HYDRAULICS", "tap 100 196\ntap 117 110"},
         {WID_MECHANICS, "MECHANICS", "tap 100 196\ntap 117 140"},
         {WID_CHECK_VALVES, "CHECK_VALVES", "tap 100 196\ntap 117 140\ntap 117 50"},
+        {WID_CEM, "CEM", "tap 100 196\ntap 117 140\ntap 117 170"},
         {WID_REAGENT, "REAGENT", "tap 50 256"},
         {WID_LOGS, "LOGS", "tap 180 256"},
         {WID_CYCLES, "CYCLES", "tap 50 256\ntap 100 290"},
