@@ -11,6 +11,7 @@
 #include "setup/WinEditPrinter.h"
 #include "setup/WinEditSerialNumber.h"
 #include "setup/WinStorage.h"
+#include "setup/WinUpdateSystem.h"
 #include "ids/ProgramIds.h"
 #include "texts/TextIds.h"
 
@@ -97,7 +98,7 @@ int32_t WinSetupBiologist::HandleMessage(const PegMessageRecord& message) {
         Open(new WinStorage());
         return 0;
     case MSG_VERSION_RELEASE:
-        Open(new SetupStandIn(WID_SYSTEM_UPDATE, TEXT_VERSION_RELEASE));
+        Open(new WinUpdateSystem(WID_BIOLOGIST));
         return 0;
     case MSG_SERIAL_NUMBER:
         if (!IsTechnicianLevel()) {
