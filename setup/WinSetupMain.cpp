@@ -268,7 +268,7 @@ void WinSetupMain::OpenAdvanced() {
         return;
     }
     // The menu covers the main setup, which stays open beneath it.
-    if (Parent()) Parent()->AddChild(new WinSetupBiologist(), true);
+    OpenAbove(new WinSetupBiologist());
 }
 
 void WinSetupMain::PrinterDriverLoaded(const PegMessageRecord& message) {
@@ -313,7 +313,7 @@ int32_t WinSetupMain::HandleMessage(const PegMessageRecord& message) {
         return 0;
     case MSG_PRINTER_3_UPDATE:
         // Open at every level: the update loads nothing.
-        if (Parent()) Parent()->AddChild(new WinUpdateSystem(WID_MAIN_SETUP), true);
+        OpenAbove(new WinUpdateSystem(WID_MAIN_SETUP));
         return 0;
     case MSG_PRINTER_DRIVER_LOADED:
         PrinterDriverLoaded(message);

@@ -221,11 +221,7 @@ void WinUpdateSystem::Load() {
     if (IsDestroyed()) return;
     // The bar takes back the buttons this screen's form had borrowed; the screen uncovered
     // borrows them again when it has a form.
-    if (PegEventQueue* queue = MessageQueue()) {
-        PegMessageRecord closed(MSG_FORM_CLOSED, nullptr, WID_NAVIG);
-        closed.data[0] = 0;
-        queue->Post(closed);
-    }
+    ReturnNavigation();
     if (PegThing* parent = Parent()) parent->DestroyThing(this);
 }
 
