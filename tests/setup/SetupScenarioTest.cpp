@@ -13,6 +13,7 @@
 #include "data/FactorySettings.h"
 #include "data/Globals.h"
 #include "host/ScriptRunner.h"
+#include "setup/WinUpdateSystem.h"
 
 namespace {
 
@@ -79,6 +80,14 @@ TEST(SetupScenario, OtherSettingsKeepTheNewPasswordAndTheTechniciansPressureChec
     EXPECT_EQ(SetupData.PressureChecking, 0u);
     // SHUT DOWN (mn) 29 was refused and shown again as it was.
     EXPECT_EQ(SetupData.Autom.ShutDownMinutes, 180);
+}
+
+TEST(SetupScenario, TheUpdatesChangeNoSettingAndEndOnASuccess) {
+    ASSERT_EQ(RunScenario("system_update"), ScriptRunner::OK);
+    // A driver loaded renames the fourth printer on the screen only; nothing is loaded.
+    EXPECT_EQ(SetupData.Printer.Printer, 1);
+    EXPECT_EQ(UpdateLoadFailsNext, 1u);
+    EXPECT_EQ(UserLevel, USER_LEVEL_BIO);
 }
 
 TEST(SetupScenario, TheAdvancedMenuRoadRunsTwiceAlike) {
