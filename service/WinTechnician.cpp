@@ -4,7 +4,7 @@
 #include "forms/FieldTableCheck.h"
 #include "forms/dialogs/WinTools.h"
 #include "ids/ProgramIds.h"
-#include "kit/PegEventQueue.h"
+#include "forms/Editor.h"
 #include "service/WinProdAdjust.h"
 #include "service/WinSetGain.h"
 #include "setup/SetupAccess.h"
@@ -84,11 +84,7 @@ int32_t WinTechnician::HandleMessage(const PegMessageRecord& message) {
         return 0;
     case MSG_LEAVE:
         // Nothing here can be lost: the bar carries out its button at once.
-        if (PegEventQueue* queue = MessageQueue()) {
-            PegMessageRecord closed(MSG_FORM_CLOSED, nullptr, WID_NAVIG);
-            closed.data[0] = message.data[0];
-            queue->Post(closed);
-        }
+        PostNavigationNotice(MSG_FORM_CLOSED, message.data[0]);
         return 0;
     default:
         return MenuScreen::HandleMessage(message);
