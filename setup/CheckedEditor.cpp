@@ -34,6 +34,10 @@ int32_t CheckedEditor::FaultRow(const FieldFault& fault) const {
     return -1;
 }
 
+void CheckedEditor::ReloadOwnCopy() {
+    if (working_ && !own_.empty()) std::memcpy(own_.data(), working_, own_.size());
+}
+
 void CheckedEditor::Validate(const PegMessageRecord& message) {
     if (ValidateAll() == 0) {
         ReportInvalidField();
@@ -50,7 +54,7 @@ void CheckedEditor::Validate(const PegMessageRecord& message) {
     const FieldFault fault = CheckOwnCopy();
     if (IsDestroyed()) return;
     if (fault.declined) {
-        if (working_ && !own_.empty()) std::memcpy(own_.data(), working_, own_.size());
+        ReloadOwnCopy();
         RefreshFields();
         return;
     }
@@ -73,5 +77,5 @@ void CheckedEditor::ReportIncoherent(const FieldFault& fault) {
         SetMessageText(nullptr);
     }
     ShowPrompt(InputErrorTable);
-    if (working_ && !own_.empty()) std::memcpy(own_.data(), working_, own_.size());
+    ReloadOwnCopy();
 }

@@ -50,6 +50,9 @@ public:
 protected:
     // Frame style 2 over (0, 30)-(239, 319), neither movable nor sizable, with the window id.
     explicit SetupScreen(uint16_t id);
+    // The same over another rectangle, for a screen that takes the whole display; BuildForm still
+    // places its form over WorkArea(), so such a screen builds its own.
+    SetupScreen(uint16_t id, const PegRectangle& area);
 
     // A plain Editor over table and record with navigation notices on, given the common
     // background unless background is false, added as the window's child.
