@@ -11,6 +11,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "data/FactorySettings.h"
 #include "data/Globals.h"
 #include "host/TypedText.h"
 #include "kit/PegBitmapFile.h"
@@ -29,9 +30,11 @@ namespace {
 constexpr uint16_t NAVIGATION_BAR_ID = 205;
 
 // The stored access code a script names: BIOLOGIST, TECHNICIAN (the first technician code) or
-// SERVICE (the second, which opens the service mode); null for any other name.
+// SERVICE (the second, which opens the service mode), or FACTORY_BIOLOGIST, the biologist
+// password the run started with (to be refused once it is changed); null for any other name.
 const char16_t* AccessCodeOf(const std::string& name) {
     if (name == "BIOLOGIST") return SetupData.Autom.BiologistPassword;
+    if (name == "FACTORY_BIOLOGIST") return DefaultBiologistPassword;
     if (name == "TECHNICIAN") return AccessCodes.TechnicianCodeA;
     if (name == "SERVICE") return AccessCodes.TechnicianCodeB;
     return nullptr;

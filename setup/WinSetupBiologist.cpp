@@ -5,6 +5,7 @@
 #include "kit/PegEventQueue.h"
 #include "setup/SetupAccess.h"
 #include "setup/SetupStandIn.h"
+#include "setup/WinEditAutom.h"
 #include "setup/WinEditConnex.h"
 #include "setup/WinEditIdent.h"
 #include "setup/WinEditPrinter.h"
@@ -90,7 +91,7 @@ int32_t WinSetupBiologist::HandleMessage(const PegMessageRecord& message) {
         Open(new WinCaliCoef());
         return 0;
     case MSG_OTHER_SETTINGS:
-        Open(new SetupStandIn(WID_OTHER_SETTINGS, TEXT_OTHER_SETTINGS));
+        Open(new WinEditAutom());
         return 0;
     case MSG_STORAGE_OPTIONS:
         Open(new WinStorage());

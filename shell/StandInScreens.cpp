@@ -10,6 +10,10 @@
 #include "resources/Images.h"
 #include "ids/ProgramIds.h"
 #include "qc/WinRepetability.h"
+#include "service/MenuScreen.h"
+#include "service/WinHydraulic.h"
+#include "service/WinMechanic.h"
+#include "setup/SetupStandIn.h"
 #include "setup/WinEditCount.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
@@ -43,9 +47,11 @@ void AddButtons(PegWindow* screen, FieldDescriptor* table) {
 }
 }  // namespace
 
-// REPEATABILITY is the fifth of the services menu's column of equal buttons.
+// HYDRAULICS, MECHANICS and REPEATABILITY are the third to fifth of the services menu's column of
+// equal buttons; LOG ERRORS stands apart below them.
 FieldDescriptor ServicesStandInTable[] = {
-    StandInButton(TEXT_REPEATABILITY, 34, 160, 200, 181, MSG_REPEATABILITY),
+    MenuButton(205, TEXT_LOG_ERRORS, MSG_LOG_ERRORS), MenuButton(160, TEXT_REPEATABILITY, MSG_REPEATABILITY),
+    MenuButton(100, TEXT_HYDRAULICS, MSG_HYDRAULICS), MenuButton(130, TEXT_MECHANICS, MSG_MECHANICS),
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
@@ -70,13 +76,44 @@ StandInScreen::StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titl
 // The titles are the texts of the buttons that open the screens.
 WinServices::WinServices() : StandInScreen(WorkArea, WID_SERVICES, 166) { AddButtons(this, ServicesStandInTable); }
 
-int32_t WinServices::HandleMessage(const PegMessageRecord& message) {
-    if (message.type != MSG_REPEATABILITY) return StandInScreen::HandleMessage(message);
-    // The screen reads the whole store while it is built.
+namespace {
+PegThing* NewRepetability() { return new WinRepetability(); }
+PegThing* NewErrorLogs() { return new SetupStandIn(WID_LOG_ERRORS, TEXT_LOG_ERRORS); }
+}  // namespace
+
+void WinServices::Open(PegThing* screen) {
+    if (Parent() != nullptr) {
+        Parent()->AddChild(screen, true);
+    } else {
+        delete screen;
+    }
+}
+
+void WinServices::OpenBehindWaitBox(PegThing* (*build)()) {
     WinPrompt* wait = ShowWaitBox();
-    if (Parent() != nullptr) Parent()->AddChild(new WinRepetability(), true);
+    Open(build());
     if (wait != nullptr && Presentation() != nullptr) Presentation()->DestroyThing(wait);
-    return 0;
+}
+
+// Every level that reaches the services menu may open these screens.
+int32_t WinServices::HandleMessage(const PegMessageRecord& message) {
+    switch (message.type) {
+    case MSG_REPEATABILITY:
+        // The screen reads the whole store while it is built.
+        OpenBehindWaitBox(NewRepetability);
+        return 0;
+    case MSG_LOG_ERRORS:
+        OpenBehindWaitBox(NewErrorLogs);
+        return 0;
+    case MSG_HYDRAULICS:
+        Open(new WinHydraulic());
+        return 0;
+    case MSG_MECHANICS:
+        Open(new WinMechanic());
+        return 0;
+    default:
+        return StandInScreen::HandleMessage(message);
+    }
 }
 WinReagent::WinReagent() : StandInScreen(WorkArea, WID_REAGENT, 150) { AddButtons(this, ReagentStandInTable); }
 

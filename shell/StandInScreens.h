@@ -15,17 +15,21 @@ public:
     StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText);
 };
 
-// The stand-ins' buttons: CYCLES COUNTER where the reagents screen has it, REPEATABILITY where
-// the services menu has it.
+// The stand-ins' buttons: CYCLES COUNTER where the reagents screen has it, LOG ERRORS,
+// HYDRAULICS, MECHANICS and REPEATABILITY where the services menu has them.
 extern FieldDescriptor ReagentStandInTable[];
 extern FieldDescriptor ServicesStandInTable[];
 
-// Until the services menu is built, its stand-in holds the one button that leads to the
-// repeatability screen.
+// Until the services menu is built, its stand-in holds the buttons that lead to the error log,
+// the hydraulics, the mechanics and the repeatability screens.
 class WinServices : public StandInScreen {
 public:
     WinServices();
     int32_t HandleMessage(const PegMessageRecord& message) override;
+
+private:
+    void Open(PegThing* screen);
+    void OpenBehindWaitBox(PegThing* (*build)());
 };
 
 // The reagents screen stands in with its CYCLES COUNTER button, which opens the counters.

@@ -72,6 +72,15 @@ TEST(SetupScenario, CommunicationNetworkAndSerialNumberLeaveTheirRecords) {
     EXPECT_EQ(std::string(PrintableSerial), "000000-000000");
 }
 
+TEST(SetupScenario, OtherSettingsKeepTheNewPasswordAndTheTechniciansPressureChecking) {
+    ASSERT_EQ(RunScenario("other_settings"), ScriptRunner::OK);
+    EXPECT_EQ(std::u16string(SetupData.Autom.BiologistPassword), u"482");
+    // The biologist's tap changed nothing; the technician's turned it off.
+    EXPECT_EQ(SetupData.PressureChecking, 0u);
+    // SHUT DOWN (mn) 29 was refused and shown again as it was.
+    EXPECT_EQ(SetupData.Autom.ShutDownMinutes, 180);
+}
+
 TEST(SetupScenario, TheAdvancedMenuRoadRunsTwiceAlike) {
     // Two runs in one process start from the same state.
     ASSERT_EQ(RunScenario("advanced_setup_menu"), ScriptRunner::OK);
