@@ -8,6 +8,8 @@
 #include "data/Globals.h"
 #include "forms/dialogs/Prompts.h"
 #include "kit/PegPresentationManager.h"
+#include "kit/PegScreen.h"
+#include "resources/Images.h"
 #include "setup/CheckedEditor.h"
 #include "texts/Languages.h"
 
@@ -70,6 +72,16 @@ int32_t BloodTypeScreen::HandleMessage(const PegMessageRecord& message) {
         return 0;
     }
     return SetupScreen::HandleMessage(message);
+}
+
+void BloodTypeScreen::Draw() {
+    PegScreen* screen = Screen();
+    if (!screen) return;
+    screen->BeginDraw(this);
+    DrawFrame(true);
+    screen->TileBitmap(this, client_, &BackgroundPattern);
+    DrawChildren();
+    screen->EndDraw();
 }
 
 bool BloodTypeScreen::InitStandard() {

@@ -37,6 +37,13 @@ Editor* SetupScreen::AttachForm(Editor* form, bool background) {
     return form_;
 }
 
+Editor* SetupScreen::DetachForm() {
+    Editor* form = form_;
+    form_ = nullptr;
+    if (form && form->Parent() == this) RemoveChild(form);
+    return form;
+}
+
 FieldDescriptor* SetupScreen::OwnTable(const FieldDescriptor* table) {
     tableCopy_.Assign(table);
     return tableCopy_.Rows();

@@ -59,6 +59,9 @@ protected:
     Editor* BuildForm(FieldDescriptor* table, void* record, bool background = true);
     // The same for a form the screen made itself (a subclass of Editor over WorkArea()).
     Editor* AttachForm(Editor* form, bool background = true);
+    // Takes the form off the window without deleting it, for a screen that shows one of several
+    // forms at a time; the caller owns it until it is attached again.
+    Editor* DetachForm();
     // A copy of table for this window only; build the form over it before changing its rows.
     FieldDescriptor* OwnTable(const FieldDescriptor* table);
     FieldTableCopy& TableCopy() { return tableCopy_; }
