@@ -85,7 +85,7 @@ void BloodTypeScreen::Draw() {
 }
 
 bool BloodTypeScreen::InitStandard() {
-    SetMessageText(TextById(TEXT_CONFIRM_QUESTION));
+    SetMessageText(TextById(TEXT_DO_YOU_CONFIRM));
     if (ShowPrompt(SaveQuestionTable) != MSG_SAVE) return false;
     // The question ran a loop of its own: a window destroyed meanwhile rewrites nothing.
     if (IsDestroyed()) return false;
