@@ -3,7 +3,6 @@
 #include "calibration/WinCaliCoef.h"
 #include "forms/FieldTableCheck.h"
 #include "setup/SetupAccess.h"
-#include "setup/SetupStandIn.h"
 #include "setup/WinEditAutom.h"
 #include "setup/WinEditConnex.h"
 #include "setup/WinEditIdent.h"
@@ -11,6 +10,7 @@
 #include "setup/WinEditSerialNumber.h"
 #include "setup/WinStorage.h"
 #include "setup/WinTypeParam.h"
+#include "setup/WinUpdateSystem.h"
 #include "ids/ProgramIds.h"
 #include "texts/TextIds.h"
 
@@ -85,7 +85,7 @@ int32_t WinSetupBiologist::HandleMessage(const PegMessageRecord& message) {
         OpenAbove(new WinStorage());
         return 0;
     case MSG_VERSION_RELEASE:
-        OpenAbove(new SetupStandIn(WID_SYSTEM_UPDATE, TEXT_VERSION_RELEASE));
+        OpenAbove(new WinUpdateSystem(WID_BIOLOGIST));
         return 0;
     case MSG_SERIAL_NUMBER:
         if (!IsTechnicianLevel()) {
