@@ -12,6 +12,7 @@
 #include "reports/PrintSetupReport.h"
 #include "reports/ReportTypes.h"
 #include "setup/SetupStandIn.h"
+#include "setup/WinEditType.h"
 #include "texts/TextIds.h"
 
 const char16_t* TypeNameList[BLOOD_TYPE_COUNT + 1] = {};
@@ -145,7 +146,7 @@ int32_t WinTypeParam::HandleMessage(const PegMessageRecord& message) {
         if (type_ != 0) OpenAbove(new SetupStandIn(WID_TYPE_CALIBRATION, TEXT_CORRECT_FACTORS));
         return 0;
     case MSG_RENAME_TYPES:
-        OpenAbove(new SetupStandIn(WID_ADVANCED, TEXT_RENAME_TYPES));
+        OpenAbove(new WinEditType());
         return 0;
     case MSG_TOOLS:
         if (message.target == this) OpenToolsMenu(TypeParamToolsTable, WID_LABO_PARAMETER, nullptr);

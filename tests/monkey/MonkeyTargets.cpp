@@ -48,6 +48,7 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_NET_PARAM, "NET_PARAM", "tap 100 166\ntap 55 242\ntap 100 90\ntap 170 233"},
         {1, "SERIAL_NUMBER", "tap 100 166\ntap 55 242\ntap 100 300"},
         {WID_LABO_PARAMETER, "LABO_PARAMETER", "tap 100 166\ntap 55 242\ntap 100 150"},
+        {WID_ADVANCED, "EDIT_TYPE", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 251"},
     };
     return targets;
 }

@@ -98,4 +98,12 @@ TEST(SetupScenario, TheAdvancedMenuRoadRunsTwiceAlike) {
     EXPECT_EQ(UserLevel, USER_LEVEL_NUL);
 }
 
+TEST(SetupScenario, RenamedBloodTypesReachTheTypeNames) {
+    ASSERT_EQ(RunScenario("blood_type_names"), ScriptRunner::OK);
+    EXPECT_EQ(std::u16string(SetupData.TypeNames[0].Name), u"STANDARD");
+    EXPECT_EQ(std::u16string(SetupData.TypeNames[1].Name), u"ALPHA");
+    EXPECT_EQ(std::u16string(SetupData.TypeNames[3].Name), u"standard");
+    EXPECT_EQ(std::u16string(SetupData.TypeNames[7].Name), u"8");
+}
+
 }  // namespace
