@@ -123,4 +123,3 @@ int32_t WinReagent::HandleMessage(const PegMessageRecord& message) {
     if (Parent()) Parent()->AddChild(new WinEditCount(), true);
     return 0;
 }
-WinLogs::WinLogs() : StandInScreen(WorkArea, WID_LOGS, 120) {}

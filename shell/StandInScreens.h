@@ -38,8 +38,3 @@ public:
     WinReagent();
     int32_t HandleMessage(const PegMessageRecord& message) override;
 };
-
-class WinLogs : public StandInScreen {
-public:
-    WinLogs();
-};
