@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "data/ClockUtils.h"
@@ -28,7 +29,24 @@ std::string Through(const std::string& format, const FormatArg& arg) {
     return Narrow(WideFormat(format.c_str(), {arg}));
 }
 
-std::string Date2(int a, int b) { return Through("%02d/", a) + Through("%02d", b); }
+// "%02d" of the value; the common two-digit values without going through the formatter.
+std::string TwoDigits(int value) {
+    if (value >= 0 && value <= 99)
+        return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+    return Through("%02d", value);
+}
+
+std::string Date2(int a, int b) { return TwoDigits(a) + "/" + TwoDigits(b); }
+
+// The value as "%-width.decimalsf" writes it, the conversion given directly rather than parsed.
+std::string LeftAlignedFixed(double value, int width, int decimals) {
+    FormatSpec spec;
+    spec.leftAlign = true;
+    spec.width = std::min(width, 200);
+    spec.precision = std::min(decimals, 200);
+    spec.conversion = 'f';
+    return Narrow(FormatOne(spec, FormatArg(value)));
+}
 
 bool TrimsTrailingBlanks(uint8_t type) { return type == VALUE_FLOAT || type == VALUE_RESULT || type == VALUE_PARAM; }
 
@@ -63,8 +81,13 @@ void EditField::FormatResult(std::string& work) {
     } else {
         float shown = result.Value;
         if (!row.HasFlag(FLAG_RAW_UNIT)) shown = ConvertUnit(row.command, shown, UNIT_STANDARD, SetupData.Ident.Units);
-        std::string format = FloatFormat(row.command);
-        if (!format.empty()) work = Through(format, static_cast<double>(shown));
+        // FloatFormat's conversion, written without making and parsing its text.
+        if (row.command < PARAMETER_LIMIT) {
+            const bool raw = row.HasFlag(FLAG_RAW_UNIT);
+            const int shownWidth = raw ? 3 : ParamWidth(row.command, SetupData.Ident.Units);
+            const int decimals = raw ? 1 : ParamDecimals(row.command, SetupData.Ident.Units);
+            work = LeftAlignedFixed(static_cast<double>(shown), shownWidth, decimals);
+        }
     }
     severity_ |= ResultSeverity(result);
     if ((severity_ & SEVERITY_BOLD) != 0) font_ = FontTable[1].font;
@@ -86,7 +109,20 @@ void EditField::FormatValue() {
     int n = FieldLength();
     if (n < 1 || value_ == nullptr) return;
     const FieldDescriptor& row = *descriptor_;
-    std::string format = ValueFormat();
+    // Only the numeric types go through the row's format; it is made for them alone.
+    std::string format;
+    switch (row.dataType) {
+    case VALUE_INT32:
+    case VALUE_FLOAT:
+    case VALUE_UINT16:
+    case VALUE_UINT16_SHOW:
+    case VALUE_UINT8:
+    case VALUE_PARAM:
+        format = ValueFormat();
+        break;
+    default:
+        break;
+    }
     std::string work;
     std::u16string wide;
     bool isWide = false;
@@ -137,8 +173,8 @@ void EditField::FormatValue() {
         uint8_t hour = 0;
         uint8_t pm = 0;
         To12Hour(date.Hour, hour, pm);
-        work = Through("%02d:", static_cast<int>(hour)) + Through("%02d", static_cast<int>(date.Minute));
-        if (row.dataType == VALUE_TIME_SECONDS) work += Through(":%02d", static_cast<int>(date.Second));
+        work = TwoDigits(hour) + ":" + TwoDigits(date.Minute);
+        if (row.dataType == VALUE_TIME_SECONDS) work += ":" + TwoDigits(date.Second);
         if (SetupData.AmPmMode == 1) work.push_back(pm != 0 ? 'P' : 'A');
         break;
     }
@@ -146,10 +182,10 @@ void EditField::FormatValue() {
         work = Through(" %04d ", 2000 + readDate().Year);
         break;
     case VALUE_MONTH:
-        work = Through(" %02d ", static_cast<int>(readDate().Month));
+        work = " " + TwoDigits(readDate().Month) + " ";
         break;
     case VALUE_DAY:
-        work = Through(" %02d ", static_cast<int>(readDate().Day));
+        work = " " + TwoDigits(readDate().Day) + " ";
         break;
     case VALUE_MONTH_DAY:
         work = Date2(readDate().Month, readDate().Day);

@@ -95,6 +95,36 @@ PegPoint PegMultiLineChart::Map(double x, double y) const {
     return PegPoint(static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py)));
 }
 
+namespace {
+// num / den rounded half away from zero, as std::lround rounds the quotient.
+int64_t RoundedQuotient(int64_t num, int64_t den) {
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    return num >= 0 ? (2 * num + den) / (2 * den) : -((-2 * num + den) / (2 * den));
+}
+// Ranges and values up to this size are mapped in integers: the exact quotient then rounds as
+// the floating-point one does, which never lands on the other side of a half.
+constexpr int64_t EXACT_LIMIT = int64_t{1} << 24;
+}  // namespace
+
+PegPoint PegMultiLineChart::MapInside(const Point& p) const {
+    const int64_t spanX = static_cast<int64_t>(maxX_) - minX_;
+    const int64_t spanY = static_cast<int64_t>(maxY_) - minY_;
+    if (spanX > EXACT_LIMIT || spanX < -EXACT_LIMIT || spanY > EXACT_LIMIT || spanY < -EXACT_LIMIT)
+        return Map(p.x, p.y);
+    int64_t px = plot_.left;
+    if (flags_ & CHART_PIXEL_X) px = plot_.left + (static_cast<int64_t>(p.x) - minX_);
+    else if (spanX != 0)
+        px = RoundedQuotient(plot_.left * spanX + (static_cast<int64_t>(p.x) - minX_) * (plot_.Width() - 1), spanX);
+    int64_t py = plot_.bottom;
+    if (spanY != 0)
+        py = RoundedQuotient(plot_.bottom * spanY - (static_cast<int64_t>(p.y) - minY_) * (plot_.Height() - 1), spanY);
+    return PegPoint(static_cast<int>(std::clamp<int64_t>(px, -30000, 30000)),
+                    static_cast<int>(std::clamp<int64_t>(py, -30000, 30000)));
+}
+
 bool PegMultiLineChart::ClipSegment(Point a, Point b, PegPoint& from, PegPoint& to) const {
     // Liang-Barsky clipping against the value ranges, so that points out of range never draw
     // outside the plot (and an x value in pixels stops at the plot's right edge).
@@ -131,6 +161,13 @@ void PegMultiLineChart::AddSegment(PegPoint from, PegPoint to, uint8_t style) {
     }
     // Dotted: every other pixel along the longer axis.
     const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+    if (from.x == to.x || from.y == to.y) {
+        // Along an axis each step is one pixel: no division needed.
+        const int sx = to.x > from.x ? 1 : (to.x < from.x ? -1 : 0);
+        const int sy = to.y > from.y ? 1 : (to.y < from.y ? -1 : 0);
+        for (int i = 0; i <= steps; i += 2) dots_.push_back(PegPoint(from.x + sx * i, from.y + sy * i));
+        return;
+    }
     for (int i = 0; i <= steps; i += 2) {
         const int x = steps == 0 ? from.x : from.x + (to.x - from.x) * i / steps;
         const int y = steps == 0 ? from.y : from.y + (to.y - from.y) * i / steps;
@@ -160,14 +197,24 @@ void PegMultiLineChart::UpdateGeometry() {
     if (geometryValid_ && geometryPlot_ == plot_ && geometryFlags_ == flags_ &&
         std::equal(range, range + 4, geometryRange_))
         return;
-    geometry_.resize(lines_.size());
+    // Lines of one colour in a row are gathered together: drawn one after the other or all at
+    // once they give the same pixels, and the clip is worked out once for them.
+    size_t runs = 0;
     for (size_t i = 0; i < lines_.size(); ++i) {
+        if (i == 0 || lines_[i].color != lines_[i - 1].color) {
+            if (runs == geometry_.size()) geometry_.emplace_back();
+            geometry_[runs].color = lines_[i].color;
+            geometry_[runs].solid.clear();
+            geometry_[runs].dots.clear();
+            ++runs;
+        }
+        solid_.swap(geometry_[runs - 1].solid);
+        dots_.swap(geometry_[runs - 1].dots);
         GatherLine(lines_[i]);
-        geometry_[i].solid.swap(solid_);
-        geometry_[i].dots.swap(dots_);
-        solid_.clear();
-        dots_.clear();
+        solid_.swap(geometry_[runs - 1].solid);
+        dots_.swap(geometry_[runs - 1].dots);
     }
+    geometry_.resize(runs);
     geometryValid_ = true;
     geometryPlot_ = plot_;
     geometryFlags_ = flags_;
@@ -189,10 +236,10 @@ void PegMultiLineChart::GatherLine(const Line& line) {
     const int32_t hiY = std::max(minY_, maxY_);
     auto inside = [&](const Point& p) { return p.x >= loX && p.x <= hiX && p.y >= loY && p.y <= hiY; };
     bool previousInside = !points.empty() && inside(points[0]);
-    PegPoint previous = previousInside ? Map(points[0].x, points[0].y) : PegPoint();
+    PegPoint previous = previousInside ? MapInside(points[0]) : PegPoint();
     for (size_t i = 1; i < points.size(); ++i) {
         const bool nowInside = inside(points[i]);
-        const PegPoint now = nowInside ? Map(points[i].x, points[i].y) : PegPoint();
+        const PegPoint now = nowInside ? MapInside(points[i]) : PegPoint();
         if (previousInside && nowInside) {
             AddSegment(previous, now, line.style);
         } else {
@@ -212,10 +259,10 @@ void PegMultiLineChart::Draw() {
     const uint8_t ink = RoleColor(PCI_NTEXT);
     screen->DrawRectangle(this, rect_, PegColorRecord(ink, fill, CF_FILL), FrameWidth());
     UpdateGeometry();
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        const PegColorRecord color(lines_[i].color, fill);
-        screen->DrawLines(this, geometry_[i].solid.data(), geometry_[i].solid.size() / 2, color);
-        screen->PutPixels(this, geometry_[i].dots.data(), geometry_[i].dots.size(), color.foreground);
+    for (const LinePixels& run : geometry_) {
+        const PegColorRecord color(run.color, fill);
+        screen->DrawLines(this, run.solid.data(), run.solid.size() / 2, color);
+        screen->PutPixels(this, run.dots.data(), run.dots.size(), color.foreground);
     }
     if (hasCursor_)
         DrawSegment(Point{cursor_, minY_}, Point{cursor_, maxY_}, PegColorRecord(ink, fill), CHART_LINE_SOLID);

@@ -65,6 +65,8 @@ public:
     PegPoint Map(double x, double y) const;
 
 private:
+    // Map of a point inside the value ranges, in integers where the ranges allow.
+    PegPoint MapInside(const Point& p) const;
     // The pixels of the segment's ends after clipping to the value ranges; false when nothing
     // of it is left.
     bool ClipSegment(Point a, Point b, PegPoint& from, PegPoint& to) const;
@@ -82,7 +84,9 @@ private:
     std::vector<Line> lines_;
     std::vector<PegPoint> solid_;  // End points of the solid segments gathered, in pairs.
     std::vector<PegPoint> dots_;   // Pixels of the dotted segments gathered.
+    // The pixels of a run of lines of one colour.
     struct LinePixels {
+        uint8_t color = 0;
         std::vector<PegPoint> solid;
         std::vector<PegPoint> dots;
     };

@@ -1,6 +1,8 @@
 #include "kit/PegScreen.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -136,19 +138,47 @@ inline void PegScreen::Plot(const PegRectangle& clip, int x, int y, uint8_t colo
     *At(x, y) = color;
 }
 
+namespace {
+// Sets n bytes from p: short runs (frame edges, glyph cells) with a few overlapping stores
+// rather than a call.
+inline void SetBytes(uint8_t* p, uint8_t color, size_t n) {
+    if (n >= 32) {
+        std::memset(p, color, n);
+        return;
+    }
+    const uint64_t bytes = 0x0101010101010101ull * color;
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8) std::memcpy(p + i, &bytes, 8);
+        std::memcpy(p + n - 8, &bytes, 8);
+    } else if (n >= 4) {
+        const uint32_t four = static_cast<uint32_t>(bytes);
+        std::memcpy(p, &four, 4);
+        std::memcpy(p + n - 4, &four, 4);
+    } else {
+        for (size_t i = 0; i < n; ++i) p[i] = color;
+    }
+}
+}  // namespace
+
 void PegScreen::FillSpan(const PegRectangle& clip, int x1, int x2, int y, uint8_t color) {
     if (y < clip.top || y > clip.bottom) return;
     x1 = std::max<int>(x1, clip.left);
     x2 = std::min<int>(x2, clip.right);
     if (x2 < x1) return;
-    std::memset(At(x1, y), color, static_cast<size_t>(x2 - x1 + 1));
+    SetBytes(At(x1, y), color, static_cast<size_t>(x2 - x1 + 1));
 }
 
 void PegScreen::FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color) {
     r = r.Intersect(clip);
     if (r.IsEmpty()) return;
     const size_t width = static_cast<size_t>(r.Width());
-    for (int y = r.top; y <= r.bottom; ++y) std::memset(At(r.left, y), color, width);
+    const size_t stride = static_cast<size_t>(surface_.width);
+    uint8_t* p = At(r.left, r.top);
+    if (width == 1) {
+        for (int y = r.top; y <= r.bottom; ++y, p += stride) *p = color;
+        return;
+    }
+    for (int y = r.top; y <= r.bottom; ++y, p += stride) SetBytes(p, color, width);
 }
 
 void PegScreen::DrawRectangle(PegThing* thing, const PegRectangle& rect, const PegColorRecord& color, int width) {
@@ -172,11 +202,38 @@ void PegScreen::LineIn(const PegRectangle& clip, int x1, int y1, int x2, int y2,
         FillSpan(clip, std::min(x1, x2), std::max(x1, x2), y1, color);
         return;
     }
+    if (x1 == x2) {
+        FillRect(clip, PegRectangle(x1, std::min(y1, y2), x1, std::max(y1, y2)), color);
+        return;
+    }
     const int dx = std::abs(x2 - x1);
     const int dy = std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
     const int sy = y1 < y2 ? 1 : -1;
     int err = dx - dy;
+    // A line wholly inside the clip is plotted without testing each pixel.
+    const bool inside =
+        clip.Contains(PegRectangle(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)));
+    if (inside) {
+        const std::ptrdiff_t stepY = sy * static_cast<std::ptrdiff_t>(surface_.width);
+        uint8_t* p = At(x1, y1);
+        for (;;) {
+            *p = color;
+            if (x1 == x2 && y1 == y2) break;
+            int e2 = 2 * err;
+            if (e2 > -dy) {
+                err -= dy;
+                x1 += sx;
+                p += sx;
+            }
+            if (e2 < dx) {
+                err += dx;
+                y1 += sy;
+                p += stepY;
+            }
+        }
+        return;
+    }
     for (;;) {
         Plot(clip, x1, y1, color);
         if (x1 == x2 && y1 == y2) break;
@@ -227,10 +284,19 @@ void PegScreen::PutPixels(PegThing* thing, const PegPoint* points, size_t count,
     if (count == 0) return;
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels) return;
+    // The pixels inside the clip are drawn, and the rectangle around them is what was drawn.
+    int left = clip.right + 1, top = clip.bottom + 1, right = clip.left - 1, bottom = clip.top - 1;
     for (size_t i = 0; i < count; ++i) {
-        Plot(clip, points[i].x, points[i].y, color);
-        drawn_ = drawn_.Union(PegRectangle(points[i].x, points[i].y, points[i].x, points[i].y).Intersect(clip));
+        const int x = points[i].x;
+        const int y = points[i].y;
+        if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) continue;
+        *At(x, y) = color;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
     }
+    if (left <= right) drawn_ = drawn_.Union(PegRectangle(left, top, right, bottom));
 }
 
 void PegScreen::DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecord* bitmap) {
@@ -339,10 +405,32 @@ int PegScreen::TextWidth(const char16_t* text, const PegFontRecord* font, int co
 
 int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font->height : 0; }
 
+namespace {
+// The eight bytes of a row of pixels, first pixel in the lowest address, as a mask: 0xFF where
+// the bit of the glyph row (first pixel in the top bit) is set.
+constexpr std::array<uint64_t, 256> MakeByteMasks() {
+    std::array<uint64_t, 256> masks{};
+    for (unsigned bits = 0; bits < 256; ++bits) {
+        uint64_t mask = 0;
+        for (unsigned i = 0; i < 8; ++i) {
+            // The pixel at address offset i is byte i of a little-endian word.
+            if (bits & (0x80u >> i))
+                mask |= 0xFFull << (std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i);
+        }
+        masks[bits] = mask;
+    }
+    return masks;
+}
+constexpr std::array<uint64_t, 256> ByteMasks = MakeByteMasks();
+inline uint64_t ByteMaskOfBits(uint32_t bits) { return ByteMasks[bits & 0xFF]; }
+}  // namespace
+
 int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text, int count,
                           const PegColorRecord& color, const PegFontRecord* font) {
     const int lineHeight = font->height;
     const uint8_t ink = color.foreground;
+    const uint64_t inkBytes = 0x0101010101010101ull * ink;
+    const size_t surfaceSize = static_cast<size_t>(surface_.width) * static_cast<size_t>(surface_.height);
     int width = 0;  // As TextWidth counts it: every glyph of a page with offsets.
     if (color.flags & CF_FILL) {
         // The cells of the drawn glyphs lie side by side: one fill for all of them, before any
@@ -390,6 +478,20 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
                     word = (word << shift) & keep;
                     if (word == 0) continue;
                     uint8_t* out = At(cell.left + n, yy);
+                    if (static_cast<size_t>(out - surface_.pixels) + 24 <= surfaceSize) {
+                        // Eight pixels a step: the set bits become a byte mask, and the eight
+                        // surface bytes take the ink where it is set and keep what they held
+                        // elsewhere (bytes past the cell are written back unchanged).
+                        for (int k = 0; word != 0; k += 8, word <<= 8) {
+                            const uint64_t mask = ByteMaskOfBits(word >> 24);
+                            if (mask == 0) continue;
+                            uint64_t held;
+                            std::memcpy(&held, out + k, sizeof held);
+                            held = (held & ~mask) | (inkBytes & mask);
+                            std::memcpy(out + k, &held, sizeof held);
+                        }
+                        continue;
+                    }
                     do {
                         const int at = __builtin_clz(word);
                         out[at] = ink;

@@ -11,6 +11,7 @@
 #include "setup/WinEditPrinter.h"
 #include "setup/WinEditSerialNumber.h"
 #include "setup/WinStorage.h"
+#include "setup/WinTypeParam.h"
 #include "ids/ProgramIds.h"
 #include "texts/TextIds.h"
 
@@ -85,7 +86,7 @@ int32_t WinSetupBiologist::HandleMessage(const PegMessageRecord& message) {
         Open(new WinEditIdent());
         return 0;
     case MSG_LAB_PARAMETERS:
-        Open(new SetupStandIn(WID_LABO_PARAMETER, TEXT_LAB_PARAMETERS));
+        Open(new WinTypeParam(0));
         return 0;
     case MSG_CALIBRATION_FACTORS:
         Open(new WinCaliCoef());

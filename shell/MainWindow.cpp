@@ -12,6 +12,7 @@
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
 #include "service/WinLogs.h"
+#include "setup/WinReagent.h"
 #include "shell/StandInScreens.h"
 #include "setup/WinSetupMain.h"
 #include "shell/WinLogin.h"

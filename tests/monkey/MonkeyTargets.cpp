@@ -30,6 +30,10 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_REAGENT, "REAGENT", "tap 50 256"},
         {WID_LOGS, "LOGS", "tap 180 256"},
         {WID_CYCLES, "CYCLES", "tap 50 256\ntap 100 290"},
+        {WID_DILUENT, "DILUENT", "tap 50 256\ntap 100 60"},
+        {WID_LYSE, "LYSE", "tap 50 256\ntap 100 90"},
+        {WID_CLEANER, "CLEANER", "tap 50 256\ntap 100 120"},
+        {WID_WASTE, "WASTE", "tap 50 256\ntap 100 150"},
         // The advanced setup menu and its screens: ADVANCED is refused below the biologist level,
         // and COMMUNICATION and KORVEX NUMBER below the technician's.
         {WID_BIOLOGIST, "BIOLOGIST", "tap 100 166\ntap 55 242"},
@@ -41,6 +45,7 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_SERIAL_PARAM, "SERIAL_PARAM", "tap 100 166\ntap 55 242\ntap 100 90\ntap 60 233"},
         {WID_NET_PARAM, "NET_PARAM", "tap 100 166\ntap 55 242\ntap 100 90\ntap 170 233"},
         {1, "SERIAL_NUMBER", "tap 100 166\ntap 55 242\ntap 100 300"},
+        {WID_LABO_PARAMETER, "LABO_PARAMETER", "tap 100 166\ntap 55 242\ntap 100 150"},
     };
     return targets;
 }
