@@ -23,6 +23,7 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_COEFF_CALI, "COEFF_CALI", "tap 100 166\ntap 55 242\ntap 117 180"},
         {WID_SERVICES, "SERVICES", "tap 100 196"},
         {WID_REPETABILITY, "REPETABILITY", "tap 100 196\ntap 117 170"},
+        {WID_LOG_ERRORS, "LOG_ERRORS", "tap 100 196\ntap 117 215"},
         {WID_HYDRAULICS, "HYDRAULICS", "tap 100 196\ntap 117 110"},
         {WID_MECHANICS, "MECHANICS", "tap 100 196\ntap 117 140"},
         {WID_CHECK_VALVES, "CHECK_VALVES", "tap 100 196\ntap 117 140\ntap 117 50"},

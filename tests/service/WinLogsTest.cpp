@@ -6,18 +6,14 @@
 #include <cstring>
 #include <string>
 
-#include "../setup/SetupFixture.h"
-#include "../support/ProgramFixture.h"
+#include "LogFixture.h"
 #include "data/Globals.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/C2PegSpreadSheet.h"
 #include "forms/Editor.h"
 #include "ids/ProgramIds.h"
-#include "kit/PegHost.h"
 #include "kit/PegTextThing.h"
-#include "resources/FontTable.h"
 #include "service/WinLogs.h"
-#include "shell/StartApplication.h"
 
 namespace {
 
@@ -25,47 +21,12 @@ namespace {
 constexpr uint16_t DETAIL_DAY = 2;
 constexpr uint16_t DETAIL_NUM = 3;
 
-class WinLogsTest : public SetupFixture {
+class WinLogsTest : public LogFixture {
 protected:
-    // The whole start-up: the built-in days, the fonts, the printer and the printouts.
-    // The print preview sizes the host window.
-    WinLogsTest() {
-        SetKitHost(&host_);
-        StartApplication(nullptr);
-    }
-    ~WinLogsTest() override {
-        FreeFontPageCopies();
-        SetKitHost(nullptr);
-    }
-
     static std::u16string Detail(WinLogs* screen, uint16_t field) {
         auto* text = dynamic_cast<PegTextThing*>(screen->Detail()->FindChild(field, false));
         return text ? text->TextString() : u"(none)";
     }
-    // Every preview is closed by a tap and counted; an INPUT ERROR box is kept and answered.
-    void ClosePreviewsAndBoxes(int steps) {
-        for (int i = 0; i < steps; ++i)
-            steps_.push_back([this] {
-                if (PegThing* preview = manager_->FindWindowById(WID_PRINT_PREVIEW)) {
-                    ++previews_;
-                    test_support::TapCentre(host_, preview->Rect());
-                } else if (PegThing* box = manager_->FindWindowById(WID_PROMPT)) {
-                    boxes_.push_back(Describe(box));
-                    Click(box->FindChild(OK_BUTTON, true));
-                }
-            });
-    }
-    void Print(WinLogs* screen, const PrintSelection& selection, int steps) {
-        previews_ = 0;
-        boxes_.clear();
-        screen->Selection() = selection;
-        ClosePreviewsAndBoxes(steps);
-        screen->HandleMessage(PegMessageRecord(MSG_PRINT, screen));
-        Pump();
-        steps_.clear();
-    }
-
-    int previews_ = 0;
 };
 
 TEST_F(WinLogsTest, OpensOnTheLastOfTheGeneratedDays) {

@@ -1,0 +1,50 @@
+#pragma once
+// The log screens under the navigation bar's stand-in, after the whole start-up (the built-in
+// days and errors, the fonts, the printer and the printouts), with their prints run to the end:
+// every preview is closed by a tap and counted, and an INPUT ERROR or warning box is kept and
+// answered.
+
+#include <cstdint>
+
+#include "../setup/SetupFixture.h"
+#include "../support/ProgramFixture.h"
+#include "kit/PegHost.h"
+#include "resources/FontTable.h"
+#include "results/PrintSelection.h"
+#include "shell/StartApplication.h"
+
+class LogFixture : public SetupFixture {
+protected:
+    // The print preview sizes the host window.
+    LogFixture() {
+        SetKitHost(&host_);
+        StartApplication(nullptr);
+    }
+    ~LogFixture() override {
+        FreeFontPageCopies();
+        SetKitHost(nullptr);
+    }
+
+    // Runs PRINT of the screen over the selection, with steps enough for its previews and boxes.
+    template <class Screen>
+    void Print(Screen* screen, const PrintSelection& selection, int steps) {
+        previews_ = 0;
+        boxes_.clear();
+        screen->Selection() = selection;
+        for (int i = 0; i < steps; ++i)
+            steps_.push_back([this] {
+                if (PegThing* preview = manager_->FindWindowById(WID_PRINT_PREVIEW)) {
+                    ++previews_;
+                    test_support::TapCentre(host_, preview->Rect());
+                } else if (PegThing* box = manager_->FindWindowById(WID_PROMPT)) {
+                    boxes_.push_back(Describe(box));
+                    Click(box->FindChild(OK_BUTTON, true));
+                }
+            });
+        screen->HandleMessage(PegMessageRecord(MSG_PRINT, screen));
+        Pump();
+        steps_.clear();
+    }
+
+    int previews_ = 0;
+};
