@@ -77,31 +77,23 @@ void WinReagent::ShowAutonomy() {
     if (autonomy_) autonomy_->SetText(AutonomyText);
 }
 
-void WinReagent::Open(PegThing* screen) {
-    if (Parent()) {
-        Parent()->AddChild(screen, true);
-    } else {
-        delete screen;
-    }
-}
-
 int32_t WinReagent::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
     case MSG_DILUENT:
-        Open(new WinParamReagent(REAGENT_DILUENT));
+        OpenAbove(new WinParamReagent(REAGENT_DILUENT));
         return 0;
     case MSG_LYSE:
-        Open(new WinParamReagent(REAGENT_LYSE));
+        OpenAbove(new WinParamReagent(REAGENT_LYSE));
         return 0;
     case MSG_CLEANER:
-        Open(new WinParamReagent(REAGENT_CLEANER));
+        OpenAbove(new WinParamReagent(REAGENT_CLEANER));
         return 0;
     case MSG_WASTE:
-        Open(new WinParamWaste());
+        OpenAbove(new WinParamWaste());
         return 0;
     case MSG_CYCLES_COUNTER:
         // Anyone may look at the counters; their RESET has its own test.
-        Open(new WinEditCount());
+        OpenAbove(new WinEditCount());
         return 0;
     case MSG_PRIME_ALL:
         ConsumeCycleReagents("PRIME_ALL");

@@ -28,9 +28,6 @@ public:
     void ShowAutonomy();
 
 private:
-    // Adds the screen to the navigation bar, where it covers the menu.
-    void Open(PegThing* screen);
-
     PegTextThing* autonomy_ = nullptr;
 };
 

@@ -21,8 +21,8 @@
 #include "reports/ReportTypes.h"
 #include "setup/SetupAccess.h"
 #include "setup/SetupRows.h"
-#include "setup/SetupStandIn.h"
 #include "setup/WinSetupBiologist.h"
+#include "setup/WinUpdateSystem.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
 
@@ -268,7 +268,7 @@ void WinSetupMain::OpenAdvanced() {
         return;
     }
     // The menu covers the main setup, which stays open beneath it.
-    if (Parent()) Parent()->AddChild(new WinSetupBiologist(), true);
+    OpenAbove(new WinSetupBiologist());
 }
 
 void WinSetupMain::PrinterDriverLoaded(const PegMessageRecord& message) {
@@ -281,9 +281,9 @@ void WinSetupMain::PrinterDriverLoaded(const PegMessageRecord& message) {
         if (auto* form = Form()) {
             if (PegThing* combo = form->FieldWidget(SETUP_MAIN_PRINTER_FIELD + 1)) {
                 if (auto* entry = dynamic_cast<PegPrompt*>(combo->FindChild(COMBO_ENTRY_ID + 3))) {
+                    // Redrawn in the windows' order: the update screen may still lie above.
                     entry->SetText(printerNames_[3]);
                     combo->Invalidate();
-                    combo->Draw();
                 }
             }
         }
@@ -312,8 +312,8 @@ int32_t WinSetupMain::HandleMessage(const PegMessageRecord& message) {
         OpenAdvanced();
         return 0;
     case MSG_PRINTER_3_UPDATE:
-        // The printer-driver update stands in until it is built; it loads nothing.
-        if (Parent()) Parent()->AddChild(new SetupStandIn(WID_PRINTER_UPDATE, TEXT_PRINTER_3_UPDATE), true);
+        // Open at every level: the update loads nothing.
+        OpenAbove(new WinUpdateSystem(WID_MAIN_SETUP));
         return 0;
     case MSG_PRINTER_DRIVER_LOADED:
         PrinterDriverLoaded(message);

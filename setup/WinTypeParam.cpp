@@ -7,12 +7,12 @@
 #include "ids/ProgramIds.h"
 #include "kit/PegButton.h"
 #include "kit/PegComboBox.h"
-#include "kit/PegEventQueue.h"
 #include "kit/PegPrompt.h"
 #include "reports/PrintReportManager.h"
 #include "reports/PrintSetupReport.h"
 #include "reports/ReportTypes.h"
 #include "setup/SetupStandIn.h"
+#include "setup/WinEditType.h"
 #include "texts/TextIds.h"
 
 const char16_t* TypeNameList[BLOOD_TYPE_COUNT + 1] = {};
@@ -69,11 +69,7 @@ WinTypeParam::WinTypeParam(int32_t type) : SetupScreen(WID_LABO_PARAMETER) {
     factors_ = dynamic_cast<PegButton*>(form->FieldWidget(TYPE_PARAM_FACTORS_ID));
     // The advanced menu holds no form either; the bar takes PREVIOUS SCREEN and MENU back, so
     // PREVIOUS SCREEN closes this menu.
-    if (PegEventQueue* queue = MessageQueue()) {
-        PegMessageRecord closed(MSG_FORM_CLOSED, nullptr, WID_NAVIG);
-        closed.data[0] = 0;
-        queue->Post(closed);
-    }
+    ReturnNavigation();
 }
 
 void WinTypeParam::ShowFactorsState() {
@@ -125,14 +121,6 @@ void WinTypeParam::PrintTypes(bool all) {
     delete job;
 }
 
-void WinTypeParam::Open(PegThing* screen) {
-    if (Parent()) {
-        Parent()->AddChild(screen, true);
-    } else {
-        delete screen;
-    }
-}
-
 int32_t WinTypeParam::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
     case PM_SHOW:
@@ -145,20 +133,20 @@ int32_t WinTypeParam::HandleMessage(const PegMessageRecord& message) {
         RelabelTypes();
         return 0;
     case MSG_LIMITS:
-        Open(new SetupStandIn(WID_LIMITS, TEXT_TYPE_LIMITS));
+        OpenAbove(new SetupStandIn(WID_LIMITS, TEXT_TYPE_LIMITS));
         return 0;
     case MSG_THRESHOLDS:
-        Open(new SetupStandIn(WID_THRESHOLDS, TEXT_THRESHOLDS));
+        OpenAbove(new SetupStandIn(WID_THRESHOLDS, TEXT_THRESHOLDS));
         return 0;
     case MSG_ALARMS:
-        Open(new SetupStandIn(WID_ALARMS, TEXT_ALARMS));
+        OpenAbove(new SetupStandIn(WID_ALARMS, TEXT_ALARMS));
         return 0;
     case MSG_CORRECT_FACTORS:
         // The button is disabled for the standard type; the command is refused all the same.
-        if (type_ != 0) Open(new SetupStandIn(WID_TYPE_CALIBRATION, TEXT_CORRECT_FACTORS));
+        if (type_ != 0) OpenAbove(new SetupStandIn(WID_TYPE_CALIBRATION, TEXT_CORRECT_FACTORS));
         return 0;
     case MSG_RENAME_TYPES:
-        Open(new SetupStandIn(WID_ADVANCED, TEXT_RENAME_TYPES));
+        OpenAbove(new WinEditType());
         return 0;
     case MSG_TOOLS:
         if (message.target == this) OpenToolsMenu(TypeParamToolsTable, WID_LABO_PARAMETER, nullptr);

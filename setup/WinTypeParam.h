@@ -38,8 +38,6 @@ private:
     void RelabelTypes();
     // The blood-type pages of the setup printout: the current type, or all twenty.
     void PrintTypes(bool all);
-    // Adds a sub-screen to the navigation bar, where it covers the menu.
-    void Open(PegThing* screen);
 
     int32_t type_ = 0;
     uint8_t comboByte_ = 0;
