@@ -30,6 +30,9 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_CEM, "CEM", "tap 100 196\ntap 117 140\ntap 117 170"},
         {WID_REAGENT, "REAGENT", "tap 50 256"},
         {WID_LOGS, "LOGS", "tap 180 256"},
+        // The touch calibration over the bar, and the contrast screen from the clock button.
+        {WID_CALIBRATION, "CALIBRATION", "key TOUCH_CALIBRATION"},
+        {WID_CONTRAST, "CONTRAST", "tap 220 15\ntap 70 187"},
         {WID_CYCLES, "CYCLES", "tap 50 256\ntap 100 290"},
         {WID_DILUENT, "DILUENT", "tap 50 256\ntap 100 60"},
         {WID_LYSE, "LYSE", "tap 50 256\ntap 100 90"},
