@@ -5,6 +5,7 @@
 #include "forms/dialogs/WinTools.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegMessageRecord.h"
+#include "kit/PegThing.h"
 #include "reports/PrintLogReport.h"
 #include "reports/PrintReportManager.h"
 #include "reports/ReportTypes.h"
@@ -32,8 +33,24 @@ namespace {
 const FieldTableRegistration LogToolsRegistration("LogToolsTable", LogToolsTable, sizeof(PrintSelection));
 }  // namespace
 
-LogPrintTools::LogPrintTools(int16_t rangeLabel) : table_(LogToolsTable) {
+LogPrintTools::LogPrintTools(int16_t rangeLabel, std::uint32_t kind) : table_(LogToolsTable), kind_(kind) {
     table_.Row(LOG_TOOLS_RANGE_ROW).labelText = rangeLabel;
+}
+
+bool LogPrintTools::HandleCommand(const PegMessageRecord& message, PegThing* screen, std::uint32_t count,
+                                  std::int32_t currentRow) {
+    switch (message.type) {
+    case MSG_TOOLS:
+        if (message.target == screen) Open(static_cast<std::int16_t>(screen->Id()), count, currentRow);
+        return true;
+    case MSG_PRINT:
+        Print(count);
+        return true;
+    case MSG_SAVE:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void LogPrintTools::InitSelection(std::uint32_t count, std::int32_t currentRow) {
@@ -53,11 +70,11 @@ void LogPrintTools::Open(std::int16_t owner, std::uint32_t count, std::int32_t c
     OpenToolsMenu(table_.Rows(), owner, &selection_);
 }
 
-void LogPrintTools::Print(std::uint32_t kind, std::uint32_t count) {
+void LogPrintTools::Print(std::uint32_t count) {
     if (PrintReportManager::IsJobRunning()) return;
     const ListRange range = CheckLogPrintRange(selection_, count);
     if (range.Empty()) return;
-    ReportRequest request{.kind = kind};
+    ReportRequest request{.kind = kind_};
     request.firstIndex = static_cast<std::uint32_t>(range.first);
     request.lastIndex = range.last;
     request.firstLineNumber = static_cast<std::uint32_t>(range.first) + 1;

@@ -16,10 +16,17 @@ inline constexpr int LOG_TOOLS_RANGE_ROW = 3;
 inline constexpr int LOG_TOOLS_FROM_ROW = 4;
 inline constexpr int LOG_TOOLS_TO_ROW = 5;
 
+class PegThing;
+struct PegMessageRecord;
+
 class LogPrintTools {
 public:
-    // rangeLabel: the message id of the range radio button.
-    explicit LogPrintTools(int16_t rangeLabel);
+    // rangeLabel: the message id of the range radio button; kind: the report the list prints as.
+    LogPrintTools(int16_t rangeLabel, std::uint32_t kind);
+
+    // The pop-up's commands for the screen: TOOLS addressed to it opens the pop-up, PRINT prints
+    // the chosen range, SAVE does nothing. False for any other message.
+    bool HandleCommand(const PegMessageRecord& message, PegThing* screen, std::uint32_t count, std::int32_t currentRow);
 
     // The pop-up's start: ALL chosen, FROM and TO the current line's number (0 when no line is
     // current), the pages of count lines at 50 a page.
@@ -27,9 +34,8 @@ public:
     // With lines: the selection started afresh and the pop-up run for the owner window until
     // EXIT. Without: "NO RESULT IS AVAILABLE".
     void Open(std::int16_t owner, std::uint32_t count, std::int32_t currentRow);
-    // Prints the chosen range of the list through the report kind, after its bounds check; the
-    // pop-up stays open.
-    void Print(std::uint32_t kind, std::uint32_t count);
+    // Prints the chosen range of the list, after its bounds check; the pop-up stays open.
+    void Print(std::uint32_t count);
 
     PrintSelection& Selection() { return selection_; }
     FieldTableCopy& Table() { return table_; }
@@ -37,4 +43,5 @@ public:
 private:
     FieldTableCopy table_;
     PrintSelection selection_{};
+    std::uint32_t kind_;
 };

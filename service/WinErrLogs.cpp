@@ -88,7 +88,7 @@ void MakeErrorLogScreenEntry(ErrorLogRecord& entry, uint32_t index) {
     CopyText(entry.Message, message, MESSAGE_ROOM);
 }
 
-WinErrLogs::WinErrLogs() : PegWindow(WorkArea, FF_THIN), tools_(TEXT_ERR) {
+WinErrLogs::WinErrLogs() : PegWindow(WorkArea, FF_THIN), tools_(TEXT_ERR, REPORT_ERROR_LOG) {
     ComputeClientRect();
     SetRoleColor(PCI_SELECTED, BLACK);
     SetRoleColor(PCI_NTEXT, BLACK);
@@ -127,16 +127,8 @@ int32_t WinErrLogs::HandleMessage(const PegMessageRecord& message) {
         // Nothing here is edited: PREVIOUS SCREEN and MENU are carried out at once.
         PostFormClosed(this, message.data[0]);
         return 0;
-    case MSG_TOOLS:
-        if (message.target != this) return 0;
-        tools_.Open(static_cast<int16_t>(WID_LOG_ERRORS), Count(), currentRow_);
-        return 0;
-    case MSG_PRINT:
-        tools_.Print(REPORT_ERROR_LOG, Count());
-        return 0;
-    case MSG_SAVE:
-        return 0;
     default:
+        if (tools_.HandleCommand(message, this, Count(), currentRow_)) return 0;
         return PegWindow::HandleMessage(message);
     }
 }

@@ -57,7 +57,7 @@ const FieldTableRegistration DailyLogDetailRegistration("DailyLogDetailForm", Da
                                                         sizeof(DailyLogRecord));
 }  // namespace
 
-WinLogs::WinLogs() : PegWindow(WorkArea, FF_THIN), tools_(TEXT_DAY) {
+WinLogs::WinLogs() : PegWindow(WorkArea, FF_THIN), tools_(TEXT_DAY, REPORT_LOG) {
     ComputeClientRect();
     SetRoleColor(PCI_SELECTED, BLACK);
     SetRoleColor(PCI_NTEXT, BLACK);
@@ -102,16 +102,8 @@ int32_t WinLogs::HandleMessage(const PegMessageRecord& message) {
     case MSG_LEAVE:
         detail_->HandleMessage(message);
         return 0;
-    case MSG_TOOLS:
-        if (message.target != this) return 0;
-        tools_.Open(static_cast<int16_t>(WID_LOGS), Count(), currentRow_);
-        return 0;
-    case MSG_PRINT:
-        tools_.Print(REPORT_LOG, Count());
-        return 0;
-    case MSG_SAVE:
-        return 0;
     default:
+        if (tools_.HandleCommand(message, this, Count(), currentRow_)) return 0;
         return PegWindow::HandleMessage(message);
     }
 }

@@ -4,6 +4,8 @@
 // every preview is closed by a tap and counted, and an INPUT ERROR or warning box is kept and
 // answered.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 
 #include "../setup/SetupFixture.h"
@@ -44,6 +46,19 @@ protected:
         screen->HandleMessage(PegMessageRecord(MSG_PRINT, screen));
         Pump();
         steps_.clear();
+    }
+
+    // MSG_LEAVE with the navigation signal is handed back to the bar at once, without a box.
+    template <class Screen>
+    void ExpectLeftAtOnce(Screen* screen, intptr_t signal) {
+        PegMessageRecord leave(MSG_LEAVE, screen);
+        leave.data[0] = signal;
+        screen->HandleMessage(leave);
+        Pump();
+        EXPECT_FALSE(Shown(WID_PROMPT));
+        ASSERT_EQ(navigationLog_.Count(MSG_FORM_CLOSED), 1);
+        for (const PegMessageRecord& m : navigationLog_.received)
+            if (m.type == MSG_FORM_CLOSED) EXPECT_EQ(m.data[0], signal);
     }
 
     int previews_ = 0;

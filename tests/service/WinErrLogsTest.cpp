@@ -101,14 +101,7 @@ TEST_F(WinErrLogsTest, PrintsTheChosenErrorsOrNamesTheFieldOutsideTheList) {
 
 TEST_F(WinErrLogsTest, LeavingAnswersAtOnce) {
     auto* screen = Open<WinErrLogs>();
-    PegMessageRecord leave(MSG_LEAVE, screen);
-    leave.data[0] = SIG_NAV_PREVIOUS;
-    screen->HandleMessage(leave);
-    Pump();
-    EXPECT_FALSE(Shown(WID_PROMPT));
-    ASSERT_EQ(navigationLog_.Count(MSG_FORM_CLOSED), 1);
-    for (const PegMessageRecord& m : navigationLog_.received)
-        if (m.type == MSG_FORM_CLOSED) EXPECT_EQ(m.data[0], SIG_NAV_PREVIOUS);
+    ExpectLeftAtOnce(screen, SIG_NAV_PREVIOUS);
 }
 
 }  // namespace

@@ -104,14 +104,7 @@ TEST_F(WinLogsTest, WithoutAPrinterTheJobRefuses) {
 TEST_F(WinLogsTest, LeavingAnswersAtOnceAndSaveDoesNothing) {
     auto* screen = Open<WinLogs>();
     EXPECT_EQ(screen->HandleMessage(PegMessageRecord(MSG_SAVE, screen)), 0);
-    PegMessageRecord leave(MSG_LEAVE, screen);
-    leave.data[0] = SIG_NAV_MENU;
-    screen->HandleMessage(leave);
-    Pump();
-    EXPECT_FALSE(Shown(WID_PROMPT));
-    ASSERT_EQ(navigationLog_.Count(MSG_FORM_CLOSED), 1);
-    for (const PegMessageRecord& m : navigationLog_.received)
-        if (m.type == MSG_FORM_CLOSED) EXPECT_EQ(m.data[0], SIG_NAV_MENU);
+    ExpectLeftAtOnce(screen, SIG_NAV_MENU);
 }
 
 }  // namespace
