@@ -460,6 +460,33 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
         if (!cell.IsEmpty()) {
             const int firstBit = start + (cell.left - x);
             const int span = cell.Width();
+            uint8_t* firstOut = At(cell.left, cell.top);
+            const size_t lastOffset = static_cast<size_t>(At(cell.left, cell.bottom) - surface_.pixels);
+            if (span <= 8 && lastOffset + 8 <= surfaceSize) {
+                // A cell of at most eight pixels (nearly every Latin glyph): its bits of a row lie
+                // in one or two bytes, and the eight surface bytes from the cell's left edge
+                // take the ink through a byte mask, keeping what they held elsewhere.
+                const int shift = firstBit & 7;
+                const uint32_t keep = (0xFF00u >> span) & 0xFFu;
+                const uint8_t* from =
+                    page->rows + static_cast<size_t>(cell.top - top) * page->bytesPerRow + (firstBit >> 3);
+                const size_t stride = static_cast<size_t>(surface_.width);
+                uint8_t* out = firstOut;
+                const bool twoBytes = shift + span > 8;
+                for (int yy = cell.top; yy <= cell.bottom; ++yy, from += page->bytesPerRow, out += stride) {
+                    uint32_t pair = static_cast<uint32_t>(from[0]) << 8;
+                    if (twoBytes) pair |= from[1];
+                    const uint32_t eight = ((pair << shift) >> 8) & keep;
+                    if (eight == 0) continue;
+                    const uint64_t mask = ByteMaskOfBits(eight);
+                    uint64_t held;
+                    std::memcpy(&held, out, sizeof held);
+                    held = (held & ~mask) | (inkBytes & mask);
+                    std::memcpy(out, &held, sizeof held);
+                }
+                x += w;
+                continue;
+            }
             // Up to 24 pixels at a time: the bytes that hold them (and no byte past the last
             // one) in a word, the first pixel in its top bit; only the set bits are visited.
             // Where they lie in a row is the same for every row of the glyph.
