@@ -3,6 +3,8 @@
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
 
+#include <vector>
+
 PegButton::PegButton(const PegRectangle& rect, const char16_t* text, uint16_t id, uint32_t style, int fontSlot)
     : PegTextThing(rect, text, id, style | AF_ENABLED, fontSlot) {
     // Buttons are built enabled; ClearPressed disables them.
@@ -55,6 +57,21 @@ void PegButton::DrawButtonFrame(bool fillBackground) {
     if (!screen) return;
     uint8_t fill = held_ ? RoleColor(PCI_SELECTED) : RoleColor(PCI_NORMAL);
     int frame = FrameWidth();
+    if (!IsEnabled()) {
+        // A button that takes no touch is drawn flat in a dotted frame; its caption stays whole.
+        if (fillBackground) screen->DrawRectangle(this, rect_, PegColorRecord(fill, fill, CF_FILL), 0);
+        std::vector<PegPoint> dots;
+        for (int x = rect_.left; x <= rect_.right; x += 2) {
+            dots.emplace_back(x, rect_.top);
+            dots.emplace_back(x, rect_.bottom);
+        }
+        for (int y = rect_.top + 2; y < rect_.bottom; y += 2) {
+            dots.emplace_back(rect_.left, y);
+            dots.emplace_back(rect_.right, y);
+        }
+        screen->PutPixels(this, dots.data(), dots.size(), BLACK);
+        return;
+    }
     screen->DrawRectangle(this, rect_, PegColorRecord(BLACK, fill, fillBackground ? CF_FILL : CF_NONE), frame);
     // A raised button has a shadow along its right and bottom edges.
     if ((style_ & FF_MASK) == FF_RAISED && !held_) {

@@ -1,8 +1,8 @@
 #include "reports/PrintSetupReport.h"
 
-#include <cmath>
 #include <cstdio>
 
+#include "data/CountingScale.h"
 #include "data/Globals.h"
 #include "forms/Editor.h"
 #include "reports/PageFooter.h"
@@ -23,11 +23,6 @@ constexpr int BODY_HEIGHT = 50;
 constexpr int STEP_SHORT = 100;
 constexpr int STEP_LONG = 300;
 constexpr int LIMITS_GAP = 300;
-
-// The counting parameters are kept in channel units; the technician reads them scaled.
-constexpr double THRESHOLD_SCALE = 5.02;
-constexpr double LOW_WIDTH_SCALE = 0.97;
-constexpr std::int32_t PLT_HIGH_BASE = 2816;
 
 void CopyText(char16_t* out, std::size_t size, const char16_t* text) {
     std::size_t i = 0;
@@ -86,22 +81,22 @@ void FillNetworkTexts() {
                   mac[3], mac[4], mac[5]);
 }
 
-std::int32_t Scaled(double value, double scale) { return static_cast<std::int32_t>(std::trunc(value * scale)); }
-
+// The counting parameters are kept in channel units; the technician reads them as the counting
+// screen shows them.
 void FillCountingBlock(const TypeCountingParams& p) {
     SetupCountingBlock& c = SetupPrintCounting;
     c.wbcGain = p.WbcGain;
-    c.wbcThreshold = Scaled(p.ThresWbc, THRESHOLD_SCALE);
-    c.wbcLowWidth = Scaled(p.WidthWbc[0], LOW_WIDTH_SCALE);
+    c.wbcThreshold = CountingScreenValue(p.ThresWbc, CountingScale::Threshold);
+    c.wbcLowWidth = CountingScreenValue(p.WidthWbc[0], CountingScale::FirstWidth);
     c.wbcHighWidth = p.WidthWbc[1];
     c.rbcGain = p.RbcGain;
-    c.rbcThreshold = Scaled(p.ThresRbc, THRESHOLD_SCALE);
-    c.rbcLowWidth = Scaled(p.WidthRbc[0], LOW_WIDTH_SCALE);
+    c.rbcThreshold = CountingScreenValue(p.ThresRbc, CountingScale::Threshold);
+    c.rbcLowWidth = CountingScreenValue(p.WidthRbc[0], CountingScale::FirstWidth);
     c.rbcHighWidth = p.WidthRbc[1];
     c.pltGain = p.PltGain;
-    c.pltLowThreshold = Scaled(p.ThresPltL, THRESHOLD_SCALE);
-    c.pltHighThreshold = static_cast<std::int32_t>(std::trunc(p.ThresPltH * THRESHOLD_SCALE + PLT_HIGH_BASE));
-    c.pltLowWidth = Scaled(p.WidthPlt[0], LOW_WIDTH_SCALE);
+    c.pltLowThreshold = CountingScreenValue(p.ThresPltL, CountingScale::Threshold);
+    c.pltHighThreshold = CountingScreenValue(p.ThresPltH, CountingScale::PltHigh);
+    c.pltLowWidth = CountingScreenValue(p.WidthPlt[0], CountingScale::FirstWidth);
     c.pltHighWidth = p.WidthPlt[1];
     SetupPrintLyse = p.Lyse;
 }

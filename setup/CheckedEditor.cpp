@@ -19,8 +19,12 @@ CheckedEditor::~CheckedEditor() = default;
 
 int32_t CheckedEditor::HandleMessage(const PegMessageRecord& message) {
     if (message.type == SIG_VALID) {
-        Validate(message);
+        Validate(message, true);
         return BUTTON_VALID;
+    }
+    if (message.type == MSG_STORE_FORM) {
+        Validate(message, false);
+        return 0;
     }
     return Editor::HandleMessage(message);
 }
@@ -34,7 +38,7 @@ int32_t CheckedEditor::FaultRow(const FieldFault& fault) const {
     return -1;
 }
 
-void CheckedEditor::Validate(const PegMessageRecord& message) {
+void CheckedEditor::Validate(const PegMessageRecord& message, bool ask) {
     if (ValidateAll() == 0) {
         ReportInvalidField();
         return;
@@ -43,9 +47,11 @@ void CheckedEditor::Validate(const PegMessageRecord& message) {
         Close();
         return;
     }
-    if (AskConfirmation(message) != PROMPT_YES) return;
-    // The question ran a loop of its own; a form destroyed meanwhile keeps nothing.
-    if (IsDestroyed()) return;
+    if (ask) {
+        if (AskConfirmation(message) != PROMPT_YES) return;
+        // The question ran a loop of its own; a form destroyed meanwhile keeps nothing.
+        if (IsDestroyed()) return;
+    }
     StoreFields();
     const FieldFault fault = CheckOwnCopy();
     if (IsDestroyed()) return;

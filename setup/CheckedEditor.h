@@ -11,7 +11,8 @@
 //  7. a field named: "PARAMETER <label> IS NOT COHERENT" in the INPUT ERROR box (an empty text
 //     when the row has no label), the own copy is restored from the working copy and the form
 //     stays open; the widgets keep the refused entries, so a second VALID asks and checks again.
-// Every other message is the Editor's.
+// MSG_STORE_FORM, sent straight to the form's handler, runs the same steps without the question
+// (as if answered YES). Every other message is the Editor's.
 //
 // Use CheckedForm<Entry> and override CheckOwnCopy; bind the table's rows to Entry by offset
 // (FIELD_BIND), since the form moves them from the working copy to its own.
@@ -55,7 +56,7 @@ protected:
     void* WorkingBytes() const { return working_; }
 
 private:
-    void Validate(const PegMessageRecord& message);
+    void Validate(const PegMessageRecord& message, bool ask);
     void ReportIncoherent(const FieldFault& fault);
 
     void* working_ = nullptr;

@@ -46,6 +46,22 @@ void SetupScreen::BorrowNavigation() {
     if (PegEventQueue* queue = MessageQueue()) queue->Post(PegMessageRecord(MSG_FORM_OPENED, nullptr, WID_NAVIG));
 }
 
+void SetupScreen::ReturnNavigation() {
+    if (PegEventQueue* queue = MessageQueue()) {
+        PegMessageRecord closed(MSG_FORM_CLOSED, nullptr, WID_NAVIG);
+        closed.data[0] = 0;
+        queue->Post(closed);
+    }
+}
+
+void SetupScreen::OpenAbove(PegThing* screen) {
+    if (Parent()) {
+        Parent()->AddChild(screen, true);
+    } else {
+        delete screen;
+    }
+}
+
 int32_t SetupScreen::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
     case MSG_LEAVE:

@@ -67,6 +67,12 @@ protected:
     // Takes PREVIOUS SCREEN and MENU again (MSG_FORM_OPENED to the bar): for a screen uncovered
     // by a screen it opened, or one that stays open after its form closed.
     void BorrowNavigation();
+    // Gives PREVIOUS SCREEN and MENU back to the bar (MSG_FORM_CLOSED with no signal): for a menu,
+    // which holds no form to leave, opened above a screen whose form had borrowed them.
+    void ReturnNavigation();
+    // Adds a screen this one opens to the navigation bar, where it covers this one; deletes it
+    // when this screen stands under no bar.
+    void OpenAbove(PegThing* screen);
 
     // The screen's rectangle, the form's too.
     static const PegRectangle& WorkArea();

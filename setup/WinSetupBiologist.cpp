@@ -2,15 +2,15 @@
 
 #include "calibration/WinCaliCoef.h"
 #include "forms/FieldTableCheck.h"
-#include "kit/PegEventQueue.h"
 #include "setup/SetupAccess.h"
-#include "setup/SetupStandIn.h"
 #include "setup/WinEditAutom.h"
 #include "setup/WinEditConnex.h"
 #include "setup/WinEditIdent.h"
 #include "setup/WinEditPrinter.h"
 #include "setup/WinEditSerialNumber.h"
 #include "setup/WinStorage.h"
+#include "setup/WinTypeParam.h"
+#include "setup/WinUpdateSystem.h"
 #include "ids/ProgramIds.h"
 #include "texts/TextIds.h"
 
@@ -54,57 +54,45 @@ WinSetupBiologist::WinSetupBiologist() : SetupScreen(WID_BIOLOGIST) {
     AttachForm(new Editor(&WorkArea(), AdvancedMenuTable, nullptr, 0));
     // The main setup's form had borrowed PREVIOUS SCREEN and MENU; the bar takes them back, so
     // PREVIOUS SCREEN closes this menu and uncovers the main setup.
-    if (PegEventQueue* queue = MessageQueue()) {
-        PegMessageRecord closed(MSG_FORM_CLOSED, nullptr, WID_NAVIG);
-        closed.data[0] = 0;
-        queue->Post(closed);
-    }
-}
-
-void WinSetupBiologist::Open(PegThing* screen) {
-    if (Parent()) {
-        Parent()->AddChild(screen, true);
-    } else {
-        delete screen;
-    }
+    ReturnNavigation();
 }
 
 int32_t WinSetupBiologist::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
     case MSG_PRINTER:
-        Open(new WinEditPrinter());
+        OpenAbove(new WinEditPrinter());
         return 0;
     case MSG_COMMUNICATION:
         if (!IsTechnicianLevel()) {
             ShowAccessDenied();
             return 0;
         }
-        Open(new WinEditConnex());
+        OpenAbove(new WinEditConnex());
         return 0;
     case MSG_ANALYSIS_OPTIONS:
-        Open(new WinEditIdent());
+        OpenAbove(new WinEditIdent());
         return 0;
     case MSG_LAB_PARAMETERS:
-        Open(new SetupStandIn(WID_LABO_PARAMETER, TEXT_LAB_PARAMETERS));
+        OpenAbove(new WinTypeParam(0));
         return 0;
     case MSG_CALIBRATION_FACTORS:
-        Open(new WinCaliCoef());
+        OpenAbove(new WinCaliCoef());
         return 0;
     case MSG_OTHER_SETTINGS:
-        Open(new WinEditAutom());
+        OpenAbove(new WinEditAutom());
         return 0;
     case MSG_STORAGE_OPTIONS:
-        Open(new WinStorage());
+        OpenAbove(new WinStorage());
         return 0;
     case MSG_VERSION_RELEASE:
-        Open(new SetupStandIn(WID_SYSTEM_UPDATE, TEXT_VERSION_RELEASE));
+        OpenAbove(new WinUpdateSystem(WID_BIOLOGIST));
         return 0;
     case MSG_SERIAL_NUMBER:
         if (!IsTechnicianLevel()) {
             ShowAccessDenied();
             return 0;
         }
-        Open(new WinEditSerialNumber());
+        OpenAbove(new WinEditSerialNumber());
         return 0;
     default:
         return SetupScreen::HandleMessage(message);

@@ -15,8 +15,4 @@ class WinSetupBiologist : public SetupScreen {
 public:
     WinSetupBiologist();
     int32_t HandleMessage(const PegMessageRecord& message) override;
-
-private:
-    // Adds the screen to the navigation bar, where it covers the menu.
-    void Open(PegThing* screen);
 };

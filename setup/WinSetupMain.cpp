@@ -21,8 +21,8 @@
 #include "reports/ReportTypes.h"
 #include "setup/SetupAccess.h"
 #include "setup/SetupRows.h"
-#include "setup/SetupStandIn.h"
 #include "setup/WinSetupBiologist.h"
+#include "setup/WinUpdateSystem.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
 
@@ -49,30 +49,6 @@ constexpr uint16_t ThirdColumn = 25;
 constexpr uint16_t TimeRow = 8;
 constexpr uint16_t DateRow = 10;
 
-constexpr FieldDescriptor Clock(FieldDescriptor row, int16_t label, uint16_t column, uint16_t line, float low,
-                                float high) {
-    row.x = column;
-    row.y = line;
-    row.labelText = label;
-    row.format = "02d";
-    row.valueStyle = STYLE_FOCUSABLE;
-    row.flags = FLAG_NO_LABEL;
-    row.min = low;
-    row.max = high;
-    return row;
-}
-
-#define DAY_ENTRY(column) \
-    Clock({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, MainSetupEntry, DateTime.Day)}, TEXT_DATE, column, DateRow, 1, 31)
-#define MONTH_ENTRY(column) \
-    Clock({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, MainSetupEntry, DateTime.Month)}, TEXT_DATE, column, DateRow, 1, 12)
-#define YEAR_ENTRY(column) \
-    Clock({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, MainSetupEntry, DateTime.Year)}, TEXT_DATE, column, DateRow, 0, 99)
-#define IF_DATE_FORMAT(value) \
-    FieldDescriptor { FIELD_AT(FIELD_CONDITION, VALUE_IF_EQUAL, SetupData.Autom.DateFormat), .command = (value) }
-
-constexpr FieldDescriptor EndIf() { return FieldDescriptor{.kind = FIELD_CONDITION, .dataType = VALUE_END_IF}; }
-
 constexpr FieldDescriptor ToolsButton(int16_t text, uint16_t command, uint16_t y) {
     return FieldDescriptor{.kind = FIELD_BUTTON,
                            .dataType = VALUE_COMMAND,
@@ -92,31 +68,12 @@ constexpr FieldDescriptor ToolsButton(int16_t text, uint16_t command, uint16_t y
 FieldDescriptor MainSetupTable[] = {
     SetupGroup(TEXT_DATE_AND_TIME, 2, 5, 31, 8),
     SetupLabel(TEXT_TIME_HH_MN, 3, TimeRow, 13),
-    Clock({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, MainSetupEntry, DateTime.Hour)}, TEXT_TIME_HH_MN, FirstColumn, TimeRow,
-          0, 23),
-    Clock({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, MainSetupEntry, DateTime.Minute)}, TEXT_TIME_HH_MN, SecondColumn,
-          TimeRow, 0, 59),
+    SetupTwoDigits({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, MainSetupEntry, DateTime.Hour)}, TEXT_TIME_HH_MN, FirstColumn,
+                   TimeRow, 0, 23),
+    SetupTwoDigits({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, MainSetupEntry, DateTime.Minute)}, TEXT_TIME_HH_MN,
+                   SecondColumn, TimeRow, 0, 59),
     SetupLabel(TEXT_DATE, 3, DateRow, 13),
-    IF_DATE_FORMAT(0),
-    DAY_ENTRY(FirstColumn),
-    MONTH_ENTRY(SecondColumn),
-    YEAR_ENTRY(ThirdColumn),
-    EndIf(),
-    IF_DATE_FORMAT(3),
-    YEAR_ENTRY(FirstColumn),
-    DAY_ENTRY(SecondColumn),
-    MONTH_ENTRY(ThirdColumn),
-    EndIf(),
-    IF_DATE_FORMAT(2),
-    YEAR_ENTRY(FirstColumn),
-    MONTH_ENTRY(SecondColumn),
-    DAY_ENTRY(ThirdColumn),
-    EndIf(),
-    IF_DATE_FORMAT(1),
-    MONTH_ENTRY(FirstColumn),
-    DAY_ENTRY(SecondColumn),
-    YEAR_ENTRY(ThirdColumn),
-    EndIf(),
+    SETUP_DATE_BLOCKS(MainSetupEntry, DateTime, TEXT_DATE, DateRow, FirstColumn, SecondColumn, ThirdColumn),
     SetupGroupEnd(),
     SetupLabel(TEXT_LANGUAGE, 3, 15, 10),
     {FIELD_BIND(FIELD_COMBO, VALUE_LANGUAGE_LIST, MainSetupEntry, Language), .x = 14, .y = 15,
@@ -139,11 +96,6 @@ FieldDescriptor MainSetupTable[] = {
      .flags = FLAG_NO_LABEL, .min = 16, .max = 4, .list = {.messageIds = PaperTexts}},
     SetupTableEnd(),
 };
-
-#undef IF_DATE_FORMAT
-#undef YEAR_ENTRY
-#undef MONTH_ENTRY
-#undef DAY_ENTRY
 
 FieldDescriptor MainSetupToolsTable[] = {
     ToolsButton(TEXT_PRINT, MSG_PRINT, 5),
@@ -316,7 +268,7 @@ void WinSetupMain::OpenAdvanced() {
         return;
     }
     // The menu covers the main setup, which stays open beneath it.
-    if (Parent()) Parent()->AddChild(new WinSetupBiologist(), true);
+    OpenAbove(new WinSetupBiologist());
 }
 
 void WinSetupMain::PrinterDriverLoaded(const PegMessageRecord& message) {
@@ -329,9 +281,9 @@ void WinSetupMain::PrinterDriverLoaded(const PegMessageRecord& message) {
         if (auto* form = Form()) {
             if (PegThing* combo = form->FieldWidget(SETUP_MAIN_PRINTER_FIELD + 1)) {
                 if (auto* entry = dynamic_cast<PegPrompt*>(combo->FindChild(COMBO_ENTRY_ID + 3))) {
+                    // Redrawn in the windows' order: the update screen may still lie above.
                     entry->SetText(printerNames_[3]);
                     combo->Invalidate();
-                    combo->Draw();
                 }
             }
         }
@@ -360,8 +312,8 @@ int32_t WinSetupMain::HandleMessage(const PegMessageRecord& message) {
         OpenAdvanced();
         return 0;
     case MSG_PRINTER_3_UPDATE:
-        // The printer-driver update stands in until it is built; it loads nothing.
-        if (Parent()) Parent()->AddChild(new SetupStandIn(WID_PRINTER_UPDATE, TEXT_PRINTER_3_UPDATE), true);
+        // Open at every level: the update loads nothing.
+        OpenAbove(new WinUpdateSystem(WID_MAIN_SETUP));
         return 0;
     case MSG_PRINTER_DRIVER_LOADED:
         PrinterDriverLoaded(message);

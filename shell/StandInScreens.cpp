@@ -14,27 +14,12 @@
 #include "service/WinHydraulic.h"
 #include "service/WinMechanic.h"
 #include "setup/SetupStandIn.h"
-#include "setup/WinEditCount.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
 
 namespace {
 // The work area under the navigation bar's top band.
 const PegRectangle WorkArea(0, 30, 239, 319);
-
-constexpr FieldDescriptor StandInButton(int16_t text, uint16_t left, uint16_t top, float right, float bottom,
-                                        uint16_t command) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .recordOffset = NO_RECORD_OFFSET,
-                           .x = left,
-                           .y = top,
-                           .labelText = text,
-                           .flags = FLAG_PIXELS,
-                           .min = right,
-                           .max = bottom,
-                           .command = command};
-}
 
 // The buttons' area, below the stand-in's title.
 const PegRectangle ButtonArea(0, 54, 239, 319);
@@ -55,14 +40,8 @@ FieldDescriptor ServicesStandInTable[] = {
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
-FieldDescriptor ReagentStandInTable[] = {
-    StandInButton(TEXT_CYCLES_COUNTER, 36, 280, 202, 301, MSG_CYCLES_COUNTER),
-    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
-};
-
 namespace {
 const FieldTableRegistration ServicesStandInRegistration("ServicesStandInTable", ServicesStandInTable, 0);
-const FieldTableRegistration ReagentStandInRegistration("ReagentStandInTable", ReagentStandInTable, 0);
 }  // namespace
 
 StandInScreen::StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText) : PegWindow(rect, FF_THIN) {
@@ -114,13 +93,5 @@ int32_t WinServices::HandleMessage(const PegMessageRecord& message) {
     default:
         return StandInScreen::HandleMessage(message);
     }
-}
-WinReagent::WinReagent() : StandInScreen(WorkArea, WID_REAGENT, 150) { AddButtons(this, ReagentStandInTable); }
-
-int32_t WinReagent::HandleMessage(const PegMessageRecord& message) {
-    if (message.type != MSG_CYCLES_COUNTER) return StandInScreen::HandleMessage(message);
-    // Anyone may look at the counters; their RESET has its own test.
-    if (Parent()) Parent()->AddChild(new WinEditCount(), true);
-    return 0;
 }
 WinLogs::WinLogs() : StandInScreen(WorkArea, WID_LOGS, 120) {}

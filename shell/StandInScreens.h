@@ -15,9 +15,8 @@ public:
     StandInScreen(const PegRectangle& rect, uint16_t id, int16_t titleText);
 };
 
-// The stand-ins' buttons: CYCLES COUNTER where the reagents screen has it, LOG ERRORS,
-// HYDRAULICS, MECHANICS and REPEATABILITY where the services menu has them.
-extern FieldDescriptor ReagentStandInTable[];
+// The stand-in's buttons: LOG ERRORS, HYDRAULICS, MECHANICS and REPEATABILITY where the
+// services menu has them.
 extern FieldDescriptor ServicesStandInTable[];
 
 // Until the services menu is built, its stand-in holds the buttons that lead to the error log,
@@ -30,13 +29,6 @@ public:
 private:
     void Open(PegThing* screen);
     void OpenBehindWaitBox(PegThing* (*build)());
-};
-
-// The reagents screen stands in with its CYCLES COUNTER button, which opens the counters.
-class WinReagent : public StandInScreen {
-public:
-    WinReagent();
-    int32_t HandleMessage(const PegMessageRecord& message) override;
 };
 
 class WinLogs : public StandInScreen {

@@ -186,3 +186,29 @@ TEST_F(CoveredWindowTest, AWindowThatStaysOnTopCoversTheOthersWhereverItIsInTheL
     EXPECT_EQ(box->draws, 1);
     delete front;
 }
+
+TEST_F(PegWindowTest, ADisabledButtonIsDrawnFlatInADottedFrame) {
+    auto* box = new PegWindow(PegRectangle(20, 20, 159, 99));
+    auto* button = new PegTextButton(PegRectangle(30, 40, 129, 69), u"FACTORS", 1);
+    box->AddChild(button);
+    manager->AddChild(box);
+    auto frameAndShadow = [&] {
+        std::vector<uint8_t> pixels;
+        for (int y = 41; y <= 45; ++y) pixels.push_back(screen->Pixel(30, y));
+        pixels.push_back(screen->Pixel(128, 55));  // the raised shadow
+        return pixels;
+    };
+    const std::vector<uint8_t> solid = {BLACK, BLACK, BLACK, BLACK, BLACK, BLACK};
+    const std::vector<uint8_t> dotted = {WHITE, BLACK, WHITE, BLACK, WHITE, WHITE};
+    screen->Invalidate(box->Rect());
+    button->Draw();
+    EXPECT_EQ(frameAndShadow(), solid);
+    button->ClearPressed();
+    screen->Invalidate(box->Rect());
+    button->Draw();
+    EXPECT_EQ(frameAndShadow(), dotted);
+    button->SetPressed();
+    screen->Invalidate(box->Rect());
+    button->Draw();
+    EXPECT_EQ(frameAndShadow(), solid);
+}

@@ -26,9 +26,14 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_HYDRAULICS, "HYDRAULICS", "tap 100 196\ntap 117 110"},
         {WID_MECHANICS, "MECHANICS", "tap 100 196\ntap 117 140"},
         {WID_CHECK_VALVES, "CHECK_VALVES", "tap 100 196\ntap 117 140\ntap 117 50"},
+        {WID_CEM, "CEM", "tap 100 196\ntap 117 140\ntap 117 170"},
         {WID_REAGENT, "REAGENT", "tap 50 256"},
         {WID_LOGS, "LOGS", "tap 180 256"},
         {WID_CYCLES, "CYCLES", "tap 50 256\ntap 100 290"},
+        {WID_DILUENT, "DILUENT", "tap 50 256\ntap 100 60"},
+        {WID_LYSE, "LYSE", "tap 50 256\ntap 100 90"},
+        {WID_CLEANER, "CLEANER", "tap 50 256\ntap 100 120"},
+        {WID_WASTE, "WASTE", "tap 50 256\ntap 100 150"},
         // The advanced setup menu and its screens: ADVANCED is refused below the biologist level,
         // and COMMUNICATION and KORVEX NUMBER below the technician's.
         {WID_BIOLOGIST, "BIOLOGIST", "tap 100 166\ntap 55 242"},
@@ -36,10 +41,14 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_ANALYSIS_OPTIONS, "ANALYSIS_OPTIONS", "tap 100 166\ntap 55 242\ntap 100 120"},
         {WID_STORAGE_OPTIONS, "STORAGE_OPTIONS", "tap 100 166\ntap 55 242\ntap 100 240"},
         {WID_OTHER_SETTINGS, "OTHER_SETTINGS", "tap 100 166\ntap 55 242\ntap 100 210"},
+        {WID_SYSTEM_UPDATE, "SYSTEM_UPDATE", "tap 100 166\ntap 55 242\ntap 100 270"},
+        {WID_PRINTER_UPDATE, "PRINTER_UPDATE", "tap 100 166\ntap 174 241"},
         {WID_COMMUNICATION, "COMMUNICATION", "tap 100 166\ntap 55 242\ntap 100 90"},
         {WID_SERIAL_PARAM, "SERIAL_PARAM", "tap 100 166\ntap 55 242\ntap 100 90\ntap 60 233"},
         {WID_NET_PARAM, "NET_PARAM", "tap 100 166\ntap 55 242\ntap 100 90\ntap 170 233"},
         {1, "SERIAL_NUMBER", "tap 100 166\ntap 55 242\ntap 100 300"},
+        {WID_LABO_PARAMETER, "LABO_PARAMETER", "tap 100 166\ntap 55 242\ntap 100 150"},
+        {WID_ADVANCED, "EDIT_TYPE", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 251"},
     };
     return targets;
 }

@@ -231,8 +231,9 @@ TEST_F(SetupPrintout, TechnicianRowsOfTheDefaultType) {
                 << "row " << r << " column " << c;
 }
 
-TEST_F(SetupPrintout, ScaledThresholdsAreTruncatedAfterTheProduct) {
-    for (auto [stored, shown] : {std::pair{50, "250"}, std::pair{100, "501"}}) {
+TEST_F(SetupPrintout, ScaledThresholdsReadAsTheCountingScreenShowsThem) {
+    // Exact hundredths: 50 x 5.02 is 251, where a product in double truncated to 250.
+    for (auto [stored, shown] : {std::pair{50, "251"}, std::pair{100, "502"}}) {
         SetupData.TypeProfiles[0].Counting.ThresWbc = static_cast<std::uint8_t>(stored);
         EXPECT_EQ(shown, TextAtCell(Page(SetupRequest(1, 0), 1), 15, 84)) << stored;
     }

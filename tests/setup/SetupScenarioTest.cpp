@@ -13,6 +13,7 @@
 #include "data/FactorySettings.h"
 #include "data/Globals.h"
 #include "host/ScriptRunner.h"
+#include "setup/WinUpdateSystem.h"
 
 namespace {
 
@@ -81,12 +82,28 @@ TEST(SetupScenario, OtherSettingsKeepTheNewPasswordAndTheTechniciansPressureChec
     EXPECT_EQ(SetupData.Autom.ShutDownMinutes, 180);
 }
 
+TEST(SetupScenario, TheUpdatesChangeNoSettingAndEndOnASuccess) {
+    ASSERT_EQ(RunScenario("system_update"), ScriptRunner::OK);
+    // A driver loaded renames the fourth printer on the screen only; nothing is loaded.
+    EXPECT_EQ(SetupData.Printer.Printer, 1);
+    EXPECT_EQ(UpdateLoadFailsNext, 1u);
+    EXPECT_EQ(UserLevel, USER_LEVEL_BIO);
+}
+
 TEST(SetupScenario, TheAdvancedMenuRoadRunsTwiceAlike) {
     // Two runs in one process start from the same state.
     ASSERT_EQ(RunScenario("advanced_setup_menu"), ScriptRunner::OK);
     ASSERT_EQ(RunScenario("advanced_setup_menu"), ScriptRunner::OK);
     ASSERT_EQ(RunScenario("advanced_setup_access"), ScriptRunner::OK);
     EXPECT_EQ(UserLevel, USER_LEVEL_NUL);
+}
+
+TEST(SetupScenario, RenamedBloodTypesReachTheTypeNames) {
+    ASSERT_EQ(RunScenario("blood_type_names"), ScriptRunner::OK);
+    EXPECT_EQ(std::u16string(SetupData.TypeNames[0].Name), u"STANDARD");
+    EXPECT_EQ(std::u16string(SetupData.TypeNames[1].Name), u"ALPHA");
+    EXPECT_EQ(std::u16string(SetupData.TypeNames[3].Name), u"standard");
+    EXPECT_EQ(std::u16string(SetupData.TypeNames[7].Name), u"8");
 }
 
 }  // namespace
