@@ -1,15 +1,14 @@
 #include "service/WinServices.h"
 
-#include "data/Globals.h"
 #include "data/Reagents.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "qc/WinRepetability.h"
+#include "service/WinErrLogs.h"
 #include "service/WinHydraulic.h"
 #include "service/WinMechanic.h"
 #include "service/WinTechnician.h"
 #include "setup/SetupAccess.h"
-#include "setup/SetupStandIn.h"
 #include "texts/TextIds.h"
 
 // In table order; from the top the column reads CONTROL CYCLE, MOTOR INIT, HYDRAULICS, MECHANICS
@@ -23,12 +22,6 @@ FieldDescriptor ServicesMenuTable[] = {
 
 namespace {
 const FieldTableRegistration ServicesMenuRegistration("ServicesMenuTable", ServicesMenuTable, 0);
-
-// The error log browser is not built yet: its stand-in opens in its place.
-class ErrorLogsStandIn : public SetupStandIn {
-public:
-    ErrorLogsStandIn() : SetupStandIn(WID_LOG_ERRORS, TEXT_LOG_ERRORS) {}
-};
 }  // namespace
 
 WinServices::WinServices() : MenuScreen(WID_SERVICES, ServicesMenuTable, MenuBackground::Common) {}
@@ -37,11 +30,11 @@ WinServices::~WinServices() = default;
 
 int32_t WinServices::HandleMessage(const PegMessageRecord& message) {
     switch (message.type) {
+    // The error log and the repeatability screen read their whole store while they are built.
     case MSG_LOG_ERRORS:
-        OpenBehindWaitBox<ErrorLogsStandIn>();
+        OpenBehindWaitBox<WinErrLogs>();
         return 0;
     case MSG_REPEATABILITY:
-        // The screen reads the whole store while it is built.
         OpenBehindWaitBox<WinRepetability>();
         return 0;
     case MSG_MOTOR_INIT:

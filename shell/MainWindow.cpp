@@ -11,9 +11,9 @@
 #include "results/WinHistory.h"
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
+#include "service/WinLogs.h"
 #include "setup/WinReagent.h"
 #include "service/WinServices.h"
-#include "shell/StandInScreens.h"
 #include "setup/WinSetupMain.h"
 #include "shell/WinLogin.h"
 
