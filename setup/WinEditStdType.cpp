@@ -5,6 +5,7 @@
 #include "ids/ProgramIds.h"
 #include "setup/SetupStandIn.h"
 #include "setup/WinTypeLimit.h"
+#include "setup/WinTypeThresh.h"
 #include "setup/WinTypeParam.h"
 #include "texts/TextIds.h"
 
@@ -44,7 +45,7 @@ int32_t WinEditStdType::HandleMessage(const PegMessageRecord& message) {
         OpenAbove(new SetupStandIn(WID_ALARMS, TEXT_ALARMS));
         return 0;
     case MSG_THRESHOLDS:
-        OpenAbove(new SetupStandIn(WID_THRESHOLDS, TEXT_THRESHOLDS));
+        OpenAbove(new WinTypeThresh(0));
         return 0;
     case MSG_LIMITS:
         OpenAbove(new WinTypeLimit(0));

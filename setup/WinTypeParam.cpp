@@ -14,6 +14,7 @@
 #include "setup/SetupStandIn.h"
 #include "setup/WinEditType.h"
 #include "setup/WinTypeLimit.h"
+#include "setup/WinTypeThresh.h"
 #include "texts/TextIds.h"
 
 const char16_t* TypeNameList[BLOOD_TYPE_COUNT + 1] = {};
@@ -137,7 +138,7 @@ int32_t WinTypeParam::HandleMessage(const PegMessageRecord& message) {
         OpenAbove(new WinTypeLimit(type_));
         return 0;
     case MSG_THRESHOLDS:
-        OpenAbove(new SetupStandIn(WID_THRESHOLDS, TEXT_THRESHOLDS));
+        OpenAbove(new WinTypeThresh(type_));
         return 0;
     case MSG_ALARMS:
         OpenAbove(new SetupStandIn(WID_ALARMS, TEXT_ALARMS));
