@@ -13,6 +13,7 @@
 #include "reports/ReportTypes.h"
 #include "setup/SetupStandIn.h"
 #include "setup/WinEditType.h"
+#include "setup/WinTypeAlarm.h"
 #include "setup/WinTypeLimit.h"
 #include "setup/WinTypeThresh.h"
 #include "texts/TextIds.h"
@@ -141,7 +142,7 @@ int32_t WinTypeParam::HandleMessage(const PegMessageRecord& message) {
         OpenAbove(new WinTypeThresh(type_));
         return 0;
     case MSG_ALARMS:
-        OpenAbove(new SetupStandIn(WID_ALARMS, TEXT_ALARMS));
+        OpenAbove(new WinTypeAlarm(type_));
         return 0;
     case MSG_CORRECT_FACTORS:
         // The button is disabled for the standard type; the command is refused all the same.

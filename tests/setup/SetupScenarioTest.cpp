@@ -134,3 +134,12 @@ TEST(SetupScenario, TheWbcThresholdTestStoresThroughValidAndLeavesTheLastAnalysi
     const MeasurementRecord untouched{};
     EXPECT_EQ(0, std::memcmp(&LastMeasurement, &untouched, sizeof(MeasurementRecord)));
 }
+
+TEST(SetupScenario, InitDefaultBringsBackTheFactoryAlarmLevels) {
+    ASSERT_EQ(RunScenario("blood_type_alarms"), ScriptRunner::OK);
+    const TypeAlarmBlock& standard = SetupData.TypeProfiles[0].Alarms;
+    EXPECT_FLOAT_EQ(standard.Percent[0], 5.0f);
+    EXPECT_FLOAT_EQ(standard.Percent[3], 99.9f);
+    EXPECT_EQ(standard.Count[3], 60);
+    EXPECT_EQ(standard.Count[9], 9999);
+}
