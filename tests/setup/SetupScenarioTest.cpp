@@ -123,6 +123,12 @@ TEST(SetupScenario, BloodTypeLimitsAreStoredOnlyInOrder) {
     EXPECT_FLOAT_EQ(standard.L[0], 2.0f);
 }
 
+TEST(SetupScenario, LimitsEnteredInTheUnitsUnitAreStoredInStandardUnits) {
+    ASSERT_EQ(RunScenario("blood_type_limits_units"), ScriptRunner::OK);
+    EXPECT_FLOAT_EQ(SetupData.TypeProfiles[0].H[0], 14.0f);
+    EXPECT_EQ(SetupData.Ident.Units, 3);
+}
+
 TEST(SetupScenario, TheWbcThresholdTestStoresThroughValidAndLeavesTheLastAnalysis) {
     ASSERT_EQ(RunScenario("blood_type_thresholds"), ScriptRunner::OK);
     const TypeThresholds& standard = SetupData.TypeProfiles[0].Thresholds;
