@@ -160,6 +160,26 @@ inline void SetBytes(uint8_t* p, uint8_t color, size_t n) {
 }
 }  // namespace
 
+namespace {
+// The eight bytes of a row of pixels, first pixel in the lowest address, as a mask: 0xFF where
+// the bit of the glyph row (first pixel in the top bit) is set.
+constexpr std::array<uint64_t, 256> MakeByteMasks() {
+    std::array<uint64_t, 256> masks{};
+    for (unsigned bits = 0; bits < 256; ++bits) {
+        uint64_t mask = 0;
+        for (unsigned i = 0; i < 8; ++i) {
+            // The pixel at address offset i is byte i of a little-endian word.
+            if (bits & (0x80u >> i))
+                mask |= 0xFFull << (std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i);
+        }
+        masks[bits] = mask;
+    }
+    return masks;
+}
+constexpr std::array<uint64_t, 256> ByteMasks = MakeByteMasks();
+inline uint64_t ByteMaskOfBits(uint32_t bits) { return ByteMasks[bits & 0xFF]; }
+}  // namespace
+
 void PegScreen::FillSpan(const PegRectangle& clip, int x1, int x2, int y, uint8_t color) {
     if (y < clip.top || y > clip.bottom) return;
     x1 = std::max<int>(x1, clip.left);
@@ -311,10 +331,17 @@ void PegScreen::DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecor
         uint8_t* out = At(area.left, y);
         if (bitmap->bitsPerPixel == 1) {
             const uint8_t* row = bitmap->pixels + static_cast<size_t>(by) * ((bitmap->width + 7) / 8);
-            for (int x = area.left; x <= area.right; ++x) {
-                int bx = x - where.x;
-                out[x - area.left] = (row[bx >> 3] & (0x80 >> (bx & 7))) ? WHITE : BLACK;
+            int x = area.left;
+            auto one = [&](int bx) { return (row[bx >> 3] & (0x80 >> (bx & 7))) ? WHITE : BLACK; };
+            for (; x <= area.right && ((x - where.x) & 7) != 0; ++x) out[x - area.left] = one(x - where.x);
+            // Whole bitmap bytes: eight pixels a step (white is 1 and black 0, so the byte mask
+            // of the bits, one bit of each byte kept, is the eight pixels).
+            static_assert(WHITE == 1 && BLACK == 0);
+            for (; x + 7 <= area.right; x += 8) {
+                const uint64_t eight = ByteMaskOfBits(row[(x - where.x) >> 3]) & 0x0101010101010101ull;
+                std::memcpy(out + (x - area.left), &eight, sizeof eight);
             }
+            for (; x <= area.right; ++x) out[x - area.left] = one(x - where.x);
         } else {
             const uint8_t* row = bitmap->pixels + static_cast<size_t>(by) * bitmap->width;
             bool transparent = bitmap->transparent == 255;
@@ -405,26 +432,6 @@ int PegScreen::TextWidth(const char16_t* text, const PegFontRecord* font, int co
 
 int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font->height : 0; }
 
-namespace {
-// The eight bytes of a row of pixels, first pixel in the lowest address, as a mask: 0xFF where
-// the bit of the glyph row (first pixel in the top bit) is set.
-constexpr std::array<uint64_t, 256> MakeByteMasks() {
-    std::array<uint64_t, 256> masks{};
-    for (unsigned bits = 0; bits < 256; ++bits) {
-        uint64_t mask = 0;
-        for (unsigned i = 0; i < 8; ++i) {
-            // The pixel at address offset i is byte i of a little-endian word.
-            if (bits & (0x80u >> i))
-                mask |= 0xFFull << (std::endian::native == std::endian::little ? 8 * i : 56 - 8 * i);
-        }
-        masks[bits] = mask;
-    }
-    return masks;
-}
-constexpr std::array<uint64_t, 256> ByteMasks = MakeByteMasks();
-inline uint64_t ByteMaskOfBits(uint32_t bits) { return ByteMasks[bits & 0xFF]; }
-}  // namespace
-
 int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text, int count,
                           const PegColorRecord& color, const PegFontRecord* font) {
     const int lineHeight = font->height;
@@ -460,6 +467,33 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
         if (!cell.IsEmpty()) {
             const int firstBit = start + (cell.left - x);
             const int span = cell.Width();
+            uint8_t* firstOut = At(cell.left, cell.top);
+            const size_t lastOffset = static_cast<size_t>(At(cell.left, cell.bottom) - surface_.pixels);
+            if (span <= 8 && lastOffset + 8 <= surfaceSize) {
+                // A cell of at most eight pixels (nearly every Latin glyph): its bits of a row lie
+                // in one or two bytes, and the eight surface bytes from the cell's left edge
+                // take the ink through a byte mask, keeping what they held elsewhere.
+                const int shift = firstBit & 7;
+                const uint32_t keep = (0xFF00u >> span) & 0xFFu;
+                const uint8_t* from =
+                    page->rows + static_cast<size_t>(cell.top - top) * page->bytesPerRow + (firstBit >> 3);
+                const size_t stride = static_cast<size_t>(surface_.width);
+                uint8_t* out = firstOut;
+                const bool twoBytes = shift + span > 8;
+                for (int yy = cell.top; yy <= cell.bottom; ++yy, from += page->bytesPerRow, out += stride) {
+                    uint32_t pair = static_cast<uint32_t>(from[0]) << 8;
+                    if (twoBytes) pair |= from[1];
+                    const uint32_t eight = ((pair << shift) >> 8) & keep;
+                    if (eight == 0) continue;
+                    const uint64_t mask = ByteMaskOfBits(eight);
+                    uint64_t held;
+                    std::memcpy(&held, out, sizeof held);
+                    held = (held & ~mask) | (inkBytes & mask);
+                    std::memcpy(out, &held, sizeof held);
+                }
+                x += w;
+                continue;
+            }
             // Up to 24 pixels at a time: the bytes that hold them (and no byte past the last
             // one) in a word, the first pixel in its top bit; only the set bits are visited.
             // Where they lie in a row is the same for every row of the glyph.
