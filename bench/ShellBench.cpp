@@ -1,7 +1,7 @@
 // Speed of the program's own screens: the start-up (defaults, demonstration data, navigation
 // bar and login screen built and drawn), a full redraw of the main menu and of the analysis
-// screen showing a result with its curves, a run arriving on the analysis screen, and a page of
-// the analysis and of the history printouts.
+// screen showing a result with its curves and of the two log screens, a run arriving on the
+// analysis screen, and a page of the analysis and of the history printouts.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +18,8 @@
 #include "ids/ProgramIds.h"
 #include "data/AnalysisResults.h"
 #include "results/WinAnalyse.h"
+#include "service/WinErrLogs.h"
+#include "service/WinLogs.h"
 #include "shell/StartApplication.h"
 
 namespace {
@@ -117,6 +119,32 @@ void AnalysisRunArrives(benchmark::State& state) {
 }
 BENCHMARK(AnalysisRunArrives);
 KORVEX_BENCH_BOUND(AnalysisRunArrives, .frameCopies = 5);
+
+// A full redraw of a log screen showing the end of its table: the daily log's 365 days as
+// columns, or the error log's 250 errors as rows.
+template <class Screen>
+void LogScreenRedraw(benchmark::State& state) {
+    Program program;
+    program.Start();
+    program.LogIn();
+    PegThing* bar = program.manager->FindWindowById(WID_NAVIG);
+    if (!bar) state.SkipWithError("no navigation bar");
+    else bar->AddChild(new Screen(), true);
+    program.manager->DispatchPending();
+    for (auto _ : state) {
+        program.FullRedraw();
+        benchmark::DoNotOptimize(program.screen.FrameBuffer()[1000]);
+    }
+    program.Stop();
+}
+
+void DailyLogRedraw(benchmark::State& state) { LogScreenRedraw<WinLogs>(state); }
+BENCHMARK(DailyLogRedraw);
+KORVEX_BENCH_BOUND(DailyLogRedraw, .frameCopies = 25);
+
+void ErrorLogRedraw(benchmark::State& state) { LogScreenRedraw<WinErrLogs>(state); }
+BENCHMARK(ErrorLogRedraw);
+KORVEX_BENCH_BOUND(ErrorLogRedraw, .frameCopies = 25);
 
 // One page of a print job built and drawn into its page bitmap, as the job does before the
 // preview shows it.

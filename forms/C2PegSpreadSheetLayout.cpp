@@ -179,9 +179,11 @@ void C2PegSpreadSheet::ScrollToRow(int row) {
 
 void C2PegSpreadSheet::ScrollToColumn(int column) {
     if (horzBar_ == nullptr) return;
-    int first = column - shownColumns_ + 1;
+    // A column cut at the right edge is not shown: the column must be one of the whole ones.
+    const int whole = std::max(shownColumns_ - (partialColumn_ ? 1 : 0), 1);
+    int first = column - whole + 1;
     if (first < 0) first = 0;
-    if (first + shownColumns_ - 1 >= columnCount_) first = std::max(columnCount_ - shownColumns_, 0);
+    if (first + whole - 1 >= columnCount_) first = std::max(columnCount_ - whole, 0);
     first = std::max(first, frozenColumns_);
     PegScrollInfo info = horzBar_->ScrollState();
     info.current = first;

@@ -38,3 +38,9 @@ ListRange ArchiveRange(const PrintSelection& selection, const ArchiveEntry* list
 // With the range chosen and TO below FROM: "PARAMETER TO IS NOT COHERENT" in the INPUT ERROR
 // box, and 0. Otherwise 1.
 std::int32_t CheckPrintRange(const PrintSelection& selection);
+
+// The log screens' range over a list of count lines. ALL: 0 to count - 1. With the range chosen,
+// FROM and TO are line numbers from 1 to count: a reversed range names "TO" (as CheckPrintRange
+// does), then a FROM outside the list names "FROM" and a TO outside it "TO", in the INPUT ERROR
+// box, and the range is empty. The selection keeps the numbers it shows.
+ListRange CheckLogPrintRange(const PrintSelection& selection, std::uint32_t count);

@@ -4,9 +4,9 @@
 #include "forms/FieldRows.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegConstants.h"
-#include "kit/PegEditField.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegScreen.h"
+#include "service/ShownOnly.h"
 #include "texts/TextIds.h"
 
 SensorStatusRecord SensorStatus;
@@ -62,11 +62,7 @@ WinCemParam::WinCemParam() : PegWindow(WorkArea, FF_THIN) {
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
     SensorStatus = SensorStatusRecord{};
     form_ = new Editor(&Rect(), SensorTable, &SensorStatus, 1);
-    // The values are shown, never edited: they take neither a touch nor the focus, so typing
-    // reaches none of them.
-    for (PegThing* child : form_->Children())
-        if (dynamic_cast<PegEditField*>(child) != nullptr)
-            child->ClearStatusBits(PSF_SELECTABLE | PSF_ACCEPTS_FOCUS | PSF_TAB_STOP | PSF_DEFAULT_FOCUS);
+    KeepEntriesShownOnly(form_);
     AddChild(form_);
     SetId(WID_CEM);
 }

@@ -38,6 +38,10 @@ int32_t CheckedEditor::FaultRow(const FieldFault& fault) const {
     return -1;
 }
 
+void CheckedEditor::ReloadOwnCopy() {
+    if (working_ && !own_.empty()) std::memcpy(own_.data(), working_, own_.size());
+}
+
 void CheckedEditor::Validate(const PegMessageRecord& message, bool ask) {
     if (ValidateAll() == 0) {
         ReportInvalidField();
@@ -56,7 +60,7 @@ void CheckedEditor::Validate(const PegMessageRecord& message, bool ask) {
     const FieldFault fault = CheckOwnCopy();
     if (IsDestroyed()) return;
     if (fault.declined) {
-        if (working_ && !own_.empty()) std::memcpy(own_.data(), working_, own_.size());
+        ReloadOwnCopy();
         RefreshFields();
         return;
     }
@@ -79,5 +83,5 @@ void CheckedEditor::ReportIncoherent(const FieldFault& fault) {
         SetMessageText(nullptr);
     }
     ShowPrompt(InputErrorTable);
-    if (working_ && !own_.empty()) std::memcpy(own_.data(), working_, own_.size());
+    ReloadOwnCopy();
 }

@@ -49,6 +49,9 @@ public:
 
     // The descriptor number of the field a fault names, or -1.
     int32_t FaultRow(const FieldFault& fault) const;
+    // The own copy is read again from the working copy (which another hand rewrote); the
+    // widgets show it after RefreshFields.
+    void ReloadOwnCopy();
 
 protected:
     virtual FieldFault CheckOwnCopy() = 0;

@@ -11,7 +11,9 @@ const PegRectangle ScreenArea(0, 30, 239, 319);
 
 const PegRectangle& SetupScreen::WorkArea() { return ScreenArea; }
 
-SetupScreen::SetupScreen(uint16_t id) : PegWindow(ScreenArea, FF_THIN) {
+SetupScreen::SetupScreen(uint16_t id) : SetupScreen(id, ScreenArea) {}
+
+SetupScreen::SetupScreen(uint16_t id, const PegRectangle& area) : PegWindow(area, FF_THIN) {
     ComputeClientRect();
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
     SetId(id);
@@ -33,6 +35,13 @@ Editor* SetupScreen::AttachForm(Editor* form, bool background) {
     if (background) form_->SetBackground(&BackgroundPattern);
     AddChild(form_, true);
     return form_;
+}
+
+Editor* SetupScreen::DetachForm() {
+    Editor* form = form_;
+    form_ = nullptr;
+    if (form && form->Parent() == this) RemoveChild(form);
+    return form;
 }
 
 FieldDescriptor* SetupScreen::OwnTable(const FieldDescriptor* table) {

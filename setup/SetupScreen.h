@@ -50,12 +50,18 @@ public:
 protected:
     // Frame style 2 over (0, 30)-(239, 319), neither movable nor sizable, with the window id.
     explicit SetupScreen(uint16_t id);
+    // The same over another rectangle, for a screen that takes the whole display; BuildForm still
+    // places its form over WorkArea(), so such a screen builds its own.
+    SetupScreen(uint16_t id, const PegRectangle& area);
 
     // A plain Editor over table and record with navigation notices on, given the common
     // background unless background is false, added as the window's child.
     Editor* BuildForm(FieldDescriptor* table, void* record, bool background = true);
     // The same for a form the screen made itself (a subclass of Editor over WorkArea()).
     Editor* AttachForm(Editor* form, bool background = true);
+    // Takes the form off the window without deleting it, for a screen that shows one of several
+    // forms at a time; the caller owns it until it is attached again.
+    Editor* DetachForm();
     // A copy of table for this window only; build the form over it before changing its rows.
     FieldDescriptor* OwnTable(const FieldDescriptor* table);
     FieldTableCopy& TableCopy() { return tableCopy_; }

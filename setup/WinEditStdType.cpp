@@ -4,6 +4,7 @@
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "setup/SetupStandIn.h"
+#include "setup/WinTypeLimit.h"
 #include "setup/WinTypeParam.h"
 #include "texts/TextIds.h"
 
@@ -46,7 +47,7 @@ int32_t WinEditStdType::HandleMessage(const PegMessageRecord& message) {
         OpenAbove(new SetupStandIn(WID_THRESHOLDS, TEXT_THRESHOLDS));
         return 0;
     case MSG_LIMITS:
-        OpenAbove(new SetupStandIn(WID_LIMITS, TEXT_TYPE_LIMITS));
+        OpenAbove(new WinTypeLimit(0));
         return 0;
     default:
         return SetupScreen::HandleMessage(message);

@@ -132,6 +132,6 @@ void WinParamReagent::CommitContainer() {
         ReagentLevels[reagent_] = record.Capacity;
         bottleChanged_ = 0;
     }
-    if (form) form->RefreshFields();
+    if (form && !form->IsDestroyed()) form->RefreshFields();
     RefreshReagentScreens(this);
 }

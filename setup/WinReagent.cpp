@@ -1,8 +1,10 @@
 #include "setup/WinReagent.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "data/Reagents.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegPresentationManager.h"
@@ -15,21 +17,10 @@
 char16_t AutonomyText[AUTONOMY_TEXT_SIZE] = {};
 
 namespace {
-
 // A button of the column: (36, top)-(202, top + 21).
 constexpr FieldDescriptor MenuButton(int16_t text, uint16_t command, uint16_t top) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .recordOffset = NO_RECORD_OFFSET,
-                           .x = 36,
-                           .y = top,
-                           .labelText = text,
-                           .flags = FLAG_PIXELS,
-                           .min = 202,
-                           .max = static_cast<float>(top + 21),
-                           .command = command};
+    return Button(Pixel(36, top), text, command, 202, static_cast<float>(top + 21));
 }
-
 }  // namespace
 
 FieldDescriptor ReagentMenuTable[] = {
@@ -37,15 +28,8 @@ FieldDescriptor ReagentMenuTable[] = {
     MenuButton(TEXT_LYSE, MSG_LYSE, 80),
     MenuButton(TEXT_CLEANER, MSG_CLEANER, 110),
     MenuButton(TEXT_WASTE, MSG_WASTE, 140),
-    {.kind = FIELD_LABEL,
-     .recordOffset = NO_RECORD_OFFSET,
-     .x = 32,
-     .y = 187,
-     .labelText = TEXT_AUTONOMY,
-     .length = 17,
-     .flags = FLAG_PIXELS},
-    {FIELD_AT(FIELD_TEXT, VALUE_TEXT, AutonomyText), .x = 143, .y = 187, .format = "-9s",
-     .flags = FLAG_PIXELS | FLAG_NO_LABEL},
+    Label(Pixel(32, 187), TEXT_AUTONOMY, 17),
+    Value(Pixel(143, 187), FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_TEXT, AutonomyText)}, "-9s"),
     MenuButton(TEXT_PRIME_ALL, MSG_PRIME_ALL, 230),
     MenuButton(TEXT_CYCLES_COUNTER, MSG_CYCLES_COUNTER, 280),
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
@@ -113,5 +97,11 @@ void RefreshReagentScreens(PegThing* screen) {
         PegPresentationManager* manager = PegThing::Presentation();
         bar = manager ? manager->FindWindowById(WID_NAVIG) : nullptr;
     }
-    if (bar) bar->PassToChildren(PegMessageRecord(MSG_REFRESH, nullptr));
+    if (!bar) return;
+    // While the bar is being rebuilt its screens go one by one: those already gone hear nothing.
+    const PegMessageRecord refresh(MSG_REFRESH, nullptr);
+    const std::vector<PegThing*> children = bar->Children();
+    for (PegThing* child : children) {
+        if (!child->IsDestroyed()) child->HandleMessage(refresh);
+    }
 }

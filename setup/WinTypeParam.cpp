@@ -13,6 +13,7 @@
 #include "reports/ReportTypes.h"
 #include "setup/SetupStandIn.h"
 #include "setup/WinEditType.h"
+#include "setup/WinTypeLimit.h"
 #include "texts/TextIds.h"
 
 const char16_t* TypeNameList[BLOOD_TYPE_COUNT + 1] = {};
@@ -133,7 +134,7 @@ int32_t WinTypeParam::HandleMessage(const PegMessageRecord& message) {
         RelabelTypes();
         return 0;
     case MSG_LIMITS:
-        OpenAbove(new SetupStandIn(WID_LIMITS, TEXT_TYPE_LIMITS));
+        OpenAbove(new WinTypeLimit(type_));
         return 0;
     case MSG_THRESHOLDS:
         OpenAbove(new SetupStandIn(WID_THRESHOLDS, TEXT_THRESHOLDS));

@@ -11,6 +11,7 @@
 #include "results/WinHistory.h"
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
+#include "service/WinLogs.h"
 #include "setup/WinReagent.h"
 #include "shell/StandInScreens.h"
 #include "setup/WinSetupMain.h"

@@ -11,9 +11,9 @@
 #include "ids/ProgramIds.h"
 #include "qc/WinRepetability.h"
 #include "service/MenuScreen.h"
+#include "service/WinErrLogs.h"
 #include "service/WinHydraulic.h"
 #include "service/WinMechanic.h"
-#include "setup/SetupStandIn.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
 
@@ -57,7 +57,7 @@ WinServices::WinServices() : StandInScreen(WorkArea, WID_SERVICES, 166) { AddBut
 
 namespace {
 PegThing* NewRepetability() { return new WinRepetability(); }
-PegThing* NewErrorLogs() { return new SetupStandIn(WID_LOG_ERRORS, TEXT_LOG_ERRORS); }
+PegThing* NewErrorLogs() { return new WinErrLogs(); }
 }  // namespace
 
 void WinServices::Open(PegThing* screen) {
@@ -94,4 +94,3 @@ int32_t WinServices::HandleMessage(const PegMessageRecord& message) {
         return StandInScreen::HandleMessage(message);
     }
 }
-WinLogs::WinLogs() : StandInScreen(WorkArea, WID_LOGS, 120) {}

@@ -30,8 +30,3 @@ private:
     void Open(PegThing* screen);
     void OpenBehindWaitBox(PegThing* (*build)());
 };
-
-class WinLogs : public StandInScreen {
-public:
-    WinLogs();
-};

@@ -23,12 +23,16 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_COEFF_CALI, "COEFF_CALI", "tap 100 166\ntap 55 242\ntap 117 180"},
         {WID_SERVICES, "SERVICES", "tap 100 196"},
         {WID_REPETABILITY, "REPETABILITY", "tap 100 196\ntap 117 170"},
+        {WID_LOG_ERRORS, "LOG_ERRORS", "tap 100 196\ntap 117 215"},
         {WID_HYDRAULICS, "HYDRAULICS", "tap 100 196\ntap 117 110"},
         {WID_MECHANICS, "MECHANICS", "tap 100 196\ntap 117 140"},
         {WID_CHECK_VALVES, "CHECK_VALVES", "tap 100 196\ntap 117 140\ntap 117 50"},
         {WID_CEM, "CEM", "tap 100 196\ntap 117 140\ntap 117 170"},
         {WID_REAGENT, "REAGENT", "tap 50 256"},
         {WID_LOGS, "LOGS", "tap 180 256"},
+        // The touch calibration over the bar, and the contrast screen from the clock button.
+        {WID_CALIBRATION, "CALIBRATION", "key TOUCH_CALIBRATION"},
+        {WID_CONTRAST, "CONTRAST", "tap 220 15\ntap 70 187"},
         {WID_CYCLES, "CYCLES", "tap 50 256\ntap 100 290"},
         {WID_DILUENT, "DILUENT", "tap 50 256\ntap 100 60"},
         {WID_LYSE, "LYSE", "tap 50 256\ntap 100 90"},
@@ -49,6 +53,8 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {1, "SERIAL_NUMBER", "tap 100 166\ntap 55 242\ntap 100 300"},
         {WID_LABO_PARAMETER, "LABO_PARAMETER", "tap 100 166\ntap 55 242\ntap 100 150"},
         {WID_ADVANCED, "EDIT_TYPE", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 251"},
+        {WID_LIMITS, "LIMITS", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 111"},
+        {WID_LIMITS, "LIMITS_PAGE2", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 111\ntap 141 296"},
     };
     return targets;
 }

@@ -82,4 +82,44 @@ TEST_F(CheckPrintRangeTest, AcceptsOrderedRangesAndAllWithoutABox) {
     EXPECT_TRUE(boxes_.empty());
 }
 
+// The log screens' range over a list of 365 lines: what is printed, or the field the INPUT
+// ERROR box names (nullptr: no box).
+struct LogRangeCase {
+    const char* name;
+    PrintSelection selection;
+    int32_t first, last;
+    const char16_t* named;
+};
+
+class CheckLogPrintRangeTest : public FormFixture, public ::testing::WithParamInterface<LogRangeCase> {};
+
+TEST_P(CheckLogPrintRangeTest, KeepsTheRangeInsideTheList) {
+    const LogRangeCase& c = GetParam();
+    if (c.named) Answer(OK_BUTTON);
+    const PrintSelection before = c.selection;
+    const ListRange range = CheckLogPrintRange(c.selection, 365);
+    EXPECT_EQ(range.first, c.first);
+    EXPECT_EQ(range.last, c.last);
+    EXPECT_EQ(std::memcmp(&before, &c.selection, sizeof before), 0);
+    if (!c.named) {
+        EXPECT_TRUE(boxes_.empty());
+        return;
+    }
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].title, u"INPUT ERROR");
+    EXPECT_EQ(boxes_[0].text, u"PARAMETER " + std::u16string(c.named) + u" IS NOT COHERENT");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, CheckLogPrintRangeTest,
+    ::testing::Values(LogRangeCase{"AllIgnoresTheNumbers", {.selectAll = 1, .from = 0, .to = 0}, 0, 364, nullptr},
+                      LogRangeCase{"TenToTwelve", Range(10, 12), 9, 11, nullptr},
+                      LogRangeCase{"TheWholeList", Range(1, 365), 0, 364, nullptr},
+                      LogRangeCase{"ReversedNamesTo", Range(12, 10), 0, -1, u"TO"},
+                      LogRangeCase{"ReversedFromZeroNamesToFirst", Range(5, 0), 0, -1, u"TO"},
+                      LogRangeCase{"ZeroToZeroNamesFrom", Range(0, 0), 0, -1, u"FROM"},
+                      LogRangeCase{"FromPastTheListNamesFrom", Range(366, 400), 0, -1, u"FROM"},
+                      LogRangeCase{"ToPastTheListNamesTo", Range(360, 366), 0, -1, u"TO"}),
+    [](const ::testing::TestParamInfo<LogRangeCase>& param) { return std::string(param.param.name); });
+
 }  // namespace

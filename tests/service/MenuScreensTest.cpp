@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../setup/SetupFixture.h"
+#include "data/DemoData.h"
 #include "data/Globals.h"
 #include "forms/Editor.h"
 #include "ids/ProgramIds.h"
@@ -90,6 +91,15 @@ TEST_F(MenuScreensTest, HydraulicCyclesBookTheirReagents) {
         EXPECT_FLOAT_EQ(after[REAGENT_LYSE], before[REAGENT_LYSE]);
     }
     EXPECT_EQ(Current(), WID_HYDRAULICS);
+}
+
+TEST_F(MenuScreensTest, CleaningFromTheStartUpLevels) {
+    LoadDemoReagents();
+    auto* screen = Open<WinHydraulic>();
+    ClickNow(ButtonLabelled(screen, u"CLEANING"));
+    EXPECT_NEAR(ReagentLevels[REAGENT_DILUENT], 194.0f, 1e-3);
+    EXPECT_NEAR(ReagentLevels[REAGENT_CLEANER], 247.9f, 1e-3);
+    EXPECT_NEAR(ReagentLevels[REAGENT_WASTE], 9508.1f, 1e-2);
 }
 
 TEST_F(MenuScreensTest, MechanicTestCyclesChangeNoLevel) {

@@ -214,6 +214,25 @@ TEST_F(ReagentScreensTest, ANewBottleIsFilledAtCloseWhateverTheFormSaved) {
     EXPECT_EQ(std::u16string(SetupData.Reagents[REAGENT_LYSE].Lot), oldLot);
 }
 
+TEST_F(ReagentScreensTest, LeavingThroughTheBarStillFillsTheNewBottleAndRefreshesTheMenu) {
+    auto* menu = Open<WinReagent>();
+    ReagentLevels[REAGENT_DILUENT] = 20.0f;
+    Post(menu, MSG_REFRESH);
+    EXPECT_EQ(Autonomy(menu), u"0");
+    auto* diluent = OpenReagent(REAGENT_DILUENT);
+    Enter(diluent, LOT, u"NEWLOT");
+    Answer(YES_BUTTON);
+    Answer(OK_BUTTON);
+    Post(diluent, MSG_CHANGE);
+    ASSERT_TRUE(Shown(WID_DILUENT));
+    // PREVIOUS SCREEN destroys the screen from outside: the bottle is filled all the same.
+    navigation_->DestroyThing(diluent);
+    Pump();
+    EXPECT_FLOAT_EQ(ReagentLevels[REAGENT_DILUENT], SetupData.Reagents[REAGENT_DILUENT].Capacity);
+    EXPECT_EQ(Autonomy(menu), Number(CountRemainingAnalyses()));
+    EXPECT_NE(Autonomy(menu), u"0");
+}
+
 TEST_F(ReagentScreensTest, TheCapacityIsWrittenOnlyAfterASavedForm) {
     const float before = SetupData.Reagents[REAGENT_CLEANER].Capacity;
     struct Case {

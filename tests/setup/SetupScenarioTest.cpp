@@ -107,3 +107,16 @@ TEST(SetupScenario, RenamedBloodTypesReachTheTypeNames) {
 }
 
 }  // namespace
+
+TEST(SetupScenario, BloodTypeLimitsAreStoredOnlyInOrder) {
+    ASSERT_EQ(RunScenario("blood_type_limits"), ScriptRunner::OK);
+    EXPECT_FLOAT_EQ(SetupData.TypeProfiles[5].h[0], 14.0f);
+    EXPECT_FLOAT_EQ(SetupData.TypeProfiles[5].H[0], 15.0f);
+    // The change left through PREVIOUS SCREEN was not stored.
+    EXPECT_FLOAT_EQ(SetupData.TypeProfiles[5].l[0], 4.0f);
+    const TypeProfile& standard = SetupData.TypeProfiles[0];
+    EXPECT_FLOAT_EQ(standard.H[0], 15.0f);
+    EXPECT_FLOAT_EQ(standard.h[0], 12.0f);
+    EXPECT_FLOAT_EQ(standard.l[0], 4.0f);
+    EXPECT_FLOAT_EQ(standard.L[0], 2.0f);
+}
