@@ -59,6 +59,9 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_LABO_PARAMETER, "LABO_PARAMETER", "tap 100 166\ntap 55 242\ntap 100 150"},
         {WID_ADVANCED, "EDIT_TYPE", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 251"},
         {WID_LIMITS, "LIMITS", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 111"},
+        {WID_THRESHOLDS, "THRESHOLDS", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 146"},
+        {WID_WBC_THRES, "WBC_THRES", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 146\ntap 189 112"},
+        {WID_ALARMS, "ALARMS", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 181"},
         {WID_LIMITS, "LIMITS_PAGE2", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 111\ntap 141 296"},
     };
     return targets;
