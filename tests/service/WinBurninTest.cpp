@@ -23,15 +23,6 @@ constexpr uint16_t PHASE_1_BUTTON = 3;
 
 class WinBurninTest : public SetupFixture {
 protected:
-    // The value as shown, without the padding of its format.
-    static std::u16string Shows(WinBurnin* screen, uint16_t id) {
-        auto* text = dynamic_cast<PegTextThing*>(Field(screen, id));
-        if (!text) return u"?";
-        std::u16string shown(text->TextString());
-        const auto first = shown.find_first_not_of(u' ');
-        if (first == std::u16string::npos) return u"";
-        return shown.substr(first, shown.find_last_not_of(u' ') - first + 1);
-    }
     void Phase(WinBurnin* screen, int phase) {
         ClickNow(Field(screen, static_cast<uint16_t>(PHASE_1_BUTTON + phase - 1)));
     }

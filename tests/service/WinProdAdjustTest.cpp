@@ -39,14 +39,6 @@ const char16_t* const ChangeDone = u"CHANGE DONE. PLEASE CHECK GAINS LIMIT FOR E
 class WinProdAdjustTest : public SetupFixture {
 protected:
     WinProdAdjustTest() { UserLevel = USER_LEVEL_TEC; }
-    static std::u16string Shows(WinProdAdjust* screen, uint16_t id) {
-        auto* text = dynamic_cast<PegTextThing*>(Field(screen, id));
-        if (!text) return u"?";
-        std::u16string shown(text->TextString());
-        const auto first = shown.find_first_not_of(u' ');
-        if (first == std::u16string::npos) return u"";
-        return shown.substr(first, shown.find_last_not_of(u' ') - first + 1);
-    }
     std::vector<std::u16string> Texts() const {
         std::vector<std::u16string> texts;
         for (const ShownBox& box : boxes_) texts.push_back(box.text);

@@ -4,11 +4,13 @@
 // to USR and off after each test.
 
 #include <cstdint>
+#include <string>
 
 #include "../forms/FormFixture.h"
 #include "data/Defaults.h"
 #include "data/Globals.h"
 #include "kit/PegEditField.h"
+#include "kit/PegTextThing.h"
 #include "setup/SetupScreen.h"
 
 class SetupFixture : public FormFixture {
@@ -39,6 +41,16 @@ protected:
         auto* entry = dynamic_cast<PegEditField*>(Field(screen, id));
         ASSERT_NE(entry, nullptr) << id;
         entry->SetText(text);
+    }
+    // The text a field's widget shows, without the padding of its format ("?" for a widget
+    // without text).
+    static std::u16string Shows(SetupScreen* screen, uint16_t id) {
+        auto* text = dynamic_cast<PegTextThing*>(Field(screen, id));
+        if (!text) return u"?";
+        std::u16string shown(text->TextString());
+        const auto first = shown.find_first_not_of(u' ');
+        if (first == std::u16string::npos) return u"";
+        return shown.substr(first, shown.find_last_not_of(u' ') - first + 1);
     }
     bool Shown(uint16_t id) const { return manager_->FindWindowById(id) != nullptr; }
     uint16_t Current() const { return navigation_->First() ? navigation_->First()->Id() : 0; }
