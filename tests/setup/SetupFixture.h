@@ -40,6 +40,15 @@ protected:
         ASSERT_NE(entry, nullptr) << id;
         entry->SetText(text);
     }
+    // PREVIOUS SCREEN or MENU pressed while the screen's form holds them: MSG_LEAVE with the
+    // button's signal; the bar carries the answer out only in the program, so this leaves the
+    // screen standing.
+    void Leave(PegThing* screen, intptr_t signal = 1) {
+        PegMessageRecord message(MSG_LEAVE, screen);
+        message.data[0] = signal;
+        queue_->Post(message);
+        Pump();
+    }
     bool Shown(uint16_t id) const { return manager_->FindWindowById(id) != nullptr; }
     uint16_t Current() const { return navigation_->First() ? navigation_->First()->Id() : 0; }
 };

@@ -97,10 +97,7 @@ TEST_F(WinTypeAdjCaliTest, EscapeAndLeavingKeepTheStoredFactors) {
         Enter(screen, FACTOR_FIELD + 1, u"1.5");
         Answer(YES_BUTTON);
         if (leave) {
-            PegMessageRecord message(MSG_LEAVE, screen);
-            message.data[0] = 1;
-            queue_->Post(message);
-            Pump();
+            Leave(screen);
             ASSERT_EQ(boxes_.size(), 1u);
             EXPECT_EQ(boxes_[0].text, u"EXIT WITHOUT SAVING MODIFICATIONS ?");
             navigation_->DestroyThing(screen);
