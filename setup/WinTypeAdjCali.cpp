@@ -17,7 +17,7 @@ constexpr FieldDescriptor Factor(unsigned index, int16_t label) {
         Labelled(Cell(6, static_cast<uint16_t>(10 + 3 * index)),
                  FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_FLOAT, TypeCorrection, Factor[0])}, label, "-5.3f")
             .Element(index)
-            .LabelWidth(8)
+            .LabelWidth(5)
             .ValueStyle(STYLE_FOCUSABLE);
     row.min = 0.5f;
     row.max = 2.0f;
