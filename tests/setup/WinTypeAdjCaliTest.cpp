@@ -21,28 +21,18 @@ class WinTypeAdjCaliTest : public SetupFixture {
 protected:
     // The TYPE line is in font 3, which the start-up installs.
     WinTypeAdjCaliTest() { InstallProgramFonts(); }
-    WinTypeAdjCali* OpenFor(uint32_t type) {
-        auto* screen = new WinTypeAdjCali(type);
-        navigation_->AddChild(screen, true);
-        Pump();
-        return screen;
-    }
-    static std::u16string Shown(SetupScreen* screen, uint16_t id) {
-        auto* text = dynamic_cast<PegTextThing*>(Field(screen, id));
-        return text ? text->TextString() : u"?";
-    }
     void Valid(SetupScreen* screen) { ClickNow(Field(screen, BUTTON_VALID)); }
 };
 
 TEST_F(WinTypeAdjCaliTest, ShowsTheTypeAndItsSevenFactors) {
     SetupData.TypeProfiles[4].Correction.Factor[6] = 1.25f;
-    auto* screen = OpenFor(4);
+    auto* screen = Open<WinTypeAdjCali>(4u);
     EXPECT_EQ(screen->Id(), WID_TYPE_CALIBRATION);
     EXPECT_EQ(screen->Type(), 4);
     EXPECT_EQ(screen->Rect(), PegRectangle(0, 30, 239, 319));
-    EXPECT_EQ(Shown(screen, 1), u"5");
-    for (uint16_t i = 0; i < 6; ++i) EXPECT_EQ(Shown(screen, FACTOR_FIELD + i), u"1.000") << i;
-    EXPECT_EQ(Shown(screen, FACTOR_FIELD + 6), u"1.250");
+    EXPECT_EQ(TextOf(screen, 1), u"5");
+    for (uint16_t i = 0; i < 6; ++i) EXPECT_EQ(TextOf(screen, FACTOR_FIELD + i), u"1.000") << i;
+    EXPECT_EQ(TextOf(screen, FACTOR_FIELD + 6), u"1.250");
     EXPECT_EQ(screen->Form()->Notify(), 1u);
 }
 
@@ -64,7 +54,7 @@ TEST_F(WinTypeAdjCaliTest, FactorsFromHalfToTwiceAreKeptAndOthersRefused) {
         SCOPED_TRACE(std::string(c.entry, c.entry + std::u16string(c.entry).size()));
         InitDefaults();
         boxes_.clear();
-        auto* screen = OpenFor(1);
+        auto* screen = Open<WinTypeAdjCali>(1u);
         Enter(screen, static_cast<uint16_t>(FACTOR_FIELD + c.factor), c.entry);
         if (c.kept) {
             Answer(YES_BUTTON);
@@ -83,7 +73,7 @@ TEST_F(WinTypeAdjCaliTest, FactorsFromHalfToTwiceAreKeptAndOthersRefused) {
         } else {
             EXPECT_EQ(boxes_[0].title, u"INPUT ERROR");
             EXPECT_EQ(boxes_[0].text, c.refusal);
-            EXPECT_EQ(Shown(screen, static_cast<uint16_t>(FACTOR_FIELD + c.factor)), u"1.000");
+            EXPECT_EQ(TextOf(screen, static_cast<uint16_t>(FACTOR_FIELD + c.factor)), u"1.000");
             navigation_->DestroyThing(screen);
             Pump();
         }
@@ -93,7 +83,7 @@ TEST_F(WinTypeAdjCaliTest, FactorsFromHalfToTwiceAreKeptAndOthersRefused) {
 TEST_F(WinTypeAdjCaliTest, EscapeAndLeavingKeepTheStoredFactors) {
     for (bool leave : {false, true}) {
         boxes_.clear();
-        auto* screen = OpenFor(2);
+        auto* screen = Open<WinTypeAdjCali>(2u);
         Enter(screen, FACTOR_FIELD + 1, u"1.5");
         Answer(YES_BUTTON);
         if (leave) {
