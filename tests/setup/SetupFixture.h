@@ -4,11 +4,13 @@
 // to USR and off after each test.
 
 #include <cstdint>
+#include <string>
 
 #include "../forms/FormFixture.h"
 #include "data/Defaults.h"
 #include "data/Globals.h"
 #include "kit/PegEditField.h"
+#include "kit/PegTextThing.h"
 #include "setup/SetupScreen.h"
 
 class SetupFixture : public FormFixture {
@@ -25,20 +27,34 @@ protected:
     }
 
     // A new screen added to the bar, where it becomes the current screen.
-    template <class Screen>
-    Screen* Open() {
-        auto* screen = new Screen();
+    template <class Screen, class... Arguments>
+    Screen* Open(Arguments... arguments) {
+        auto* screen = new Screen(arguments...);
         navigation_->AddChild(screen, true);
         Pump();
         return screen;
     }
     // The widget of field id (the row's position plus 1) of a setup screen's form.
     static PegThing* Field(SetupScreen* screen, uint16_t id) { return screen->Form()->FindChild(id, true); }
+    // The text a field's widget shows, or "?" for a widget without one.
+    static std::u16string TextOf(SetupScreen* screen, uint16_t id) {
+        auto* text = dynamic_cast<PegTextThing*>(Field(screen, id));
+        return text ? text->TextString() : u"?";
+    }
     // Types into an entry as the widget holds it; the form reads it back at VALID.
     static void Enter(SetupScreen* screen, uint16_t id, const char16_t* text) {
         auto* entry = dynamic_cast<PegEditField*>(Field(screen, id));
         ASSERT_NE(entry, nullptr) << id;
         entry->SetText(text);
+    }
+    // PREVIOUS SCREEN or MENU pressed while the screen's form holds them: MSG_LEAVE with the
+    // button's signal; the bar carries the answer out only in the program, so this leaves the
+    // screen standing.
+    void Leave(PegThing* screen, intptr_t signal = 1) {
+        PegMessageRecord message(MSG_LEAVE, screen);
+        message.data[0] = signal;
+        queue_->Post(message);
+        Pump();
     }
     bool Shown(uint16_t id) const { return manager_->FindWindowById(id) != nullptr; }
     uint16_t Current() const { return navigation_->First() ? navigation_->First()->Id() : 0; }
