@@ -316,7 +316,10 @@ void BaseEditor::Draw() {
     const bool opaque = background_ && !(background_->bitsPerPixel == 8 && background_->transparent == 255);
     if (!opaque) DrawFrame(true);
     if (opaque) {
-        for (const PegRectangle& part : UncoveredParts(rect_)) screen->TileBitmap(this, rect_, part, background_);
+        // Tiled before any child is drawn, so the kept list is free again for the children.
+        thread_local std::vector<PegRectangle> parts;
+        UncoveredParts(rect_, parts);
+        for (const PegRectangle& part : parts) screen->TileBitmap(this, rect_, part, background_);
         MarkPaintsWholeRect();
     } else if (background_) {
         screen->TileBitmap(this, rect_, background_);

@@ -96,31 +96,58 @@ PegPoint PegMultiLineChart::Map(double x, double y) const {
 }
 
 namespace {
-// num / den rounded half away from zero, as std::lround rounds the quotient.
+// num / den (den > 0) rounded half away from zero, as std::lround rounds the quotient.
 int64_t RoundedQuotient(int64_t num, int64_t den) {
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
     return num >= 0 ? (2 * num + den) / (2 * den) : -((-2 * num + den) / (2 * den));
 }
-// Ranges and values up to this size are mapped in integers: the exact quotient then rounds as
-// the floating-point one does, which never lands on the other side of a half.
+// Ranges up to this size are mapped in integers: the exact quotient of a point inside them then
+// rounds as the floating-point one does, which never lands on the other side of a half.
 constexpr int64_t EXACT_LIMIT = int64_t{1} << 24;
 }  // namespace
 
-PegPoint PegMultiLineChart::MapInside(const Point& p) const {
+PegMultiLineChart::Mapping PegMultiLineChart::MappingOfRanges() const {
+    Mapping m;
     const int64_t spanX = static_cast<int64_t>(maxX_) - minX_;
     const int64_t spanY = static_cast<int64_t>(maxY_) - minY_;
-    if (spanX > EXACT_LIMIT || spanX < -EXACT_LIMIT || spanY > EXACT_LIMIT || spanY < -EXACT_LIMIT)
-        return Map(p.x, p.y);
-    int64_t px = plot_.left;
-    if (flags_ & CHART_PIXEL_X) px = plot_.left + (static_cast<int64_t>(p.x) - minX_);
-    else if (spanX != 0)
-        px = RoundedQuotient(plot_.left * spanX + (static_cast<int64_t>(p.x) - minX_) * (plot_.Width() - 1), spanX);
-    int64_t py = plot_.bottom;
-    if (spanY != 0)
-        py = RoundedQuotient(plot_.bottom * spanY - (static_cast<int64_t>(p.y) - minY_) * (plot_.Height() - 1), spanY);
+    m.exact = spanX <= EXACT_LIMIT && spanX >= -EXACT_LIMIT && spanY <= EXACT_LIMIT && spanY >= -EXACT_LIMIT;
+    // px = (left * spanX + (x - minX) * (width - 1)) / spanX, py likewise from the bottom, each
+    // as base + value * scale over a positive divisor.
+    m.xBase = plot_.left;
+    m.xScale = 0;
+    m.xDivisor = 1;
+    if (flags_ & CHART_PIXEL_X) {
+        m.xBase = plot_.left - static_cast<int64_t>(minX_);
+        m.xScale = 1;
+    } else if (spanX != 0) {
+        m.xBase = plot_.left * spanX - static_cast<int64_t>(minX_) * (plot_.Width() - 1);
+        m.xScale = plot_.Width() - 1;
+        m.xDivisor = spanX;
+    }
+    m.yBase = plot_.bottom;
+    m.yScale = 0;
+    m.yDivisor = 1;
+    if (spanY != 0) {
+        m.yBase = plot_.bottom * spanY + static_cast<int64_t>(minY_) * (plot_.Height() - 1);
+        m.yScale = -(plot_.Height() - 1);
+        m.yDivisor = spanY;
+    }
+    if (m.xDivisor < 0) {
+        m.xBase = -m.xBase;
+        m.xScale = -m.xScale;
+        m.xDivisor = -m.xDivisor;
+    }
+    if (m.yDivisor < 0) {
+        m.yBase = -m.yBase;
+        m.yScale = -m.yScale;
+        m.yDivisor = -m.yDivisor;
+    }
+    return m;
+}
+
+PegPoint PegMultiLineChart::MapInside(const Mapping& m, const Point& p) const {
+    if (!m.exact) return Map(p.x, p.y);
+    const int64_t px = RoundedQuotient(m.xBase + p.x * m.xScale, m.xDivisor);
+    const int64_t py = RoundedQuotient(m.yBase + p.y * m.yScale, m.yDivisor);
     return PegPoint(static_cast<int>(std::clamp<int64_t>(px, -30000, 30000)),
                     static_cast<int>(std::clamp<int64_t>(py, -30000, 30000)));
 }
@@ -229,17 +256,18 @@ void PegMultiLineChart::GatherLine(const Line& line) {
     }
     // A segment with both ends inside the value ranges is not cut by the clipping, so its ends
     // are the points themselves, each mapped once.
-    const double loX = std::min(minX_, maxX_);
-    double hiX = std::max(minX_, maxX_);
-    if (flags_ & CHART_PIXEL_X) hiX = std::min<double>(hiX, static_cast<double>(minX_) + plot_.Width() - 1);
+    const int64_t loX = std::min(minX_, maxX_);
+    int64_t hiX = std::max(minX_, maxX_);
+    if (flags_ & CHART_PIXEL_X) hiX = std::min<int64_t>(hiX, static_cast<int64_t>(minX_) + plot_.Width() - 1);
     const int32_t loY = std::min(minY_, maxY_);
     const int32_t hiY = std::max(minY_, maxY_);
     auto inside = [&](const Point& p) { return p.x >= loX && p.x <= hiX && p.y >= loY && p.y <= hiY; };
+    const Mapping mapping = MappingOfRanges();
     bool previousInside = !points.empty() && inside(points[0]);
-    PegPoint previous = previousInside ? MapInside(points[0]) : PegPoint();
+    PegPoint previous = previousInside ? MapInside(mapping, points[0]) : PegPoint();
     for (size_t i = 1; i < points.size(); ++i) {
         const bool nowInside = inside(points[i]);
-        const PegPoint now = nowInside ? MapInside(points[i]) : PegPoint();
+        const PegPoint now = nowInside ? MapInside(mapping, points[i]) : PegPoint();
         if (previousInside && nowInside) {
             AddSegment(previous, now, line.style);
         } else {

@@ -65,8 +65,16 @@ public:
     PegPoint Map(double x, double y) const;
 
 private:
-    // Map of a point inside the value ranges, in integers where the ranges allow.
-    PegPoint MapInside(const Point& p) const;
+    // The mapping of the ranges onto the plot in integers: a pixel is (base + value x scale)
+    // divided by the divisor, rounded; exact is false where the ranges are too wide for it.
+    struct Mapping {
+        bool exact = false;
+        int64_t xBase = 0, xScale = 0, xDivisor = 1;
+        int64_t yBase = 0, yScale = 0, yDivisor = 1;
+    };
+    Mapping MappingOfRanges() const;
+    // Map of a point inside the value ranges, as Map gives it.
+    PegPoint MapInside(const Mapping& mapping, const Point& p) const;
     // The pixels of the segment's ends after clipping to the value ranges; false when nothing
     // of it is left.
     bool ClipSegment(Point a, Point b, PegPoint& from, PegPoint& to) const;

@@ -70,7 +70,10 @@ void PegPresentationManager::Draw() {
     PegScreen* screen = Screen();
     if (!screen) return;
     screen->BeginDraw(this);
-    for (const PegRectangle& part : UncoveredParts(rect_))
+    // Filled before any child is drawn, so the kept list is free again for the children.
+    thread_local std::vector<PegRectangle> parts;
+    UncoveredParts(rect_, parts);
+    for (const PegRectangle& part : parts)
         screen->DrawRectangle(this, part, PegColorRecord(RoleColor(PCI_NORMAL), RoleColor(PCI_NORMAL), CF_FILL), 0);
     // Windows that stay on top are drawn last, over the others.
     for (int pass = 0; pass < 2; ++pass) {

@@ -290,13 +290,24 @@ void PegScreen::DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs, c
     if (pairs == 0) return;
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels || clip.IsEmpty()) return;
+    // What was drawn: the rectangle around each line's box (one pixel wider and higher) within
+    // the clip.
+    int left = clip.right + 1, top = clip.bottom + 1, right = clip.left - 1, bottom = clip.top - 1;
     for (size_t i = 0; i < pairs; ++i) {
         const PegPoint a = ends[2 * i];
         const PegPoint b = ends[2 * i + 1];
         LineIn(clip, a.x, a.y, b.x, b.y, color.foreground);
-        PegRectangle box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1);
-        drawn_ = drawn_.Union(box.Intersect(clip));
+        const int boxLeft = std::max<int>(std::min(a.x, b.x), clip.left);
+        const int boxTop = std::max<int>(std::min(a.y, b.y), clip.top);
+        const int boxRight = std::min<int>(std::max(a.x, b.x) + 1, clip.right);
+        const int boxBottom = std::min<int>(std::max(a.y, b.y) + 1, clip.bottom);
+        if (boxLeft > boxRight || boxTop > boxBottom) continue;
+        left = std::min(left, boxLeft);
+        top = std::min(top, boxTop);
+        right = std::max(right, boxRight);
+        bottom = std::max(bottom, boxBottom);
     }
+    if (left <= right) drawn_ = drawn_.Union(PegRectangle(left, top, right, bottom));
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
@@ -426,7 +437,15 @@ int PegScreen::GlyphWidth(const PegFontRecord* font, char16_t character) {
 int PegScreen::TextWidth(const char16_t* text, const PegFontRecord* font, int count) const {
     if (!text || !font) return 0;
     int width = 0;
-    for (int i = 0; (count < 0 || i < count) && text[i]; ++i) width += GlyphWidth(font, text[i]);
+    for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
+        const char16_t c = text[i];
+        // Most characters lie in the chain's first page.
+        if (c >= font->first && c <= font->last && font->offsets) {
+            width += font->offsets[c - font->first + 1] - font->offsets[c - font->first];
+        } else {
+            width += GlyphWidth(font, c);
+        }
+    }
     return width;
 }
 

@@ -243,16 +243,17 @@ void PegThing::DrawChildren() {
     }
 }
 
-std::vector<PegRectangle> PegThing::UncoveredParts(const PegRectangle& area) const {
-    std::vector<PegRectangle> parts;
+void PegThing::UncoveredParts(const PegRectangle& area, std::vector<PegRectangle>& parts) const {
+    parts.clear();
     PegScreen* screen = Screen();
     PegRectangle start = area;
     if (screen && !screen->DrawingToBitmap() && !screen->PaintArea().IsEmpty())
         start = start.Intersect(screen->PaintArea());
-    if (start.IsEmpty()) return parts;
+    if (start.IsEmpty()) return;
     parts.push_back(start);
-    if (!screen || screen->DrawingToBitmap()) return parts;
-    std::vector<PegRectangle> next;
+    if (!screen || screen->DrawingToBitmap()) return;
+    // Kept between calls, so that a paint pass takes nothing from the heap here.
+    thread_local std::vector<PegRectangle> next;
     for (const PegThing* child : children_) {
         if (!child->IsVisible() || !child->paintsWholeRect_) continue;
         const PegRectangle& c = child->rect_;
@@ -273,7 +274,6 @@ std::vector<PegRectangle> PegThing::UncoveredParts(const PegRectangle& area) con
         parts.swap(next);
         if (parts.empty()) break;
     }
-    return parts;
 }
 
 void PegThing::DrawChild(PegThing* child) {

@@ -129,8 +129,9 @@ protected:
     // Draws the child, learning anew whether it paints its whole rectangle.
     static void DrawChild(PegThing* child);
     // The parts of the area, within the area being drawn, that no shown child painting its
-    // whole rectangle covers: all a fill under the children has to reach.
-    std::vector<PegRectangle> UncoveredParts(const PegRectangle& area) const;
+    // whole rectangle covers: all a fill under the children has to reach. They go into parts,
+    // emptied first; a caller that keeps parts between calls takes nothing from the heap.
+    void UncoveredParts(const PegRectangle& area, std::vector<PegRectangle>& parts) const;
 
     PegRectangle rect_;
     PegRectangle client_;

@@ -64,7 +64,10 @@ void PegWindow::DrawFrame(bool fill) {
     int frame = FrameWidth();
     if (fill) {
         // Only what the children that paint their whole rectangle leave uncovered is filled.
-        for (const PegRectangle& part : UncoveredParts(client_)) {
+        // Filled before any child is drawn, so the kept list is free again for the children.
+        thread_local std::vector<PegRectangle> parts;
+        UncoveredParts(client_, parts);
+        for (const PegRectangle& part : parts) {
             if (wallpaper_) {
                 screen->TileBitmap(this, client_, part, wallpaper_);
             } else {

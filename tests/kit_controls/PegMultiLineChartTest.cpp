@@ -1,5 +1,8 @@
 #include "kit/PegMultiLineChart.h"
 
+#include <algorithm>
+#include <set>
+
 #include "kit/PegControlTypes.h"
 #include "tests/kit_controls/ControlFixture.h"
 
@@ -80,6 +83,54 @@ TEST_F(PegMultiLineChartTest, PixelXPlacesValuesOnePixelApart) {
     chart->SetChartFlags(CHART_PIXEL_X);
     chart->RecalcLayout();
     EXPECT_EQ(chart->Map(8, 0).x, chart->PlotArea().left + 8);
+}
+
+// A zigzag between the two ends of the value range touches the plot's top and bottom rows only
+// at its points, so those rows show exactly where the chart put each point: at Map's pixel,
+// ties of a half rounded away from zero, for ranges forwards, backwards, negative and in pixels.
+TEST_F(PegMultiLineChartTest, PointsInsideTheRangesLandWhereMapPutsThem) {
+    struct Case {
+        int32_t minX, maxX, minY, maxY, step;
+        uint32_t flags;
+    };
+    const Case cases[] = {
+        {0, 128, 0, 255, 5, 0},    // the distribution curves
+        {0, 4, 0, 3, 1, 0},        // every x a tie of a half
+        {128, 0, 0, 100, -7, 0},   // x backwards
+        {-50, 50, -20, 20, 9, 0},  // negative values
+        {0, 100, 100, 0, 3, 0},    // y backwards
+        {0, 400, -700, 900, 4, CHART_PIXEL_X},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "x " << c.minX << ".." << c.maxX << " y " << c.minY << ".." << c.maxY);
+        PegMultiLineChart* chart = MakeChart(c.minY, c.maxY);
+        chart->SetXRange(c.minX, c.maxX);
+        chart->SetChartFlags(c.flags);
+        chart->RecalcLayout();
+        const int line = chart->AddLine(BLACK, CHART_LINE_SOLID);
+        const PegRectangle plot = chart->PlotArea();
+        std::set<int> top, bottom;
+        int32_t hiX = std::max(c.minX, c.maxX);
+        if (c.flags & CHART_PIXEL_X) hiX = std::min(hiX, c.minX + plot.Width() - 1);
+        bool high = false;
+        for (int32_t x = c.minX; x >= std::min(c.minX, c.maxX) && x <= hiX; x += c.step, high = !high) {
+            const int32_t y = high ? c.maxY : c.minY;
+            chart->AddPoint(line, x, y);
+            const PegPoint at = chart->Map(x, y);
+            (at.y == plot.top ? top : bottom).insert(at.x);
+        }
+        chart->Invalidate();
+        Pump();
+        std::set<int> blackTop, blackBottom;
+        for (int x = plot.left; x <= plot.right; ++x) {
+            if (Pixel(x, plot.top) == BLACK) blackTop.insert(x);
+            if (Pixel(x, plot.bottom) == BLACK) blackBottom.insert(x);
+        }
+        EXPECT_EQ(blackTop, top);
+        EXPECT_EQ(blackBottom, bottom);
+        window_->DestroyThing(chart);
+        Pump();
+    }
 }
 
 }  // namespace
