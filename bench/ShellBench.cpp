@@ -1,7 +1,8 @@
 // Speed of the program's own screens: the start-up (defaults, demonstration data, navigation
 // bar and login screen built and drawn), a full redraw of the main menu and of the analysis
-// screen showing a result with its curves and of the two log screens, a run arriving on the
-// analysis screen, and a page of the analysis and of the history printouts.
+// screen showing a result with its curves, of the two log screens and of the blood-type limits,
+// a run arriving on the analysis screen, a turn of the limits' pages, and a page of the analysis
+// and of the history printouts.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include "data/AnalysisResults.h"
 #include "results/WinAnalyse.h"
 #include "service/WinErrLogs.h"
+#include "setup/WinTypeLimit.h"
 #include "service/WinLogs.h"
 #include "shell/StartApplication.h"
 
@@ -145,6 +147,53 @@ KORVEX_BENCH_BOUND(DailyLogRedraw, .frameCopies = 25);
 void ErrorLogRedraw(benchmark::State& state) { LogScreenRedraw<WinErrLogs>(state); }
 BENCHMARK(ErrorLogRedraw);
 KORVEX_BENCH_BOUND(ErrorLogRedraw, .frameCopies = 25);
+
+// The blood-type limits, the busiest form of the setup screens: a full redraw of page 1 (48
+// entries), and a turn to page 2 and back (two pages built and drawn, every entry of page 1
+// carried across), held to the cost of about four full redraws.
+void LimitsRedraw(benchmark::State& state) {
+    Program program;
+    program.Start();
+    program.LogIn();
+    PegThing* bar = program.manager->FindWindowById(WID_NAVIG);
+    if (!bar) state.SkipWithError("no navigation bar");
+    else bar->AddChild(new WinTypeLimit(5), true);
+    program.manager->DispatchPending();
+    for (auto _ : state) {
+        program.FullRedraw();
+        benchmark::DoNotOptimize(program.screen.FrameBuffer()[1000]);
+    }
+    program.Stop();
+}
+BENCHMARK(LimitsRedraw);
+KORVEX_BENCH_BOUND(LimitsRedraw, .frameCopies = 25);
+
+void LimitsPageTurn(benchmark::State& state) {
+    Program program;
+    program.Start();
+    program.LogIn();
+    PegThing* bar = program.manager->FindWindowById(WID_NAVIG);
+    auto* limits = new WinTypeLimit(5);
+    if (!bar) {
+        state.SkipWithError("no navigation bar");
+        delete limits;
+        limits = nullptr;
+    } else {
+        bar->AddChild(limits, true);
+    }
+    program.manager->DispatchPending();
+    for (auto _ : state) {
+        if (!limits) break;
+        for (uint16_t id : {LIMIT_NEXT_PAGE_ID, LIMIT_PREV_PAGE_ID}) {
+            program.manager->Deliver(limits, PegMessageRecord(SignalType(id, PS_CLICKED), limits));
+            program.manager->PaintInvalid();
+        }
+        benchmark::DoNotOptimize(program.screen.FrameBuffer()[1000]);
+    }
+    program.Stop();
+}
+BENCHMARK(LimitsPageTurn);
+KORVEX_BENCH_BOUND(LimitsPageTurn, .frameCopies = 120);
 
 // One page of a print job built and drawn into its page bitmap, as the job does before the
 // preview shows it.

@@ -46,13 +46,15 @@ Editor::Editor(const PegRectangle* rect, FieldDescriptor* table, void* record, i
 
 Editor::~Editor() = default;
 
-void Editor::PostToNavigation(uint16_t type, intptr_t signal) {
-    PegEventQueue* queue = MessageQueue();
+void PostNavigationNotice(uint16_t type, intptr_t signal) {
+    PegEventQueue* queue = PegThing::MessageQueue();
     if (!queue) return;
     PegMessageRecord message(type, nullptr, WID_NAVIG);
     message.data[0] = signal;
     queue->Post(message);
 }
+
+void Editor::PostToNavigation(uint16_t type, intptr_t signal) { PostNavigationNotice(type, signal); }
 
 int32_t Editor::HandleMessage(const PegMessageRecord& message) {
     const uint32_t type = message.type;

@@ -12,6 +12,10 @@
 
 class EditField;
 
+// Posts a notice of the navigation bar's lending (MSG_FORM_OPENED, MSG_FORM_CLOSED) to the bar by
+// its window id, with the navigation button's signal to carry out (0: none).
+void PostNavigationNotice(uint16_t type, intptr_t signal);
+
 class Editor : public BaseEditor {
 public:
     // With notify 1 the form holds the navigation bar's PREVIOUS SCREEN and MENU while it is

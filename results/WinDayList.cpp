@@ -181,11 +181,7 @@ int32_t WinDayList::HandleMessage(const PegMessageRecord& message) {
         return 0;
     case MSG_LEAVE:
         // Nothing on this screen is edited: PREVIOUS SCREEN and MENU are carried out at once.
-        if (PegEventQueue* queue = MessageQueue()) {
-            PegMessageRecord closed(MSG_FORM_CLOSED, nullptr, WID_NAVIG);
-            closed.data[0] = message.data[0];
-            queue->Post(closed);
-        }
+        PostNavigationNotice(MSG_FORM_CLOSED, message.data[0]);
         return 0;
     default:
         break;

@@ -73,11 +73,11 @@ void CheckedEditor::Validate(const PegMessageRecord& message, bool ask) {
     Close();
 }
 
-void CheckedEditor::ReportIncoherent(const FieldFault& fault) {
+void CheckedEditor::ReportIncoherent(const FieldFault& fault, int16_t fallbackLabel) {
     const int32_t row = FaultRow(fault);
-    const FieldDescriptor* descriptor = row >= 0 ? &table_[row] : nullptr;
-    if (descriptor && descriptor->labelText != NO_TEXT) {
-        const std::u16string text = WideFormat(TextById(TEXT_NOT_COHERENT), {TextById(descriptor->labelText)});
+    const int16_t label = row >= 0 ? table_[row].labelText : fallbackLabel;
+    if (label != NO_TEXT) {
+        const std::u16string text = WideFormat(TextById(TEXT_NOT_COHERENT), {TextById(label)});
         SetMessageText(text.c_str());
     } else {
         SetMessageText(nullptr);

@@ -57,10 +57,12 @@ protected:
     virtual FieldFault CheckOwnCopy() = 0;
     void* OwnBytes() { return own_.data(); }
     void* WorkingBytes() const { return working_; }
+    // Step 7: the INPUT ERROR box naming the field (fallbackLabel names a variable that no row of
+    // this form shows; an empty text when there is neither), then the own copy is restored.
+    void ReportIncoherent(const FieldFault& fault, int16_t fallbackLabel = NO_TEXT);
 
 private:
     void Validate(const PegMessageRecord& message, bool ask);
-    void ReportIncoherent(const FieldFault& fault);
 
     void* working_ = nullptr;
     std::vector<unsigned char> own_;

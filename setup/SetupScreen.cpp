@@ -1,6 +1,5 @@
 #include "setup/SetupScreen.h"
 
-#include "kit/PegEventQueue.h"
 #include "resources/Images.h"
 #include "ids/ProgramIds.h"
 
@@ -51,17 +50,9 @@ FieldDescriptor* SetupScreen::OwnTable(const FieldDescriptor* table) {
 
 bool SetupScreen::CommitAtClose(CommitMoment) { return true; }
 
-void SetupScreen::BorrowNavigation() {
-    if (PegEventQueue* queue = MessageQueue()) queue->Post(PegMessageRecord(MSG_FORM_OPENED, nullptr, WID_NAVIG));
-}
+void SetupScreen::BorrowNavigation() { PostNavigationNotice(MSG_FORM_OPENED, 0); }
 
-void SetupScreen::ReturnNavigation() {
-    if (PegEventQueue* queue = MessageQueue()) {
-        PegMessageRecord closed(MSG_FORM_CLOSED, nullptr, WID_NAVIG);
-        closed.data[0] = 0;
-        queue->Post(closed);
-    }
-}
+void SetupScreen::ReturnNavigation() { PostNavigationNotice(MSG_FORM_CLOSED, 0); }
 
 void SetupScreen::OpenAbove(PegThing* screen) {
     if (Parent()) {

@@ -3,8 +3,9 @@
 #include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
-#include "setup/SetupStandIn.h"
+#include "setup/WinTypeAlarm.h"
 #include "setup/WinTypeLimit.h"
+#include "setup/WinTypeThresh.h"
 #include "setup/WinTypeParam.h"
 #include "texts/TextIds.h"
 
@@ -41,10 +42,10 @@ int32_t WinEditStdType::HandleMessage(const PegMessageRecord& message) {
         OpenAbove(new WinTypeParam(0));
         return 0;
     case MSG_ALARMS:
-        OpenAbove(new SetupStandIn(WID_ALARMS, TEXT_ALARMS));
+        OpenAbove(new WinTypeAlarm(0));
         return 0;
     case MSG_THRESHOLDS:
-        OpenAbove(new SetupStandIn(WID_THRESHOLDS, TEXT_THRESHOLDS));
+        OpenAbove(new WinTypeThresh(0));
         return 0;
     case MSG_LIMITS:
         OpenAbove(new WinTypeLimit(0));

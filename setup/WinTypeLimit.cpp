@@ -79,6 +79,8 @@ void WinTypeLimit::BuildLimitPage() {
     if (!page1_) {
         page1_ = new EditLim(&WorkArea(), page1Rows_.Rows(), &LiveProfile(), 1);
         page1_->SetBackground(&BackgroundPattern);
+        // The focus starts on the first limit, not on the last entry built.
+        page1_->SetFocusField(0);
     }
     if (!page2_) {
         page2_ = new EditLim(&WorkArea(), page2Rows_.Rows(), &LiveProfile(), 1);
@@ -90,6 +92,7 @@ void WinTypeLimit::BuildLimitPage() {
             widget->ClearStatusBits(PSF_TAB_STOP);
             widget->SetStyleBits(widget->StyleBits() & ~AF_TAB_STOP);
         }
+        page2_->SetFocusField(0);
     }
     if (page_ > 0) SyncLimitPages();
     AttachForm(page_ > 0 ? page2_ : page1_, false);

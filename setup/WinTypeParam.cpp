@@ -13,7 +13,9 @@
 #include "reports/ReportTypes.h"
 #include "setup/SetupStandIn.h"
 #include "setup/WinEditType.h"
+#include "setup/WinTypeAlarm.h"
 #include "setup/WinTypeLimit.h"
+#include "setup/WinTypeThresh.h"
 #include "texts/TextIds.h"
 
 const char16_t* TypeNameList[BLOOD_TYPE_COUNT + 1] = {};
@@ -137,10 +139,10 @@ int32_t WinTypeParam::HandleMessage(const PegMessageRecord& message) {
         OpenAbove(new WinTypeLimit(type_));
         return 0;
     case MSG_THRESHOLDS:
-        OpenAbove(new SetupStandIn(WID_THRESHOLDS, TEXT_THRESHOLDS));
+        OpenAbove(new WinTypeThresh(type_));
         return 0;
     case MSG_ALARMS:
-        OpenAbove(new SetupStandIn(WID_ALARMS, TEXT_ALARMS));
+        OpenAbove(new WinTypeAlarm(type_));
         return 0;
     case MSG_CORRECT_FACTORS:
         // The button is disabled for the standard type; the command is refused all the same.

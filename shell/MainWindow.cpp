@@ -13,7 +13,7 @@
 #include "forms/dialogs/Prompts.h"
 #include "service/WinLogs.h"
 #include "setup/WinReagent.h"
-#include "shell/StandInScreens.h"
+#include "service/WinServices.h"
 #include "setup/WinSetupMain.h"
 #include "shell/WinLogin.h"
 

@@ -16,7 +16,6 @@
 #include "forms/dialogs/Prompts.h"
 #include "setup/WinContrast.h"
 #include "setup/WinCalibTouch.h"
-#include "shell/StandInScreens.h"
 #include "forms/dialogs/WinProgressBar.h"
 #include "forms/dialogs/WinTools.h"
 #include "texts/Languages.h"

@@ -16,7 +16,6 @@
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
 #include "setup/WinCalibTouch.h"
-#include "shell/StandInScreens.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
 

@@ -35,6 +35,13 @@ FieldDescriptor WarningOkTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(Cell(6, 
                                     BoxEnd()};
 FieldDescriptor InformationOkTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(Cell(6, 8), 26, 6), BoxBufferText(),
                                         OkButton(), BoxEnd()};
+// A notice that still asks YES or NO: the technician's intervention notice.
+FieldDescriptor InformationYesNoTable[] = {BoxTitle(TEXT_INFORMATION),
+                                           BoxTextArea(Cell(6, 8), 26, 6),
+                                           BoxBufferText(),
+                                           BoxButton(Cell(27, 15), TEXT_YES, MSG_YES, 4),
+                                           BoxButton(Cell(6, 15), TEXT_NO, MSG_NO, 4),
+                                           BoxEnd()};
 FieldDescriptor YesNoTable[] = {BoxTitle(TEXT_WARNING),
                                 BoxTextArea(Cell(6, 8), 26, 6),
                                 BoxBufferText(),

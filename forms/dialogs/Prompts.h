@@ -52,6 +52,7 @@ int32_t ShowLogsFullPrompt();
 // The standard box tables shared by every screen.
 extern FieldDescriptor WarningOkTable[];
 extern FieldDescriptor InformationOkTable[];
+extern FieldDescriptor InformationYesNoTable[];
 extern FieldDescriptor YesNoTable[];
 extern FieldDescriptor LeaveQuestionTable[];
 // YES answers MSG_SAVE, NO closes (PROMPT_CLOSED).

@@ -22,6 +22,11 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_LOAD_CALI, "LOAD_CALI", "tap 117 76\ntap 54 265\ntap 132 273"},
         {WID_COEFF_CALI, "COEFF_CALI", "tap 100 166\ntap 55 242\ntap 117 180"},
         {WID_SERVICES, "SERVICES", "tap 100 196"},
+        // The technician menu and its screens: TECHNICIAN is refused below the technician level.
+        {WID_TECHNICIAN, "TECHNICIAN", "tap 100 196\ntap 117 260"},
+        {WID_SET_GAIN, "SET_GAIN", "tap 100 196\ntap 117 260\ntap 117 60"},
+        {WID_PROD_ADJUST, "PROD_ADJUST", "tap 100 196\ntap 117 260\ntap 117 120"},
+        {WID_BURN_IN, "BURN_IN", "tap 100 196\ntap 117 260\ntap 117 120\ntap 60 40"},
         {WID_REPETABILITY, "REPETABILITY", "tap 100 196\ntap 117 170"},
         {WID_LOG_ERRORS, "LOG_ERRORS", "tap 100 196\ntap 117 215"},
         {WID_HYDRAULICS, "HYDRAULICS", "tap 100 196\ntap 117 110"},
@@ -54,6 +59,9 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_LABO_PARAMETER, "LABO_PARAMETER", "tap 100 166\ntap 55 242\ntap 100 150"},
         {WID_ADVANCED, "EDIT_TYPE", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 251"},
         {WID_LIMITS, "LIMITS", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 111"},
+        {WID_THRESHOLDS, "THRESHOLDS", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 146"},
+        {WID_WBC_THRES, "WBC_THRES", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 146\ntap 189 112"},
+        {WID_ALARMS, "ALARMS", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 181"},
         {WID_LIMITS, "LIMITS_PAGE2", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 111\ntap 141 296"},
     };
     return targets;

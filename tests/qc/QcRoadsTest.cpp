@@ -9,7 +9,7 @@
 #include "qc/WinQualityControl.h"
 #include "qc/WinRepetability.h"
 #include "shell/MainWindow.h"
-#include "shell/StandInScreens.h"
+#include "service/WinServices.h"
 #include "tests/qc/QcFixture.h"
 
 namespace {
@@ -55,7 +55,7 @@ TEST_F(QcRoads, AutomaticCleaningComesBackWhenTheRepeatabilityScreenGoes) {
     EXPECT_EQ(0u, SetupData.Autom.ValidAutoclean);
     Close(bar_->First());
     EXPECT_EQ(1u, SetupData.Autom.ValidAutoclean);
-    // The stand-in has no tools of its own: the bar answers for it.
+    // The services menu has no tools of its own: the bar answers for it.
     barLog_.clear();
     Send(MSG_TOOLS, services);
     ASSERT_FALSE(barLog_.empty());

@@ -1,10 +1,14 @@
 // The menu screens of the service tools: the hydraulics and mechanics menus book their cycles,
 // the HGB LED switch flips its label and shows its box, and the mechanics menu opens the sensor
-// view and the valve test above itself.
+// view and the valve test above itself. The services menu opens its screens and lets only the
+// technician level into the technician menu, whose CO switch, notices and questions change
+// nothing but their own labels.
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+#include <vector>
 #include <string>
 
 #include "../setup/SetupFixture.h"
@@ -15,8 +19,12 @@
 #include "kit/PegConstants.h"
 #include "kit/PegMessageWindow.h"
 #include "kit/PegTextButton.h"
+#include "forms/dialogs/ErrorMessage.h"
+#include "forms/dialogs/WinTools.h"
 #include "service/WinHydraulic.h"
 #include "service/WinMechanic.h"
+#include "service/WinServices.h"
+#include "service/WinTechnician.h"
 
 namespace {
 
@@ -155,6 +163,208 @@ TEST_F(MenuScreensTest, MechanicsOpensTheValveTestAndTheSensorViewAboveItself) {
         EXPECT_EQ(Current(), WID_MECHANICS);
         manager_->DestroyThing(screen);
         Pump();
+    }
+}
+
+TEST_F(MenuScreensTest, TheServicesMenuStandsInTableOrderWithItsColumnOnScreen) {
+    auto* screen = Open<WinServices>();
+    EXPECT_EQ(Current(), WID_SERVICES);
+    EXPECT_EQ(screen->Form()->Notify(), 0u);
+    // Field numbers follow the table; the tops follow the column as it reads.
+    struct Row {
+        uint16_t field;
+        const char16_t* label;
+        int16_t top;
+    };
+    const Row rows[] = {
+        {4, u"CONTROL CYCLE", 40},  {2, u"MOTOR INIT", 70},  {5, u"HYDRAULICS", 100}, {6, u"MECHANICS", 130},
+        {3, u"REPEATABILITY", 160}, {1, u"LOG ERRORS", 205}, {7, u"TECHNICIAN", 250},
+    };
+    for (const Row& row : rows) {
+        PegTextButton* button = ButtonLabelled(screen, row.label);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Id(), row.field);
+        EXPECT_EQ(button->Rect().top, row.top);
+    }
+}
+
+TEST_F(MenuScreensTest, TheServicesMenuOpensItsScreensAboveItself) {
+    struct Row {
+        const char16_t* label;
+        uint16_t opened;
+    };
+    const Row rows[] = {{u"LOG ERRORS", WID_LOG_ERRORS},
+                        {u"REPEATABILITY", WID_REPETABILITY},
+                        {u"HYDRAULICS", WID_HYDRAULICS},
+                        {u"MECHANICS", WID_MECHANICS}};
+    auto* screen = Open<WinServices>();
+    for (const Row& row : rows) {
+        ClickNow(ButtonLabelled(screen, row.label));
+        EXPECT_EQ(Current(), row.opened);
+        // The wait box of the slow ones is gone once the screen stands.
+        EXPECT_FALSE(Shown(WID_PROMPT));
+        manager_->DestroyThing(navigation_->First());
+        Pump();
+        EXPECT_EQ(Current(), WID_SERVICES);
+    }
+}
+
+TEST_F(MenuScreensTest, TheServiceCyclesBookTheirNamesAndRunTheChecks) {
+    auto* screen = Open<WinServices>();
+    auto before = Levels();
+    ClickNow(ButtonLabelled(screen, u"CONTROL CYCLE"));
+    auto after = Levels();
+    EXPECT_NEAR(before[REAGENT_DILUENT] - after[REAGENT_DILUENT], 10, 1e-3);
+    EXPECT_NEAR(before[REAGENT_CLEANER] - after[REAGENT_CLEANER], 0.84, 1e-3);
+    EXPECT_NEAR(after[REAGENT_WASTE] - before[REAGENT_WASTE], 10.84, 1e-3);
+    // MOTOR INIT names a cycle without volumes, and so does CLEAN OUT of the technician menu;
+    // the checks still run and warn while the diluent is low.
+    SetupData.Autom.ReagentChecking = 1;
+    InstallShellMessageHooks();
+    ReagentLevels[REAGENT_DILUENT] = 100;
+    before = Levels();
+    Answer(OK_BUTTON);
+    ClickNow(ButtonLabelled(screen, u"MOTOR INIT"));
+    UserLevel = USER_LEVEL_TEC;
+    auto* technician = Open<WinTechnician>();
+    Answer(OK_BUTTON);
+    ClickNow(ButtonLabelled(technician, u"CLEAN OUT"));
+    ClickNow(ButtonLabelled(technician, u"PARK SYRINGE"));
+    EXPECT_EQ(Levels(), before);
+    ASSERT_EQ(boxes_.size(), 2u);
+    EXPECT_EQ(boxes_[0].text, u"DILUENT ALMOST EMPTY");
+    EXPECT_EQ(boxes_[1].text, u"DILUENT ALMOST EMPTY");
+    EXPECT_EQ(Current(), WID_TECHNICIAN);
+}
+
+TEST_F(MenuScreensTest, OnlyTheTechnicianLevelEntersTheTechnicianMenuAndItsCountingParameters) {
+    // The service mode plays no part: it is on for every refused level here.
+    for (uint8_t level : {USER_LEVEL_USR, USER_LEVEL_BIO, USER_LEVEL_NUL}) {
+        SCOPED_TRACE(int(level));
+        UserLevel = level;
+        ServiceModeFlag = 1;
+        boxes_.clear();
+        auto* services = Open<WinServices>();
+        Answer(OK_BUTTON);
+        ClickNow(ButtonLabelled(services, u"TECHNICIAN"));
+        ASSERT_EQ(boxes_.size(), 1u);
+        EXPECT_EQ(boxes_[0].title, u"ACCESS DENIED");
+        EXPECT_EQ(boxes_[0].text, u"ACCESS DENIED.\rYOU ARE NOT ALLOWED TO ACCESS TO THIS MENU.");
+        EXPECT_EQ(Current(), WID_SERVICES);
+        // A technician menu left open across a log-out refuses its counting parameters too.
+        auto* technician = Open<WinTechnician>();
+        Answer(OK_BUTTON);
+        ClickNow(ButtonLabelled(technician, u"COUNTING PARAMETERS"));
+        EXPECT_EQ(boxes_.size(), 2u);
+        EXPECT_EQ(Current(), WID_TECHNICIAN);
+        manager_->DestroyThing(technician);
+        manager_->DestroyThing(services);
+        Pump();
+    }
+    UserLevel = USER_LEVEL_TEC;
+    ServiceModeFlag = 0;
+    boxes_.clear();
+    auto* services = Open<WinServices>();
+    ClickNow(ButtonLabelled(services, u"TECHNICIAN"));
+    EXPECT_EQ(Current(), WID_TECHNICIAN);
+    auto* technician = static_cast<WinTechnician*>(navigation_->First());
+    ClickNow(ButtonLabelled(technician, u"COUNTING PARAMETERS"));
+    EXPECT_EQ(Current(), WID_SET_GAIN);
+    manager_->DestroyThing(navigation_->First());
+    Pump();
+    ClickNow(ButtonLabelled(technician, u"PROD. ADJUST"));
+    EXPECT_EQ(Current(), WID_PROD_ADJUST);
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(MenuScreensTest, TheCoSwitchFlipsItsLabelAndShowsItsBoxAndANewMenuStartsOff) {
+    UserLevel = USER_LEVEL_TEC;
+    auto* screen = Open<WinTechnician>();
+    PegTextButton* co = screen->CoButton();
+    ASSERT_NE(co, nullptr);
+    EXPECT_EQ(co->Id(), 3);
+    EXPECT_EQ(co, ButtonLabelled(screen, u"CO OFF"));
+    EXPECT_EQ(screen->CoState(), 0u);
+    AnswerMessageBox();
+    ClickNow(co);
+    EXPECT_EQ(screen->CoState(), 1u);
+    EXPECT_EQ(std::u16string(co->Text()), u"CO ON");
+    EXPECT_TRUE(onTop_);
+    AnswerMessageBox();
+    ClickNow(co);
+    EXPECT_EQ(std::u16string(co->Text()), u"CO OFF");
+    ASSERT_EQ(boxes_.size(), 2u);
+    EXPECT_EQ(boxes_[0].title, u"WARNING");
+    EXPECT_EQ(boxes_[0].text, u" CO ON");
+    EXPECT_EQ(boxes_[1].text, u" CO OFF");
+    AnswerMessageBox();
+    ClickNow(co);
+    manager_->DestroyThing(screen);
+    Pump();
+    auto* again = Open<WinTechnician>();
+    EXPECT_EQ(again->CoState(), 0u);
+    EXPECT_EQ(std::u16string(again->CoButton()->Text()), u"CO OFF");
+}
+
+TEST_F(MenuScreensTest, TheTechnicianNoticesAndQuestionsChangeNothing) {
+    UserLevel = USER_LEVEL_TEC;
+    auto* screen = Open<WinTechnician>();
+    const SetupRecord before = SetupData;
+    struct Row {
+        uint16_t command;
+        uint16_t answer;
+        const char16_t* title;
+        const char16_t* text;
+    };
+    const Row rows[] = {
+        {MSG_LOG_INTERVENTION, YES_BUTTON, u"INFORMATION", u"YOUR INTERVENTION WILL BE RECORDED IN LOGS.\r"},
+        {MSG_LOG_INTERVENTION, NO_BUTTON, u"INFORMATION", u"YOUR INTERVENTION WILL BE RECORDED IN LOGS.\r"},
+        {MSG_SAVE, YES_BUTTON, u"WARNING", u"YOU ARE ABOUT TO BACKUP THE SYSTEM SETTINGS. DO YOU CONFIRM ?"},
+        {MSG_LOAD, YES_BUTTON, u"WARNING", u"YOU ARE ABOUT TO RESTORE THE SYSTEM SETTINGS. DO YOU CONFIRM ?"},
+    };
+    for (const Row& row : rows) {
+        boxes_.clear();
+        Answer(row.answer);
+        queue_->Post(PegMessageRecord(row.command, screen));
+        Pump();
+        ASSERT_EQ(boxes_.size(), 1u) << row.command;
+        EXPECT_EQ(boxes_[0].title, row.title);
+        EXPECT_EQ(boxes_[0].text, row.text);
+    }
+    EXPECT_EQ(std::memcmp(&before, &SetupData, sizeof before), 0);
+    EXPECT_EQ(Current(), WID_TECHNICIAN);
+}
+
+TEST_F(MenuScreensTest, TheTechnicianMenuOpensItsToolsOnlyWhenAddressedAndLeavesAtOnce) {
+    UserLevel = USER_LEVEL_TEC;
+    auto* screen = Open<WinTechnician>();
+    // Addressed elsewhere: ignored, and the bar does not answer either.
+    screen->HandleMessage(PegMessageRecord(MSG_TOOLS, navigation_));
+    EXPECT_EQ(navigationLog_.Count(MSG_TOOLS), 0);
+    // Addressed to the menu: the pop-up with BACKUP, RESTORE and EXIT, closed by EXIT.
+    std::vector<std::u16string> labels;
+    steps_.push_back([this, &labels] {
+        PegThing* tools = manager_->FindWindowById(WID_TOOLS);
+        if (!tools) return;
+        for (uint16_t id = 1; id <= 3; ++id)
+            if (auto* button = dynamic_cast<PegTextButton*>(tools->FindChild(id, true)))
+                labels.emplace_back(button->Text());
+        Click(tools->FindChild(3, true));
+    });
+    queue_->Post(PegMessageRecord(MSG_TOOLS, screen));
+    Pump();
+    EXPECT_EQ(labels, (std::vector<std::u16string>{u"BACKUP", u"RESTORE", u"EXIT"}));
+    EXPECT_FALSE(Shown(WID_TOOLS));
+    for (intptr_t signal : {intptr_t{SIG_NAV_PREVIOUS}, intptr_t{SIG_NAV_MENU}}) {
+        navigationLog_.received.clear();
+        PegMessageRecord leave(MSG_LEAVE, screen);
+        leave.data[0] = signal;
+        queue_->Post(leave);
+        Pump();
+        ASSERT_EQ(navigationLog_.received.size(), 1u);
+        EXPECT_EQ(navigationLog_.received[0].type, MSG_FORM_CLOSED);
+        EXPECT_EQ(navigationLog_.received[0].param, WID_NAVIG);
+        EXPECT_EQ(navigationLog_.received[0].data[0], signal);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "LogFixture.h"
 #include "data/Globals.h"
 #include "ids/ProgramIds.h"
-#include "shell/StandInScreens.h"
+#include "service/WinServices.h"
 
 namespace {
 

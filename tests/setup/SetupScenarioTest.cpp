@@ -5,11 +5,13 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "data/AnalysisResults.h"
 #include "data/FactorySettings.h"
 #include "data/Globals.h"
 #include "host/ScriptRunner.h"
@@ -119,4 +121,31 @@ TEST(SetupScenario, BloodTypeLimitsAreStoredOnlyInOrder) {
     EXPECT_FLOAT_EQ(standard.h[0], 12.0f);
     EXPECT_FLOAT_EQ(standard.l[0], 4.0f);
     EXPECT_FLOAT_EQ(standard.L[0], 2.0f);
+}
+
+TEST(SetupScenario, LimitsEnteredInTheUnitsUnitAreStoredInStandardUnits) {
+    ASSERT_EQ(RunScenario("blood_type_limits_units"), ScriptRunner::OK);
+    EXPECT_FLOAT_EQ(SetupData.TypeProfiles[0].H[0], 14.0f);
+    EXPECT_EQ(SetupData.Ident.Units, 3);
+}
+
+TEST(SetupScenario, TheWbcThresholdTestStoresThroughValidAndLeavesTheLastAnalysis) {
+    ASSERT_EQ(RunScenario("blood_type_thresholds"), ScriptRunner::OK);
+    const TypeThresholds& standard = SetupData.TypeProfiles[0].Thresholds;
+    EXPECT_EQ(standard.Channel[THRESHOLD_M1], 30);
+    EXPECT_EQ(standard.Channel[THRESHOLD_CL1], 100);
+    EXPECT_EQ(standard.Channel[THRESHOLD_CL1_2], 27);
+    // The analysis screen's result is the run's, and the measurement record is as it started.
+    EXPECT_EQ(std::u16string(CurrentResult.Identity.Id), u"DURAND MARIE");
+    const MeasurementRecord untouched{};
+    EXPECT_EQ(0, std::memcmp(&LastMeasurement, &untouched, sizeof(MeasurementRecord)));
+}
+
+TEST(SetupScenario, InitDefaultBringsBackTheFactoryAlarmLevels) {
+    ASSERT_EQ(RunScenario("blood_type_alarms"), ScriptRunner::OK);
+    const TypeAlarmBlock& standard = SetupData.TypeProfiles[0].Alarms;
+    EXPECT_FLOAT_EQ(standard.Percent[0], 5.0f);
+    EXPECT_FLOAT_EQ(standard.Percent[3], 99.9f);
+    EXPECT_EQ(standard.Count[3], 60);
+    EXPECT_EQ(standard.Count[9], 9999);
 }

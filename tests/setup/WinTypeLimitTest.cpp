@@ -68,6 +68,9 @@ TEST_F(WinTypeLimitTest, EachPageShowsItsButtonAndPage2HoldsTheCommitButtons) {
     ASSERT_NE(screen->NextPageButton(), nullptr);
     EXPECT_EQ(screen->PrevPageButton(), nullptr);
     EXPECT_EQ(screen->Form(), screen->PageForm(0));
+    // The focus starts on the first limit of each page.
+    ASSERT_NE(manager_->Focus(), nullptr);
+    EXPECT_EQ(manager_->Focus()->Id(), Page1Id(L, WBC_LINE));
     EXPECT_EQ(Text(Field(screen, 1)), u"6");
     EXPECT_EQ(Field(screen, BUTTON_VALID), nullptr);
     Turn(screen, true);
@@ -78,6 +81,8 @@ TEST_F(WinTypeLimitTest, EachPageShowsItsButtonAndPage2HoldsTheCommitButtons) {
     EXPECT_EQ(Text(Field(screen, BUTTON_VALID)), u" VALID ");
     EXPECT_EQ(Text(Field(screen, BUTTON_ESC)), u" ESC ");
     EXPECT_EQ(Text(Field(screen, INIT_FIELD)), u"INIT. STANDARD");
+    ASSERT_NE(manager_->Focus(), nullptr);
+    EXPECT_EQ(manager_->Focus()->Id(), Page2Id(L, LYM_LINE));
     // The page-1 entries page 2 carries are out of sight and out of the keys' reach.
     PegThing* carried = PageField(screen, 1, Page1Id(H, WBC_LINE));
     ASSERT_NE(carried, nullptr);

@@ -78,6 +78,29 @@ TEST(LoginTest, WrongPasswordKeepsTheEmptyLevel) {
     EXPECT_EQ(LoginData.password[0], u'\0');
 }
 
+TEST(TechnicianRoadTest, TheCorrectedGainsAndTheServiceThresholdReachTheRecords) {
+    InitDefaults();
+    const std::string codeA = Narrow(AccessCodes.TechnicianCodeA);
+    const std::string codeB = Narrow(AccessCodes.TechnicianCodeB);
+    // SERVICE, TECHNICIAN, PROD. ADJUST; WBC GAIN 240 saved and corrected for every type.
+    const std::string technician = "tap 100 196\ntap 117 260\nexpect-screen 208\n";
+    ASSERT_EQ(RunScript(LoginWith(codeA) + technician +
+                        "tap 117 120\nexpect-screen 248\ntap 96 155\ntype 240\ntap 45 288\ntap 168 121\n"
+                        "tap 168 121\ntap 114 121\nexpect-screen 208\n"),
+              0);
+    for (std::size_t t = 0; t < BLOOD_TYPE_COUNT; ++t) {
+        EXPECT_EQ(SetupData.TypeProfiles[t].Counting.WbcGain, 240) << t;
+        EXPECT_EQ(SetupData.TypeProfiles[t].Counting.RbcGain, 230) << t;
+    }
+    // COUNTING PARAMETERS in the service mode: THRES WBC 250 stores 49.
+    ASSERT_EQ(RunScript(LoginWith(codeB) + technician +
+                        "tap 117 60\nexpect-screen 227\ntap 108 139\ntype 250\ntap 45 296\ntap 168 121\n"
+                        "expect-screen 208\n"),
+              0);
+    EXPECT_EQ(SetupData.TypeProfiles[0].Counting.ThresWbc, 49);
+    EXPECT_EQ(SetupData.TypeProfiles[1].Counting.ThresWbc, 40);
+}
+
 TEST(NavigationTest, ClockCaption) {
     DateStamp date{};
     date.Day = 1;

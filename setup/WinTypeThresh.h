@@ -1,0 +1,72 @@
+#pragma once
+// The curve thresholds of one blood type: the WBC, RBC and PLT thresholds (17 bytes, two of them
+// on no screen), checked by seven rules before they are kept. GRAPHIC tries the WBC thresholds on
+// the last measurement (WinTypeWbcThresh); when that screen closes this one shows the live
+// thresholds again.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "data/BloodType.h"
+#include "forms/FieldDescriptor.h"
+#include "forms/FieldRows.h"
+#include "setup/BloodTypeScreen.h"
+#include "setup/CheckedEditor.h"
+
+extern FieldDescriptor TypeThreshTable[];
+
+namespace threshold_rows {
+
+// The thresholds' names.
+inline constexpr int16_t TEXT_CL1 = 835, TEXT_CL1_2 = 836, TEXT_CL2 = 837, TEXT_CL2_2 = 839, TEXT_CL2_3 = 840,
+                         TEXT_CL5 = 843, TEXT_M1 = 844, TEXT_M2 = 845, TEXT_P = 846, TEXT_CP1 = 847, TEXT_CP2 = 848,
+                         TEXT_CP3 = 849, TEXT_CP3_2 = 850, TEXT_CR1 = 851, TEXT_CR2 = 852;
+
+// A threshold of a TypeThresholds record after its name at cell (x, y): three digits with leading
+// zeros in font 3, from 1 to 127.
+constexpr FieldDescriptor ThresholdEntry(unsigned channel, int16_t name, uint16_t x, uint16_t y) {
+    FieldDescriptor row = MemberRow(FIELD_EDIT, VALUE_UINT8, offsetof(TypeThresholds, Channel) + channel, 1);
+    row.x = x;
+    row.y = y;
+    row.labelText = name;
+    row.labelStyle = uint32_t{3} << 24;
+    row.format = "03d";
+    row.length = 3;
+    row.font = 3;
+    row.valueStyle = STYLE_FOCUSABLE;
+    row.min = 1;
+    row.max = 127;
+    return row;
+}
+
+}  // namespace threshold_rows
+
+// The first threshold that breaks a rule, in the rules' order (M1 <= M2, CL1 + CL1-2 < 128,
+// CL2 + CL2-3 < 128, CL2 >= CL2-2, CR1 <= CR2, CP2 <= P, CP3 + CP3-2 < 128, sums in integers),
+// or null when all hold.
+const uint8_t* CheckTypeThresholds(const TypeThresholds& thresholds);
+
+// The label the thresholds screen gives a threshold byte ("M1", "CR1", ...), NO_TEXT for the
+// bytes it does not show.
+int16_t ThresholdLabel(std::size_t channel);
+
+class EditThresh : public CheckedForm<TypeThresholds> {
+public:
+    EditThresh(const PegRectangle* rect, FieldDescriptor* table, TypeThresholds* live, int32_t notify);
+    ~EditThresh() override;
+
+    // MSG_INIT_STANDARD and MSG_REFRESH: the own copy and the fields show the live thresholds.
+    int32_t HandleMessage(const PegMessageRecord& message) override;
+
+protected:
+    FieldFault CheckOwnCopy() override;
+};
+
+class WinTypeThresh : public BloodTypeScreen {
+public:
+    explicit WinTypeThresh(uint32_t type);
+    ~WinTypeThresh() override;
+
+    // MSG_REFRESH to the form; GRAPHIC (MSG_ALARMS) opens the WBC threshold test above.
+    int32_t HandleMessage(const PegMessageRecord& message) override;
+};
