@@ -56,6 +56,17 @@ struct Program {
         manager->Deliver(analyse, PegMessageRecord(PM_TIMER, analyse, ANALYSIS_RUN_TIMER));
         manager->PaintInvalid();
     }
+    // Opens a screen under the navigation bar; false (the screen deleted) when there is none.
+    bool Open(PegThing* screen) {
+        PegThing* bar = manager->FindWindowById(WID_NAVIG);
+        if (!bar) {
+            delete screen;
+            return false;
+        }
+        bar->AddChild(screen, true);
+        manager->DispatchPending();
+        return true;
+    }
     void FullRedraw() {
         screen.Invalidate(PegRectangle(0, 0, 239, 319));
         manager->PaintInvalid();
@@ -122,22 +133,25 @@ void AnalysisRunArrives(benchmark::State& state) {
 BENCHMARK(AnalysisRunArrives);
 KORVEX_BENCH_BOUND(AnalysisRunArrives, .frameCopies = 5);
 
-// A full redraw of a log screen showing the end of its table: the daily log's 365 days as
-// columns, or the error log's 250 errors as rows.
-template <class Screen>
-void LogScreenRedraw(benchmark::State& state) {
+// A screen built by make opened under the navigation bar after the login, then redrawn whole.
+template <class Make>
+void ScreenRedraw(benchmark::State& state, Make make) {
     Program program;
     program.Start();
     program.LogIn();
-    PegThing* bar = program.manager->FindWindowById(WID_NAVIG);
-    if (!bar) state.SkipWithError("no navigation bar");
-    else bar->AddChild(new Screen(), true);
-    program.manager->DispatchPending();
+    if (!program.Open(make())) state.SkipWithError("no navigation bar");
     for (auto _ : state) {
         program.FullRedraw();
         benchmark::DoNotOptimize(program.screen.FrameBuffer()[1000]);
     }
     program.Stop();
+}
+
+// A full redraw of a log screen showing the end of its table: the daily log's 365 days as
+// columns, or the error log's 250 errors as rows.
+template <class Screen>
+void LogScreenRedraw(benchmark::State& state) {
+    ScreenRedraw(state, [] { return new Screen(); });
 }
 
 void DailyLogRedraw(benchmark::State& state) { LogScreenRedraw<WinLogs>(state); }
@@ -152,18 +166,7 @@ KORVEX_BENCH_BOUND(ErrorLogRedraw, .frameCopies = 25);
 // entries), and a turn to page 2 and back (two pages built and drawn, every entry of page 1
 // carried across), held to the cost of about four full redraws.
 void LimitsRedraw(benchmark::State& state) {
-    Program program;
-    program.Start();
-    program.LogIn();
-    PegThing* bar = program.manager->FindWindowById(WID_NAVIG);
-    if (!bar) state.SkipWithError("no navigation bar");
-    else bar->AddChild(new WinTypeLimit(5), true);
-    program.manager->DispatchPending();
-    for (auto _ : state) {
-        program.FullRedraw();
-        benchmark::DoNotOptimize(program.screen.FrameBuffer()[1000]);
-    }
-    program.Stop();
+    ScreenRedraw(state, [] { return new WinTypeLimit(5); });
 }
 BENCHMARK(LimitsRedraw);
 KORVEX_BENCH_BOUND(LimitsRedraw, .frameCopies = 25);
@@ -172,16 +175,11 @@ void LimitsPageTurn(benchmark::State& state) {
     Program program;
     program.Start();
     program.LogIn();
-    PegThing* bar = program.manager->FindWindowById(WID_NAVIG);
     auto* limits = new WinTypeLimit(5);
-    if (!bar) {
+    if (!program.Open(limits)) {
         state.SkipWithError("no navigation bar");
-        delete limits;
         limits = nullptr;
-    } else {
-        bar->AddChild(limits, true);
     }
-    program.manager->DispatchPending();
     for (auto _ : state) {
         if (!limits) break;
         for (uint16_t id : {LIMIT_NEXT_PAGE_ID, LIMIT_PREV_PAGE_ID}) {

@@ -182,13 +182,7 @@ void C2PegSpreadSheet::FillSunken(const PegRectangle& rect, uint8_t fill, int co
         FillFlat(PegRectangle(rect.left - 1, rect.top, rect.right + 1, rect.bottom), RoleColor(SHEET_SEPARATOR_FILL));
         return;
     }
-    const PegColorRecord dark(BLACK, BLACK);
-    const PegColorRecord light(WHITE, WHITE);
-    screen->DrawLine(this, rect.left, rect.top, rect.right, rect.top, dark, 1);
-    screen->DrawLine(this, rect.left, rect.top, rect.left, rect.bottom, dark, 1);
-    screen->DrawLine(this, rect.left, rect.bottom, rect.right, rect.bottom, light, 1);
-    screen->DrawLine(this, rect.right, rect.top, rect.right, rect.bottom, light, 1);
-    FillFlat(rect.Inflated(-1), fill);
+    screen->DrawBevel(this, rect, BLACK, WHITE, fill);
 }
 
 void C2PegSpreadSheet::FillRaised(const PegRectangle& rect, uint8_t fill, int column) {
@@ -198,13 +192,7 @@ void C2PegSpreadSheet::FillRaised(const PegRectangle& rect, uint8_t fill, int co
         FillFlat(PegRectangle(rect.left - 1, rect.top, rect.right + 1, rect.bottom), RoleColor(SHEET_SEPARATOR_FILL));
         return;
     }
-    const PegColorRecord dark(BLACK, BLACK);
-    const PegColorRecord light(WHITE, WHITE);
-    screen->DrawLine(this, rect.left, rect.top, rect.right, rect.top, light, 1);
-    screen->DrawLine(this, rect.left, rect.top, rect.left, rect.bottom, light, 1);
-    screen->DrawLine(this, rect.left, rect.bottom, rect.right, rect.bottom, dark, 1);
-    screen->DrawLine(this, rect.right, rect.top, rect.right, rect.bottom, dark, 1);
-    FillFlat(rect.Inflated(-1), fill);
+    screen->DrawBevel(this, rect, WHITE, BLACK, fill);
 }
 
 void C2PegSpreadSheet::DrawCellText(const PegRectangle& rect, const char16_t* text, uint16_t flags,

@@ -144,8 +144,43 @@ PegMultiLineChart::Mapping PegMultiLineChart::MappingOfRanges() const {
     return m;
 }
 
+const PegMultiLineChart::Mapping& PegMultiLineChart::CurrentMapping() {
+    const int32_t range[4] = {minX_, maxX_, minY_, maxY_};
+    if (mappingValid_ && mappingPlot_ == plot_ && mappingFlags_ == flags_ &&
+        std::equal(range, range + 4, mappingRange_))
+        return mapping_;
+    Mapping m = MappingOfRanges();
+    m.lowX = std::min(minX_, maxX_);
+    m.lowY = std::min(minY_, maxY_);
+    const int64_t spanX = static_cast<int64_t>(std::max(minX_, maxX_)) - m.lowX;
+    const int64_t spanY = static_cast<int64_t>(std::max(minY_, maxY_)) - m.lowY;
+    constexpr int64_t TABLE_LIMIT = 4096;
+    if (m.exact && spanX <= TABLE_LIMIT && spanY <= TABLE_LIMIT) {
+        m.pixelX.resize(static_cast<size_t>(spanX) + 1);
+        m.pixelY.resize(static_cast<size_t>(spanY) + 1);
+        for (int64_t i = 0; i <= spanX; ++i) {
+            const int64_t px = RoundedQuotient(m.xBase + (m.lowX + i) * m.xScale, m.xDivisor);
+            m.pixelX[static_cast<size_t>(i)] = static_cast<int16_t>(std::clamp<int64_t>(px, -30000, 30000));
+        }
+        for (int64_t i = 0; i <= spanY; ++i) {
+            const int64_t py = RoundedQuotient(m.yBase + (m.lowY + i) * m.yScale, m.yDivisor);
+            m.pixelY[static_cast<size_t>(i)] = static_cast<int16_t>(std::clamp<int64_t>(py, -30000, 30000));
+        }
+    }
+    mapping_ = std::move(m);
+    mappingValid_ = true;
+    mappingPlot_ = plot_;
+    mappingFlags_ = flags_;
+    std::copy(range, range + 4, mappingRange_);
+    return mapping_;
+}
+
 PegPoint PegMultiLineChart::MapInside(const Mapping& m, const Point& p) const {
     if (!m.exact) return Map(p.x, p.y);
+    if (!m.pixelX.empty()) {
+        return PegPoint(m.pixelX[static_cast<size_t>(static_cast<int64_t>(p.x) - m.lowX)],
+                        m.pixelY[static_cast<size_t>(static_cast<int64_t>(p.y) - m.lowY)]);
+    }
     const int64_t px = RoundedQuotient(m.xBase + p.x * m.xScale, m.xDivisor);
     const int64_t py = RoundedQuotient(m.yBase + p.y * m.yScale, m.yDivisor);
     return PegPoint(static_cast<int>(std::clamp<int64_t>(px, -30000, 30000)),
@@ -262,7 +297,7 @@ void PegMultiLineChart::GatherLine(const Line& line) {
     const int32_t loY = std::min(minY_, maxY_);
     const int32_t hiY = std::max(minY_, maxY_);
     auto inside = [&](const Point& p) { return p.x >= loX && p.x <= hiX && p.y >= loY && p.y <= hiY; };
-    const Mapping mapping = MappingOfRanges();
+    const Mapping& mapping = CurrentMapping();
     bool previousInside = !points.empty() && inside(points[0]);
     PegPoint previous = previousInside ? MapInside(mapping, points[0]) : PegPoint();
     for (size_t i = 1; i < points.size(); ++i) {

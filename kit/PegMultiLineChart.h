@@ -71,7 +71,13 @@ private:
         bool exact = false;
         int64_t xBase = 0, xScale = 0, xDivisor = 1;
         int64_t yBase = 0, yScale = 0, yDivisor = 1;
+        // With narrow ranges, the pixel of every value from the low end of each range, worked
+        // out once for the ranges and the plot rather than divided anew for every point.
+        int32_t lowX = 0, lowY = 0;
+        std::vector<int16_t> pixelX, pixelY;
     };
+    // The mapping of the current ranges and plot, made again only when they change.
+    const Mapping& CurrentMapping();
     Mapping MappingOfRanges() const;
     // Map of a point inside the value ranges, as Map gives it.
     PegPoint MapInside(const Mapping& mapping, const Point& p) const;
@@ -99,6 +105,11 @@ private:
         std::vector<PegPoint> dots;
     };
     std::vector<LinePixels> geometry_;
+    Mapping mapping_;
+    bool mappingValid_ = false;
+    PegRectangle mappingPlot_;
+    int32_t mappingRange_[4] = {};
+    uint32_t mappingFlags_ = 0;
     bool geometryValid_ = false;
     PegRectangle geometryPlot_;
     int32_t geometryRange_[4] = {};

@@ -286,6 +286,30 @@ void PegScreen::DrawLine(PegThing* thing, int x1, int y1, int x2, int y2, const 
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
+void PegScreen::DrawBevel(PegThing* thing, const PegRectangle& rect, uint8_t topLeft, uint8_t bottomRight,
+                          uint8_t fill) {
+    PegRectangle clip = ClipFor(thing);
+    if (!surface_.pixels || clip.IsEmpty()) return;
+    const int l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
+    // Each edge as DrawLine draws it, with the box it counts as drawn (one pixel wider and
+    // higher than the line).
+    auto edge = [&](int x1, int y1, int x2, int y2, uint8_t color) {
+        LineIn(clip, x1, y1, x2, y2, color);
+        PegRectangle box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
+        drawn_ = drawn_.Union(box.Intersect(clip));
+    };
+    edge(l, t, r, t, topLeft);
+    edge(l, t, l, b, topLeft);
+    edge(l, b, r, b, bottomRight);
+    edge(r, t, r, b, bottomRight);
+    const PegRectangle inside = rect.Inflated(-1);
+    if (!inside.IsEmpty()) {
+        FillRect(clip, inside, fill);
+        drawn_ = drawn_.Union(inside.Intersect(clip));
+    }
+    if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
+}
+
 void PegScreen::DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs, const PegColorRecord& color) {
     if (pairs == 0) return;
     PegRectangle clip = ClipFor(thing);

@@ -76,6 +76,10 @@ public:
     // A line of width 1 or 2 in the foreground colour.
     void DrawLine(PegThing* thing, int x1, int y1, int x2, int y2, const PegColorRecord& color, int width = 1);
     void PutPixel(PegThing* thing, int x, int y, uint8_t color);
+    // A bevelled box clipped to the thing once: its top and left edges in one colour, its bottom
+    // and right edges in another, then its inside filled, as four DrawLine calls and a filled
+    // DrawRectangle of width 0 one by one would draw them.
+    void DrawBevel(PegThing* thing, const PegRectangle& rect, uint8_t topLeft, uint8_t bottomRight, uint8_t fill);
     // Many lines (pairs of end points) or pixels clipped to the thing once, as DrawLine and
     // PutPixel would draw them one by one.
     void DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs, const PegColorRecord& color);

@@ -69,7 +69,9 @@ void PegTextThing::DrawText(uint8_t foreground, uint8_t background, bool fill) {
         size_t end = start;
         while (end < text_.size() && !IsLineBreak(text_[end])) ++end;
         int count = static_cast<int>(end - start);
-        int width = screen->TextWidth(text_.c_str() + start, font_, count);
+        // Only a centred or right-aligned line needs its width.
+        const bool aligned = (style_ & (TJ_CENTER | TJ_RIGHT)) != 0;
+        int width = aligned ? screen->TextWidth(text_.c_str() + start, font_, count) : 0;
         int x = area.left + 1;
         if (style_ & TJ_CENTER) {
             x = area.left + (area.Width() - width) / 2;

@@ -11,8 +11,8 @@
 #include "reports/PrintReportManager.h"
 #include "reports/PrintSetupReport.h"
 #include "reports/ReportTypes.h"
-#include "setup/SetupStandIn.h"
 #include "setup/WinEditType.h"
+#include "setup/WinTypeAdjCali.h"
 #include "setup/WinTypeAlarm.h"
 #include "setup/WinTypeLimit.h"
 #include "setup/WinTypeThresh.h"
@@ -146,7 +146,7 @@ int32_t WinTypeParam::HandleMessage(const PegMessageRecord& message) {
         return 0;
     case MSG_CORRECT_FACTORS:
         // The button is disabled for the standard type; the command is refused all the same.
-        if (type_ != 0) OpenAbove(new SetupStandIn(WID_TYPE_CALIBRATION, TEXT_CORRECT_FACTORS));
+        if (type_ != 0) OpenAbove(new WinTypeAdjCali(static_cast<uint32_t>(type_)));
         return 0;
     case MSG_RENAME_TYPES:
         OpenAbove(new WinEditType());

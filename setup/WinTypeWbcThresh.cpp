@@ -49,14 +49,7 @@ FieldDescriptor ResultValue(unsigned parameter, int16_t name, uint16_t y) {
 
 FieldDescriptor WbcThreshTable[] = {
     SetupGroup(TEXT_WBC, 1, 1, 40, 9),
-    ThresholdEntry(THRESHOLD_M1, TEXT_M1, 2, 3),
-    ThresholdEntry(THRESHOLD_CL1, TEXT_CL1, 10, 3),
-    ThresholdEntry(THRESHOLD_CL1_2, TEXT_CL1_2, 19, 3),
-    ThresholdEntry(THRESHOLD_M2, TEXT_M2, 2, 5),
-    ThresholdEntry(THRESHOLD_CL2, TEXT_CL2, 10, 5),
-    ThresholdEntry(THRESHOLD_CL2_2, TEXT_CL2_2, 19, 5),
-    ThresholdEntry(THRESHOLD_CL2_3, TEXT_CL2_3, 30, 5),
-    ThresholdEntry(THRESHOLD_CL5, TEXT_CL5, 10, 7),
+    WBC_THRESHOLD_ENTRIES(3),
     SetupGroupEnd(),
     // The counts are for the service engineer only.
     IfSet(ServiceModeFlag),

@@ -1,5 +1,7 @@
 #include "kit/PegScreen.h"
 
+#include <vector>
+
 #include "KitFixture.h"
 #include "kit/PegTextThing.h"
 
@@ -180,4 +182,53 @@ TEST_F(PegScreenTest, PaintPassDrawsOnlyTheInvalidAreas) {
     manager->PaintInvalid();
     EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 319)), 200);
     EXPECT_EQ(screen->Pixel(50, 50), WHITE);
+}
+
+// A bevel is the four edges and the fill that the table cells drew one by one before, for boxes
+// of every shape (a single pixel, one row, backwards) and clipped by the thing.
+TEST_F(PegScreenTest, ABevelDrawsAsItsFourEdgesAndItsFill) {
+    PegThing clipper(PegRectangle(20, 20, 60, 60));
+    const PegRectangle boxes[] = {
+        PegRectangle(30, 30, 40, 38), PegRectangle(35, 35, 35, 35), PegRectangle(30, 44, 50, 44),
+        PegRectangle(12, 12, 25, 70), PegRectangle(50, 50, 44, 46),
+    };
+    for (const PegRectangle& box : boxes) {
+        for (bool sunken : {true, false}) {
+            const uint8_t topLeft = sunken ? BLACK : WHITE;
+            const uint8_t bottomRight = sunken ? WHITE : BLACK;
+            screen->TileBitmap(nullptr, PegRectangle(0, 0, 99, 99), &checkerBitmap);
+            screen->DrawLine(&clipper, box.left, box.top, box.right, box.top, PegColorRecord(topLeft, topLeft), 1);
+            screen->DrawLine(&clipper, box.left, box.top, box.left, box.bottom, PegColorRecord(topLeft, topLeft), 1);
+            screen->DrawLine(&clipper, box.left, box.bottom, box.right, box.bottom,
+                             PegColorRecord(bottomRight, bottomRight), 1);
+            screen->DrawLine(&clipper, box.right, box.top, box.right, box.bottom,
+                             PegColorRecord(bottomRight, bottomRight), 1);
+            screen->DrawRectangle(&clipper, box.Inflated(-1), PegColorRecord(BLACK, BLACK, CF_FILL), 0);
+            const std::vector<uint8_t> oneByOne(screen->FrameBuffer(), screen->FrameBuffer() + 240 * 100);
+            screen->TileBitmap(nullptr, PegRectangle(0, 0, 99, 99), &checkerBitmap);
+            screen->DrawBevel(&clipper, box, topLeft, bottomRight, BLACK);
+            const std::vector<uint8_t> bevel(screen->FrameBuffer(), screen->FrameBuffer() + 240 * 100);
+            EXPECT_EQ(bevel, oneByOne) << box.left << "," << box.top << " " << box.right << "," << box.bottom;
+        }
+    }
+}
+
+// One-bit bitmaps land pixel for pixel wherever they start and however they are clipped.
+TEST_F(PegScreenTest, OneBitBitmapsLandPixelForPixelAtAnyOffset) {
+    // 21 pixels wide: two whole bytes and five bits of a third.
+    uint8_t rows[3 * 5];
+    for (size_t i = 0; i < sizeof rows; ++i) rows[i] = static_cast<uint8_t>(0x5Bu * (i + 1));
+    const PegBitmapRecord bitmap = {1, 0, 21, 5, rows};
+    PegThing clipper(PegRectangle(0, 0, 239, 319));
+    for (int x : {0, 3, 7, 8, 13, 225}) {
+        screen->Fill(BLACK);
+        screen->DrawBitmap(&clipper, PegPoint(x, 10), &bitmap);
+        for (int by = 0; by < 5; ++by) {
+            for (int bx = 0; bx < 21 && x + bx < 240; ++bx) {
+                const bool white = rows[by * 3 + bx / 8] & (0x80 >> (bx % 8));
+                ASSERT_EQ(screen->Pixel(x + bx, 10 + by), white ? WHITE : BLACK) << "at " << x << " bit " << bx;
+            }
+        }
+        EXPECT_EQ(screen->Pixel(x == 0 ? 22 : x - 1, 10), BLACK);
+    }
 }

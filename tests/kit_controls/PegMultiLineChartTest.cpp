@@ -100,6 +100,7 @@ TEST_F(PegMultiLineChartTest, PointsInsideTheRangesLandWhereMapPutsThem) {
         {-50, 50, -20, 20, 9, 0},  // negative values
         {0, 100, 100, 0, 3, 0},    // y backwards
         {0, 400, -700, 900, 4, CHART_PIXEL_X},
+        {0, 100, -100000, 100000, 3, 0},  // a wide range, worked out point by point
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "x " << c.minX << ".." << c.maxX << " y " << c.minY << ".." << c.maxY);

@@ -57,6 +57,8 @@ const std::vector<MonkeyTarget>& MonkeyTargets() {
         {WID_NET_PARAM, "NET_PARAM", "tap 100 166\ntap 55 242\ntap 100 90\ntap 170 233"},
         {1, "SERIAL_NUMBER", "tap 100 166\ntap 55 242\ntap 100 300"},
         {WID_LABO_PARAMETER, "LABO_PARAMETER", "tap 100 166\ntap 55 242\ntap 100 150"},
+        {WID_TYPE_CALIBRATION, "TYPE_CALIBRATION",
+         "tap 100 166\ntap 55 242\ntap 100 150\ntap 120 68\ntap 100 95\ntap 117 216"},
         {WID_ADVANCED, "EDIT_TYPE", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 251"},
         {WID_LIMITS, "LIMITS", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 111"},
         {WID_THRESHOLDS, "THRESHOLDS", "tap 100 166\ntap 55 242\ntap 100 150\ntap 117 146"},

@@ -102,10 +102,7 @@ TEST_F(WinBurninTest, LeavingAnswersAtOnceAndANewScreenStartsAgain) {
     Phase(screen, 5);
     for (uint16_t signal : {SIG_NAV_PREVIOUS, SIG_NAV_MENU}) {
         navigationLog_.received.clear();
-        PegMessageRecord leave(MSG_LEAVE, screen);
-        leave.data[0] = signal;
-        queue_->Post(leave);
-        Pump();
+        Leave(screen, signal);
         ASSERT_FALSE(navigationLog_.received.empty());
         EXPECT_EQ(navigationLog_.received.back().type, MSG_FORM_CLOSED);
         EXPECT_EQ(navigationLog_.received.back().data[0], signal);

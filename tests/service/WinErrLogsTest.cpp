@@ -8,6 +8,7 @@
 #include "LogFixture.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/C2PegSpreadSheet.h"
+#include "data/Globals.h"
 #include "forms/Editor.h"
 #include "ids/ProgramIds.h"
 #include "service/WinErrLogs.h"
@@ -16,6 +17,7 @@
 namespace {
 
 // Sheet columns: DATE, HOUR, ERR, ERROR.
+constexpr int HOUR_COLUMN = 1;
 constexpr int ERR_COLUMN = 2;
 constexpr int ERROR_COLUMN = 3;
 
@@ -66,6 +68,16 @@ TEST_F(WinErrLogsTest, RowsShowTheirCodeAndShortTextPaddedToTwelve) {
         EXPECT_EQ(Cell(screen, r.row, ERROR_COLUMN), r.shortText);
         screen->HandleMessage(PegMessageRecord(MSG_ROW_SELECTED, screen, r.row));
         EXPECT_EQ(Detail(), r.message);
+    }
+}
+
+TEST_F(WinErrLogsTest, InTwelveHourFormTheHourKeepsItsHalfOfTheDay) {
+    SetupData.AmPmMode = 1;
+    auto* screen = Open<WinErrLogs>();
+    for (int row : {0, 3, 249}) {
+        const std::u16string hour = Cell(screen, row, HOUR_COLUMN);
+        ASSERT_EQ(hour.size(), 6u) << row;
+        EXPECT_TRUE(hour.back() == u'A' || hour.back() == u'P') << row;
     }
 }
 

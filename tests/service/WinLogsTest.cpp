@@ -13,7 +13,9 @@
 #include "forms/Editor.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegTextThing.h"
+#include "reports/ReportTypes.h"
 #include "service/WinLogs.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -90,6 +92,15 @@ TEST_F(WinLogsTest, PrintsTheChosenDaysOrNamesTheFieldOutsideTheList) {
     EXPECT_EQ(previews_, 0);
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].text, u"PARAMETER FROM IS NOT COHERENT");
+}
+
+TEST_F(WinLogsTest, AnEmptyListHasNoToolsToOpen) {
+    LogPrintTools tools(TEXT_DAY, REPORT_LOG);
+    Answer(OK_BUTTON);
+    tools.Open(static_cast<int16_t>(WID_LOGS), 0, NO_LOG_ROW);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, u"NO RESULT IS AVAILABLE");
+    EXPECT_FALSE(Shown(WID_TOOLS));
 }
 
 TEST_F(WinLogsTest, WithoutAPrinterTheJobRefuses) {

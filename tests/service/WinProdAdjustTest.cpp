@@ -45,12 +45,6 @@ protected:
         return texts;
     }
     static TypeCountingParams& Counting(int type) { return SetupData.TypeProfiles[type].Counting; }
-    void Leave(WinProdAdjust* screen) {
-        PegMessageRecord leave(MSG_LEAVE, screen);
-        leave.data[0] = SIG_NAV_PREVIOUS;
-        queue_->Post(leave);
-        Pump();
-    }
 };
 
 TEST_F(WinProdAdjustTest, OpeningShowsTheStandardValuesAndVolumes) {
@@ -185,7 +179,7 @@ TEST_F(WinProdAdjustTest, TheClosingStepsRunOnceAndNeverWhileTheScreenIsDestroye
         ClickNow(Field(screen, ADJUST_HGB));
         if (answered) {
             Answer(YES_BUTTON);
-            Leave(screen);
+            Leave(screen, SIG_NAV_PREVIOUS);
             EXPECT_EQ(Texts(), std::vector<std::u16string>{u"EXIT WITHOUT SAVING MODIFICATIONS ?"});
             EXPECT_EQ(navigationLog_.received.back().type, MSG_FORM_CLOSED);
             EXPECT_EQ(Counting(0).WbcGain, 230);

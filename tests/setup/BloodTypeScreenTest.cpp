@@ -8,11 +8,10 @@
 #include <algorithm>
 #include <string>
 
-#include "SetupFixture.h"
+#include "BloodTypeFixture.h"
 #include "data/Defaults.h"
 #include "data/Globals.h"
 #include "kit/PegTextThing.h"
-#include "resources/FontTable.h"
 #include "setup/CheckedEditor.h"
 
 using namespace blood_type_rows;
@@ -55,20 +54,10 @@ public:
     }
 };
 
-class BloodTypeScreenTest : public SetupFixture {
+class BloodTypeScreenTest : public BloodTypeFixture {
 protected:
-    // The TYPE line is in font 3, which the start-up installs.
-    BloodTypeScreenTest() { InstallProgramFonts(); }
-    AlarmEntryScreen* OpenFor(uint32_t type) {
-        auto* screen = new AlarmEntryScreen(type);
-        navigation_->AddChild(screen, true);
-        Pump();
-        return screen;
-    }
-    static std::u16string Text(SetupScreen* screen, uint16_t id) {
-        auto* text = dynamic_cast<PegTextThing*>(Field(screen, id));
-        return text ? text->TextString() : u"?";
-    }
+    AlarmEntryScreen* OpenFor(uint32_t type) { return BloodTypeFixture::OpenFor<AlarmEntryScreen>(type); }
+    static std::u16string Text(SetupScreen* screen, uint16_t id) { return BloodTypeFixture::Text(Field(screen, id)); }
     void Close(SetupScreen* screen) {
         navigation_->DestroyThing(screen);
         Pump();

@@ -100,6 +100,14 @@ TEST(SetupScenario, TheAdvancedMenuRoadRunsTwiceAlike) {
     EXPECT_EQ(UserLevel, USER_LEVEL_NUL);
 }
 
+TEST(SetupScenario, TheBloodTypeMenuKeepsTheFactorOfTheTypeChosen) {
+    ASSERT_EQ(RunScenario("blood_type_menu"), ScriptRunner::OK);
+    EXPECT_EQ(SetupData.TypeProfiles[1].Correction.Factor[0], 2.0f);
+    for (int i = 1; i < 7; ++i) EXPECT_EQ(SetupData.TypeProfiles[1].Correction.Factor[i], 1.0f) << i;
+    EXPECT_EQ(SetupData.TypeProfiles[0].Correction.Factor[0], 1.0f);
+    EXPECT_EQ(SetupData.TypeProfiles[2].Correction.Factor[0], 1.0f);
+}
+
 TEST(SetupScenario, RenamedBloodTypesReachTheTypeNames) {
     ASSERT_EQ(RunScenario("blood_type_names"), ScriptRunner::OK);
     EXPECT_EQ(std::u16string(SetupData.TypeNames[0].Name), u"STANDARD");

@@ -185,10 +185,7 @@ TEST_F(WinEditTypeTest, NothingChangedOrCancelledWritesNothing) {
         Radio(screen, 1)->SetText(u"GAMMA");
         Answer(YES_BUTTON);
         if (leave) {
-            PegMessageRecord message(MSG_LEAVE, screen);
-            message.data[0] = 1;
-            queue_->Post(message);
-            Pump();
+            Leave(screen);
             navigation_->DestroyThing(screen);
         } else {
             ClickNow(Field(screen, ESC_FIELD));

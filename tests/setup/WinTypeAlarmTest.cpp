@@ -8,10 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "SetupFixture.h"
+#include "BloodTypeFixture.h"
 #include "data/Defaults.h"
 #include "data/Globals.h"
-#include "resources/FontTable.h"
 
 namespace {
 
@@ -20,16 +19,9 @@ constexpr uint16_t FL1_PERCENT_FIELD = 3;
 constexpr uint16_t FL1_COUNT_FIELD = 14;
 constexpr uint16_t INIT_FIELD = 25;
 
-class WinTypeAlarmTest : public SetupFixture {
+class WinTypeAlarmTest : public BloodTypeFixture {
 protected:
-    WinTypeAlarmTest() { InstallProgramFonts(); }
-
-    WinTypeAlarm* OpenFor(uint32_t type) {
-        auto* screen = new WinTypeAlarm(type);
-        navigation_->AddChild(screen, true);
-        Pump();
-        return screen;
-    }
+    WinTypeAlarm* OpenFor(uint32_t type) { return BloodTypeFixture::OpenFor<WinTypeAlarm>(type); }
     TypeAlarmBlock& Live(unsigned type) { return SetupData.TypeProfiles[type].Alarms; }
 };
 

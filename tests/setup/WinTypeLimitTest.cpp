@@ -8,12 +8,11 @@
 #include <cstring>
 #include <string>
 
-#include "SetupFixture.h"
+#include "BloodTypeFixture.h"
 #include "data/Defaults.h"
 #include "data/Globals.h"
 #include "kit/PegTextButton.h"
 #include "kit/PegTextThing.h"
-#include "resources/FontTable.h"
 
 namespace {
 
@@ -32,20 +31,9 @@ enum { L, l, h, H };
 constexpr unsigned WBC_LINE = 0, PCT_LINE = 10, LYM_LINE = 0;
 constexpr unsigned WBC = 0, LYM = 5;
 
-class WinTypeLimitTest : public SetupFixture {
+class WinTypeLimitTest : public BloodTypeFixture {
 protected:
-    WinTypeLimitTest() { InstallProgramFonts(); }
-
-    WinTypeLimit* OpenFor(uint32_t type) {
-        auto* screen = new WinTypeLimit(type);
-        navigation_->AddChild(screen, true);
-        Pump();
-        return screen;
-    }
-    static std::u16string Text(PegThing* thing) {
-        auto* text = dynamic_cast<PegTextThing*>(thing);
-        return text && text->Text() ? text->Text() : u"";
-    }
+    WinTypeLimit* OpenFor(uint32_t type) { return BloodTypeFixture::OpenFor<WinTypeLimit>(type); }
     static PegThing* PageField(WinTypeLimit* screen, uint8_t page, uint16_t id) {
         return screen->PageForm(page)->FieldWidget(id);
     }

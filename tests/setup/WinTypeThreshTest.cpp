@@ -8,12 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "SetupFixture.h"
+#include "BloodTypeFixture.h"
 #include "data/AnalysisResults.h"
 #include "data/Defaults.h"
 #include "data/Globals.h"
-#include "kit/PegTextThing.h"
-#include "resources/FontTable.h"
 #include "setup/WinTypeWbcThresh.h"
 
 namespace {
@@ -25,28 +23,8 @@ constexpr uint16_t GRAPHIC_FIELD = 11;
 constexpr uint16_t TEST_M1_FIELD = 2;
 constexpr uint16_t TEST_BUTTON_FIELD = 36;
 
-class WinTypeThreshTest : public SetupFixture {
+class WinTypeThreshTest : public BloodTypeFixture {
 protected:
-    WinTypeThreshTest() { InstallProgramFonts(); }
-
-    template <class Screen>
-    Screen* OpenFor(uint32_t type) {
-        auto* screen = new Screen(type);
-        navigation_->AddChild(screen, true);
-        Pump();
-        return screen;
-    }
-    static std::u16string Text(PegThing* thing) {
-        auto* text = dynamic_cast<PegTextThing*>(thing);
-        return text && text->Text() ? text->Text() : u"";
-    }
-    // Whether a widget anywhere under thing shows text.
-    static bool Shows(const PegThing* thing, const std::u16string& text) {
-        for (const PegThing* child : thing->Children()) {
-            if (Text(const_cast<PegThing*>(child)) == text || Shows(child, text)) return true;
-        }
-        return false;
-    }
     TypeThresholds& Live(unsigned type) { return SetupData.TypeProfiles[type].Thresholds; }
     WinTypeWbcThresh* Test() { return dynamic_cast<WinTypeWbcThresh*>(manager_->FindWindowById(WID_WBC_THRES)); }
 };
