@@ -14,13 +14,8 @@ inline constexpr int16_t ParameterLabels[7] = {TEXT_WBC, TEXT_RBC, TEXT_HGB, TEX
 
 // The forms and tables show in the 8-pixel pages of the multilingual font.
 inline constexpr uint8_t FORM_FONT = 3;
-inline constexpr uint32_t FORM_LABEL_STYLE = uint32_t{FORM_FONT} << 24;
 
 // A row, its label too, in the form font.
-inline FieldDescriptor InFont(FieldDescriptor row) {
-    row.font = FORM_FONT;
-    if (row.labelStyle == 0) row.labelStyle = FORM_LABEL_STYLE;
-    return row;
-}
+constexpr FieldDescriptor InFont(const FieldDescriptor& row) { return FieldRow(row).Font(FORM_FONT); }
 
 }  // namespace calibration_rows

@@ -57,17 +57,6 @@ FieldDescriptor LotValue(FieldDescriptor row, unsigned parameter, uint16_t x, ui
         LotValue(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_PARAM, CalibratorLot, Limit[0])}, (parameter), 20, (y), \
                  false)
 
-FieldDescriptor FormButton(uint8_t type, int16_t text, uint16_t x, float width, uint16_t command = 0) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = type,
-                           .x = x,
-                           .y = 34,
-                           .labelText = text,
-                           .min = width,
-                           .max = 2,
-                           .command = command};
-}
-
 FieldDescriptor Coefficient(unsigned k) {
     FieldDescriptor row{FIELD_AT(FIELD_EDIT, VALUE_FLOAT, SetupData.Coefficients.CalibrationCoefficients[k]),
                         .x = 8,
@@ -96,7 +85,7 @@ FieldDescriptor CaliLotFormTable[] = {
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibratorLot, Date.Day)}, 11, 0, 0),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibratorLot, Date.Month)}, 11, 0, 0),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibratorLot, Date.Year)}, 11, 0, 0),
-    FieldDescriptor{.kind = FIELD_LABEL, .x = LABEL_COLUMN, .y = 13, .labelText = TEXT_BY, .length = 10},
+    Label(Cell(LABEL_COLUMN, 13), TEXT_BY, 10),
     InFont(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibratorLot, Operator), .x = DATE_COLUMN, .y = 13,
                            .format = "10s", .flags = FLAG_NO_LABEL}),
     Label(Cell(8, 16), TEXT_TARGETS, 8).Font(FORM_FONT),
@@ -106,17 +95,17 @@ FieldDescriptor CaliLotFormTable[] = {
     LOT_LINE(2, 22),
     LOT_LINE(3, 24),
     LOT_LINE(4, 26),
-    FormButton(VALUE_CANCEL, TEXT_ESC_BUTTON, 2, 8),
-    FormButton(VALUE_KEYBOARD_ABC, TEXT_KEYBOARD, 11, 7),
-    FormButton(VALUE_COMMAND, TEXT_LOAD, 19, 8, MSG_LOAD),
-    FormButton(VALUE_OK, TEXT_VALID_BUTTON, 28, 10),
-    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+    FormButton(Cell(2, 34), VALUE_CANCEL, TEXT_ESC_BUTTON, 8),
+    FormButton(Cell(11, 34), VALUE_KEYBOARD_ABC, TEXT_KEYBOARD, 7),
+    Button(Cell(19, 34), TEXT_LOAD, MSG_LOAD, 8),
+    FormButton(Cell(28, 34), VALUE_OK, TEXT_VALID_BUTTON, 10),
+    FormEnd(0, 0, 0, 0),
 };
 
 FieldDescriptor CaliLotToolsTable[] = {
     Button(Cell(5, 7), TEXT_PRINT, MSG_PRINT_TARGETS, 16),
     Button(Cell(5, 11), TEXT_EXIT, PM_CLOSE, 16),
-    FIELD_TERMINATOR(3, 5, 22.0f, 11.0f, COLORS_NORMAL),
+    FormEnd(3, 5, 22, 11),
 };
 
 FieldDescriptor CaliCoefFormTable[] = {
@@ -127,21 +116,9 @@ FieldDescriptor CaliCoefFormTable[] = {
     Coefficient(4),
     Coefficient(5),
     Coefficient(6),
-    FieldDescriptor{.kind = FIELD_BUTTON,
-                    .dataType = VALUE_CANCEL,
-                    .x = 3,
-                    .y = 34,
-                    .labelText = TEXT_ESC_BUTTON,
-                    .min = 10,
-                    .max = 2},
-    FieldDescriptor{.kind = FIELD_BUTTON,
-                    .dataType = VALUE_OK,
-                    .x = 26,
-                    .y = 34,
-                    .labelText = TEXT_VALID_BUTTON,
-                    .min = 12,
-                    .max = 2},
-    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+    FormButton(Cell(3, 34), VALUE_CANCEL, TEXT_ESC_BUTTON, 10),
+    FormButton(Cell(26, 34), VALUE_OK, TEXT_VALID_BUTTON, 12),
+    FormEnd(0, 0, 0, 0),
 };
 
 namespace {

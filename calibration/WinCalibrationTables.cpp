@@ -37,29 +37,17 @@ FieldDescriptor Coefficient(unsigned k) {
                                   .flags = FLAG_NO_LABEL});
 }
 
-FieldDescriptor FormButton(int16_t text, uint16_t command, uint16_t x) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .x = x,
-                           .y = 33,
-                           .labelText = text,
-                           .min = 14,
-                           .max = 2,
-                           .command = command};
-}
-
 }  // namespace
 
 FieldDescriptor CalibrationFormTable[] = {
-    FieldDescriptor{
-        .kind = FIELD_GROUP, .dataType = VALUE_GROUP_BEGIN, .x = 2, .y = 6, .labelText = TEXT_LOT, .min = 37, .max = 6},
+    Group(Cell(2, 6), 37, 6, TEXT_LOT),
     InFont(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibrationRecord, Lot.Lot), .x = LABEL_COLUMN, .y = 8,
                            .labelWidth = 8, .labelText = TEXT_LOT, .format = "-15s", .length = 8}),
     Label(Cell(LABEL_COLUMN, 10), TEXT_EXPIRY, 8).Font(FORM_FONT),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Lot.Expiry.Day)}, 10),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Lot.Expiry.Month)}, 10),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Lot.Expiry.Year)}, 10),
-    FieldDescriptor{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END},
+    EndGroup(),
     Label(Cell(LABEL_COLUMN, 14), TEXT_CALIBRATED_ON, 8).Font(FORM_FONT),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Date.Day)}, 14),
     DateByte(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_UINT8, CalibrationRecord, Date.Month)}, 14),
@@ -80,15 +68,17 @@ FieldDescriptor CalibrationFormTable[] = {
     Coefficient(3),
     Target(4),
     Coefficient(4),
-    FormButton(TEXT_CHANGE, MSG_CHANGE, 3),
-    FormButton(TEXT_RESULT, MSG_VIEW, 23),
-    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+    Button(Cell(3, 33), TEXT_CHANGE, MSG_CHANGE, 14),
+    Button(Cell(23, 33), TEXT_RESULT, MSG_VIEW, 14),
+    FormEnd(0, 0, 0, 0),
 };
 
 FieldDescriptor CalibrationToolsTable[] = {
-    Button(Cell(5, 7), TEXT_PRINT, MSG_PRINT, 16),       Button(Cell(5, 10), TEXT_SEND, MSG_SEND, 16),
-    Button(Cell(5, 13), TEXT_SAVE, MSG_SAVE, 16),        Button(Cell(5, 17), TEXT_EXIT, PM_CLOSE, 16),
-    FIELD_TERMINATOR(3, 5, 22.0f, 17.0f, COLORS_NORMAL),
+    Button(Cell(5, 7), TEXT_PRINT, MSG_PRINT, 16),
+    Button(Cell(5, 10), TEXT_SEND, MSG_SEND, 16),
+    Button(Cell(5, 13), TEXT_SAVE, MSG_SAVE, 16),
+    Button(Cell(5, 17), TEXT_EXIT, PM_CLOSE, 16),
+    FormEnd(3, 5, 22, 17),
 };
 
 namespace {

@@ -171,6 +171,13 @@ constexpr FieldRow Button(RowPlace at, int16_t text, uint16_t command, float wid
                               at);
 }
 
+// One of the form's own buttons by its role (VALUE_OK, VALUE_CANCEL, VALUE_KEYBOARD...); its width
+// and height in cells.
+constexpr FieldRow FormButton(RowPlace at, uint8_t role, int16_t text, float width, float height = 2) {
+    return field_rows::Placed(
+        FieldDescriptor{.kind = FIELD_BUTTON, .dataType = role, .labelText = text, .min = width, .max = height}, at);
+}
+
 // A frame around the rows up to its EndGroup, with a caption or none; its size in the units of
 // its place.
 constexpr FieldRow Group(RowPlace at, float width, float height, int16_t caption = NO_TEXT) {

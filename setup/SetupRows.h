@@ -1,68 +1,24 @@
 #pragma once
-// The rows the setup screens' tables are made of, placed in cells (6 x 8 pixels, counted from 1),
-// so each table reads as a list of its parts. Rows bound to a variable are written out with
-// FIELD_BIND or FIELD_AT beside these.
+// The rows of the setup screens' tables that forms/FieldRows.h does not build as they stand: the
+// form's usual buttons, check boxes and the two-digit parts of dates, placed in cells (6 x 8 pixels, counted
+// from 1). Rows bound to a variable are written out with FIELD_BIND or FIELD_AT beside these.
 
 #include "data/Globals.h"
 #include "forms/FieldDescriptor.h"
+#include "forms/FieldRows.h"
 #include "texts/TextIds.h"
 
 namespace setup_rows {
 
-// A group box of width x height cells titled with its text; SetupGroupEnd closes it.
-constexpr FieldDescriptor SetupGroup(int16_t text, uint16_t x, uint16_t y, float width, float height) {
-    return FieldDescriptor{.kind = FIELD_GROUP,
-                           .dataType = VALUE_GROUP_BEGIN,
-                           .recordOffset = NO_RECORD_OFFSET,
-                           .x = x,
-                           .y = y,
-                           .labelText = text,
-                           .min = width,
-                           .max = height};
-}
-
-constexpr FieldDescriptor SetupGroupEnd() {
-    return FieldDescriptor{.kind = FIELD_GROUP, .dataType = VALUE_GROUP_END, .recordOffset = NO_RECORD_OFFSET};
-}
-
-// A fixed text of length cells.
-constexpr FieldDescriptor SetupLabel(int16_t text, uint16_t x, uint16_t y, uint8_t length) {
-    return FieldDescriptor{
-        .kind = FIELD_LABEL, .recordOffset = NO_RECORD_OFFSET, .x = x, .y = y, .labelText = text, .length = length};
-}
-
-// A button posting its command to the window, width cells wide.
-constexpr FieldDescriptor SetupCommand(int16_t text, uint16_t command, uint16_t x, uint16_t y, float width) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .recordOffset = NO_RECORD_OFFSET,
-                           .x = x,
-                           .y = y,
-                           .labelText = text,
-                           .min = width,
-                           .max = 2,
-                           .command = command};
-}
-
 // The form's own buttons: VALID, ESC and the keyboard of the current language.
-constexpr FieldDescriptor SetupFormButton(uint8_t role, int16_t text, uint16_t x, uint16_t y, float width) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = role,
-                           .recordOffset = NO_RECORD_OFFSET,
-                           .x = x,
-                           .y = y,
-                           .labelText = text,
-                           .min = width,
-                           .max = 2};
-}
 constexpr FieldDescriptor SetupValid(uint16_t x, uint16_t y) {
-    return SetupFormButton(VALUE_OK, TEXT_VALID_BUTTON, x, y, 10);
+    return FormButton(Cell(x, y), VALUE_OK, TEXT_VALID_BUTTON, 10);
 }
 constexpr FieldDescriptor SetupEsc(uint16_t x, uint16_t y) {
-    return SetupFormButton(VALUE_CANCEL, TEXT_ESC_BUTTON, x, y, 10);
+    return FormButton(Cell(x, y), VALUE_CANCEL, TEXT_ESC_BUTTON, 10);
 }
 constexpr FieldDescriptor SetupKeyboard(uint16_t x, uint16_t y) {
-    return SetupFormButton(VALUE_KEYBOARD, TEXT_KEYBOARD, x, y, 6);
+    return FormButton(Cell(x, y), VALUE_KEYBOARD, TEXT_KEYBOARD, 6);
 }
 
 // A check box bound to a member of Record, built enabled (STYLE_FOCUSABLE), its caption the text:
@@ -88,11 +44,10 @@ constexpr FieldDescriptor SetupTwoDigits(FieldDescriptor row, int16_t label, uin
     return row;
 }
 
-// The rows up to SetupEndIf show while DATE FORMAT is the format given.
+// The rows up to EndIf show while DATE FORMAT is the format given.
 constexpr FieldDescriptor SetupIfDateFormat(uint16_t format) {
     return FieldDescriptor{FIELD_AT(FIELD_CONDITION, VALUE_IF_EQUAL, SetupData.Autom.DateFormat), .command = format};
 }
-constexpr FieldDescriptor SetupEndIf() { return FieldDescriptor{.kind = FIELD_CONDITION, .dataType = VALUE_END_IF}; }
 
 // A date of a record (its DateStamp member stamp) as three entries in columns c1, c2 and c3 of a
 // line, ordered by the DATE FORMAT in four condition blocks of five rows each (formats 0, 3, 2, 1:
@@ -104,19 +59,18 @@ constexpr FieldDescriptor SetupEndIf() { return FieldDescriptor{.kind = FIELD_CO
     setup_rows::SetupTwoDigits({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, Record, stamp.Month)}, label, column, line, 1, 12)
 #define SETUP_DATE_YEAR(Record, stamp, label, column, line) \
     setup_rows::SetupTwoDigits({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, Record, stamp.Year)}, label, column, line, 0, 99)
-#define SETUP_DATE_BLOCKS(Record, stamp, label, line, c1, c2, c3)                                                     \
-    setup_rows::SetupIfDateFormat(0), SETUP_DATE_DAY(Record, stamp, label, c1, line),                                 \
-        SETUP_DATE_MONTH(Record, stamp, label, c2, line), SETUP_DATE_YEAR(Record, stamp, label, c3, line),            \
-        setup_rows::SetupEndIf(), setup_rows::SetupIfDateFormat(3), SETUP_DATE_YEAR(Record, stamp, label, c1, line),  \
-        SETUP_DATE_DAY(Record, stamp, label, c2, line), SETUP_DATE_MONTH(Record, stamp, label, c3, line),             \
-        setup_rows::SetupEndIf(), setup_rows::SetupIfDateFormat(2), SETUP_DATE_YEAR(Record, stamp, label, c1, line),  \
-        SETUP_DATE_MONTH(Record, stamp, label, c2, line), SETUP_DATE_DAY(Record, stamp, label, c3, line),             \
-        setup_rows::SetupEndIf(), setup_rows::SetupIfDateFormat(1), SETUP_DATE_MONTH(Record, stamp, label, c1, line), \
-        SETUP_DATE_DAY(Record, stamp, label, c2, line), SETUP_DATE_YEAR(Record, stamp, label, c3, line),              \
-        setup_rows::SetupEndIf()
+#define SETUP_DATE_BLOCKS(Record, stamp, label, line, c1, c2, c3)                                                   \
+    setup_rows::SetupIfDateFormat(0), SETUP_DATE_DAY(Record, stamp, label, c1, line),                               \
+        SETUP_DATE_MONTH(Record, stamp, label, c2, line), SETUP_DATE_YEAR(Record, stamp, label, c3, line), EndIf(), \
+        setup_rows::SetupIfDateFormat(3), SETUP_DATE_YEAR(Record, stamp, label, c1, line),                          \
+        SETUP_DATE_DAY(Record, stamp, label, c2, line), SETUP_DATE_MONTH(Record, stamp, label, c3, line), EndIf(),  \
+        setup_rows::SetupIfDateFormat(2), SETUP_DATE_YEAR(Record, stamp, label, c1, line),                          \
+        SETUP_DATE_MONTH(Record, stamp, label, c2, line), SETUP_DATE_DAY(Record, stamp, label, c3, line), EndIf(),  \
+        setup_rows::SetupIfDateFormat(1), SETUP_DATE_MONTH(Record, stamp, label, c1, line),                         \
+        SETUP_DATE_DAY(Record, stamp, label, c2, line), SETUP_DATE_YEAR(Record, stamp, label, c3, line), EndIf()
 inline constexpr int SETUP_DATE_BLOCK_ROWS = 20;
 
 // The end row: the form takes the screen's rectangle.
-constexpr FieldDescriptor SetupTableEnd() { return FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL); }
+constexpr FieldDescriptor SetupTableEnd() { return FormEnd(0, 0, 0, 0); }
 
 }  // namespace setup_rows

@@ -7,6 +7,7 @@
 #include "forms/FieldTableCheck.h"
 #include "forms/ResultTexts.h"
 #include "ids/ProgramIds.h"
+#include "forms/FieldRows.h"
 #include "setup/SetupRows.h"
 #include "setup/WinSetupMain.h"
 #include "texts/TextIds.h"
@@ -45,17 +46,17 @@ const int16_t DateFormatTexts[] = {TEXT_DD_MM_YY, TEXT_MM_DD_YY, TEXT_YY_MM_DD, 
 // group with the delays and the clean, REAGENT CHECKING, PRESSURE CHECKING, AM/PM MODE, the
 // password, the date format.
 FieldDescriptor OtherSettingsTable[] = {
-    SetupGroup(TEXT_AUTOMATIC, 2, 6, 36, 11),
+    Group(Cell(2, 6), 36, 11, TEXT_AUTOMATIC),
     AUTOM_NUMBER(ShutDownMinutes, TEXT_SHUT_DOWN_MN, 9, "3d", 30, 720),
     AUTOM_NUMBER(NeedleUpMinutes, TEXT_NEEDLE_UP, 11, "2d", 1, 60),
     SETUP_CHECK(AutomRecord, ValidAutoclean, TEXT_VALID_AUTOCLEAN, 4, 13),
     AUTOM_NUMBER(CleanFrequency, TEXT_CLEAN_FREQUENCY, 15, "4d", 10, 5000),
-    SetupGroupEnd(),
+    EndGroup(),
     SETUP_CHECK(AutomRecord, ReagentChecking, TEXT_REAGENT_CHECKING, 4, 19),
     {FIELD_BIND(FIELD_PASSWORD, VALUE_TEXT, AutomRecord, BiologistPassword), .x = 4, .y = 26, .labelWidth = 25,
      .labelText = TEXT_BIOLOGIST_PASSWORD, .format = "3s", .length = AUTOM_PASSWORD_LENGTH,
      .valueStyle = STYLE_FOCUSABLE},
-    SetupLabel(TEXT_DATE_FORMAT, 4, 29, 20),
+    Label(Cell(4, 29), TEXT_DATE_FORMAT, 20),
     {FIELD_BIND(FIELD_COMBO, VALUE_UINT8, AutomRecord, DateFormat), .x = 27, .y = 29, .labelText = TEXT_DATE_FORMAT,
      .flags = FLAG_NO_LABEL, .min = 12, .max = 4, .list = {.messageIds = DateFormatTexts}},
     SETUP_CHECK(AutomRecord, AmPmMode, TEXT_AM_PM, 4, 23),

@@ -4,6 +4,7 @@
 #include "data/RunReset.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
+#include "forms/FieldRows.h"
 #include "setup/SetupRows.h"
 #include "setup/WinEditNet.h"
 #include "setup/WinEditSerial.h"
@@ -32,21 +33,21 @@ const RunResetRegistration ComModeReset(&ResetComModeStates);
     }
 
 FieldDescriptor CommunicationTable[] = {
-    SetupGroup(TEXT_COM_MODE, 2, 5, 37, 11),
+    Group(Cell(2, 5), 37, 11, TEXT_COM_MODE),
     COM_MODE_RADIO(0, TEXT_HOST_SERIAL),
     COM_MODE_RADIO(1, TEXT_HOST_NET),
     COM_MODE_RADIO(2, TEXT_ZKT_SERIAL),
     COM_MODE_RADIO(3, TEXT_NONE),
-    SetupGroupEnd(),
-    SetupGroup(TEXT_TRANSMIT, 2, 17, 37, 10),
+    EndGroup(),
+    Group(Cell(2, 17), 37, 10, TEXT_TRANSMIT),
     {FIELD_BIND(FIELD_EDIT, VALUE_UINT8, SetupRecord, Connex.InstrumentNumber), .x = 4, .y = 20, .labelWidth = 15,
      .labelText = TEXT_KORVEX_NUMBER, .format = "02d", .valueStyle = STYLE_FOCUSABLE, .min = 0, .max = 99},
     SETUP_CHECK(SetupRecord, Connex.Handshake, TEXT_HANDSHAKE, 4, 22),
     {FIELD_BIND(FIELD_EDIT, VALUE_UINT16, SetupRecord, Connex.DelayMs), .x = 4, .y = 25, .labelWidth = 15,
      .labelText = TEXT_DELAY, .format = "5d", .valueStyle = STYLE_FOCUSABLE, .min = 100, .max = 10000},
-    SetupGroupEnd(),
-    SetupCommand(TEXT_SERIAL_PARAM, MSG_SERIAL_PARAM, 3, 29, 16),
-    SetupCommand(TEXT_NET_PARAM, MSG_NET_PARAM, 22, 29, 16),
+    EndGroup(),
+    Button(Cell(3, 29), TEXT_SERIAL_PARAM, MSG_SERIAL_PARAM, 16),
+    Button(Cell(22, 29), TEXT_NET_PARAM, MSG_NET_PARAM, 16),
     SetupValid(4, 36),
     SetupEsc(26, 36),
     SetupTableEnd(),

@@ -5,6 +5,7 @@
 #include "forms/dialogs/Prompts.h"
 #include "ids/ProgramIds.h"
 #include "setup/SetupAccess.h"
+#include "forms/FieldRows.h"
 #include "setup/SetupRows.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
@@ -24,12 +25,12 @@ constexpr uint16_t LABEL_WIDTH = 14;
     }
 
 FieldDescriptor CycleCounterTable[] = {
-    SetupGroup(TEXT_CYCLES_COUNTER, 3, 8, 35, 11),
+    Group(Cell(3, 8), 35, 11, TEXT_CYCLES_COUNTER),
     COUNTER_VALUE(Runs, TEXT_RUNS, 11),
     COUNTER_VALUE(Startup, TEXT_STARTUP, 13),
     COUNTER_VALUE(ShutDown, TEXT_SHUT_DOWN, 15),
-    SetupGroupEnd(),
-    SetupCommand(TEXT_RESET, MSG_RESET_COUNTERS, 13, 24, 14),
+    EndGroup(),
+    Button(Cell(13, 24), TEXT_RESET, MSG_RESET_COUNTERS, 14),
     SetupTableEnd(),
 };
 

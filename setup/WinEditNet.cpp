@@ -9,6 +9,7 @@
 #include "forms/FieldTableCheck.h"
 #include "forms/dialogs/Prompts.h"
 #include "ids/ProgramIds.h"
+#include "forms/FieldRows.h"
 #include "setup/SetupRows.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
@@ -62,25 +63,25 @@ bool AnyFieldChanged(const Editor* form, std::initializer_list<int32_t> fields) 
 
 // The octet entries show no label but are named by one in messages: ADDRESS, MASK, GATEWAY.
 FieldDescriptor NetworkTable[] = {
-    SetupGroup(TEXT_HOST, 2, 5, 37, 10),
-    SetupLabel(TEXT_PROTOCOL, 3, 8, 10),
+    Group(Cell(2, 5), 37, 10, TEXT_HOST),
+    Label(Cell(3, 8), TEXT_PROTOCOL, 10),
     {FIELD_BIND(FIELD_COMBO, VALUE_UINT8, NetEntry, Protocol), .x = 14, .y = 8, .labelText = TEXT_PROTOCOL,
      .flags = FLAG_NO_LABEL, .min = 12, .max = 6, .list = {.messageIds = ProtocolTexts}},
-    SetupLabel(TEXT_ADDRESS, 3, 10, 10),
+    Label(Cell(3, 10), TEXT_ADDRESS, 10),
     OCTET_ENTRIES(HostAddress, TEXT_ADDRESS, 10),
     {FIELD_BIND(FIELD_EDIT, VALUE_UINT16, NetEntry, HostPort), .x = 3, .y = 12, .labelWidth = 10,
      .labelText = TEXT_PORT, .format = "5d", .valueStyle = STYLE_FOCUSABLE, .min = 0, .max = 65535},
-    SetupGroupEnd(),
-    SetupGroup(TEXT_AUTOMATON, 2, 16, 37, 12),
-    SetupLabel(TEXT_ADDRESS, 3, 19, 10),
+    EndGroup(),
+    Group(Cell(2, 16), 37, 12, TEXT_AUTOMATON),
+    Label(Cell(3, 19), TEXT_ADDRESS, 10),
     OCTET_ENTRIES(InstrumentAddress, TEXT_ADDRESS, 19),
-    SetupLabel(TEXT_MASK, 3, 21, 10),
+    Label(Cell(3, 21), TEXT_MASK, 10),
     OCTET_ENTRIES(Mask, TEXT_MASK, 21),
-    SetupLabel(TEXT_GATEWAY, 3, 23, 10),
+    Label(Cell(3, 23), TEXT_GATEWAY, 10),
     OCTET_ENTRIES(Gateway, TEXT_GATEWAY, 23),
     {FIELD_BIND(FIELD_TEXT, VALUE_UINT16, NetEntry, InstrumentPort), .x = 3, .y = 25, .labelWidth = 10,
      .labelText = TEXT_PORT, .format = "-5d"},
-    SetupGroupEnd(),
+    EndGroup(),
     {FIELD_BIND(FIELD_EDIT, VALUE_STRING, NetEntry, MacText), .x = 3, .y = 31, .labelWidth = 11, .labelText = TEXT_MAC,
      .format = "17s", .valueStyle = STYLE_FOCUSABLE},
     SetupValid(4, 36),

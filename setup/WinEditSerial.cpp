@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
+#include "forms/FieldRows.h"
 #include "setup/SetupRows.h"
 #include "texts/TextIds.h"
 
@@ -33,8 +34,8 @@ FieldDescriptor SerialLinkTable[] = {
     SERIAL_COMBO(Serial.Parity, TEXT_PARITY, 12, ParityTexts),
     SERIAL_COMBO(Serial.StopBits, TEXT_STOP_BITS, 16, StopBitTexts),
     SERIAL_COMBO(Serial.Flow, TEXT_FLOW, 20, FlowTexts),
-    SetupLabel(TEXT_LENGTH, 4, 24, LABEL_WIDTH),
-    SetupLabel(TEXT_8_BITS, 4 + LABEL_WIDTH + 1, 24, 8),
+    Label(Cell(4, 24), TEXT_LENGTH, LABEL_WIDTH),
+    Label(Cell(4 + LABEL_WIDTH + 1, 24), TEXT_8_BITS, 8),
     SetupValid(4, 36),
     SetupEsc(26, 36),
     SetupTableEnd(),

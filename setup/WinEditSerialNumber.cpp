@@ -4,6 +4,7 @@
 #include "data/RunReset.h"
 #include "data/SerialUtils.h"
 #include "forms/FieldTableCheck.h"
+#include "forms/FieldRows.h"
 #include "setup/SetupRows.h"
 #include "texts/TextIds.h"
 
@@ -21,13 +22,13 @@ constexpr int SECOND_HALF_START = SERIAL_HALF_LENGTH + 1;
 
 // The halves show no label but are named "SERIAL NUMBER:" in messages.
 FieldDescriptor SerialNumberTable[] = {
-    SetupLabel(TEXT_SERIAL_NUMBER, 4, 10, 15),
+    Label(Cell(4, 10), TEXT_SERIAL_NUMBER, 15),
     {FIELD_BIND(FIELD_EDIT, VALUE_TEXT, SerialEntry, First), .x = 4, .y = 13, .labelText = TEXT_SERIAL_NUMBER,
      .format = "6s", .valueStyle = STYLE_FOCUSABLE, .flags = FLAG_NO_LABEL},
-    SetupLabel(TEXT_SERIAL_DASH, 13, 13, 1),
+    Label(Cell(13, 13), TEXT_SERIAL_DASH, 1),
     {FIELD_BIND(FIELD_EDIT, VALUE_TEXT, SerialEntry, Second), .x = 15, .y = 13, .labelText = TEXT_SERIAL_NUMBER,
      .format = "6s", .valueStyle = STYLE_FOCUSABLE, .flags = FLAG_NO_LABEL},
-    SetupLabel(TEXT_BOARD, 4, 18, 10),
+    Label(Cell(4, 18), TEXT_BOARD, 10),
     {FIELD_AT(FIELD_TEXT, VALUE_STRING, SetupData.BoardNumber), .x = 15, .y = 18, .labelText = TEXT_BOARD,
      .format = "-11s", .flags = FLAG_NO_LABEL},
     SetupValid(4, 36),

@@ -8,6 +8,7 @@
 #include "ids/ProgramIds.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegPresentationManager.h"
+#include "forms/FieldRows.h"
 #include "setup/SetupRows.h"
 #include "texts/TextIds.h"
 
@@ -36,7 +37,7 @@ constexpr FieldDescriptor TypeButton(int type) {
 }  // namespace
 
 FieldDescriptor EditTypeTable[] = {
-    SetupGroup(TEXT_BLOOD_TYPE, 3, 6, 35, 25),
+    Group(Cell(3, 6), 35, 25, TEXT_BLOOD_TYPE),
     TypeButton(1),
     TypeButton(2),
     TypeButton(3),
@@ -56,7 +57,7 @@ FieldDescriptor EditTypeTable[] = {
     TypeButton(17),
     TypeButton(18),
     TypeButton(19),
-    SetupGroupEnd(),
+    EndGroup(),
     SetupKeyboard(3, 35),
     SetupValid(13, 35),
     SetupEsc(27, 35),

@@ -6,6 +6,7 @@
 #include "forms/FieldTableCheck.h"
 #include "forms/dialogs/Prompts.h"
 #include "ids/ProgramIds.h"
+#include "forms/FieldRows.h"
 #include "setup/SetupRows.h"
 #include "setup/WinReagent.h"
 #include "texts/Languages.h"
@@ -39,19 +40,19 @@ uint8_t KnownReagent(uint8_t reagent) { return reagent <= REAGENT_CLEANER ? reag
 
 // The group title, the PRIME label and the volume's variable are each window's (OwnTable).
 FieldDescriptor ReagentContainerTable[] = {
-    SetupGroup(TEXT_DILUENT, 2, 6, 36, 16),
+    Group(Cell(2, 6), 36, 16, TEXT_DILUENT),
     {FIELD_BIND(FIELD_EDIT, VALUE_TEXT, ReagentRecord, Lot), .x = 4, .y = 9, .labelWidth = 14, .labelText = TEXT_LOT,
      .format = "10s", .valueStyle = STYLE_FOCUSABLE},
-    SetupLabel(TEXT_EXPIRY, 4, 12, 13),
+    Label(Cell(4, 12), TEXT_EXPIRY, 13),
     SETUP_DATE_BLOCKS(ReagentRecord, Expiry, TEXT_EXPIRY, 12, 19, 23, 27),
-    SetupLabel(TEXT_CAPACITY, 4, 15, 15),
+    Label(Cell(4, 15), TEXT_CAPACITY, 15),
     {FIELD_AT(FIELD_TEXT, VALUE_FLOAT, ReagentLevels[REAGENT_DILUENT]), .x = 6, .y = 18, .format = "7.1f",
      .flags = FLAG_NO_LABEL},
     {FIELD_AT(FIELD_EDIT, VALUE_INT32, ReagentCapacityEntry), .x = 15, .y = 18, .labelWidth = 2,
      .labelText = TEXT_SLASH, .format = "5d", .valueStyle = STYLE_FOCUSABLE, .min = 1, .max = 50000},
-    SetupGroupEnd(),
-    SetupCommand(TEXT_PRIME_DILUENT, MSG_PRIME, 3, 25, 17),
-    SetupCommand(TEXT_CHANGE_REAGENT, MSG_CHANGE, 21, 25, 17),
+    EndGroup(),
+    Button(Cell(3, 25), TEXT_PRIME_DILUENT, MSG_PRIME, 17),
+    Button(Cell(21, 25), TEXT_CHANGE_REAGENT, MSG_CHANGE, 17),
     SetupKeyboard(17, 36),
     SetupValid(4, 36),
     SetupEsc(26, 36),

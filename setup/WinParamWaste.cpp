@@ -4,6 +4,7 @@
 #include "data/RunReset.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
+#include "forms/FieldRows.h"
 #include "setup/SetupRows.h"
 #include "setup/WinReagent.h"
 #include "texts/TextIds.h"
@@ -21,14 +22,14 @@ uint32_t WholeCapacity() { return static_cast<uint32_t>(SetupData.Reagents[REAGE
 
 // The capacity takes six digits, so that its maximum can be typed.
 FieldDescriptor WasteContainerTable[] = {
-    SetupGroup(TEXT_WASTE_CONTAINER, 2, 6, 36, 10),
-    SetupLabel(TEXT_CAPACITY, 4, 9, 15),
+    Group(Cell(2, 6), 36, 10, TEXT_WASTE_CONTAINER),
+    Label(Cell(4, 9), TEXT_CAPACITY, 15),
     {FIELD_AT(FIELD_TEXT, VALUE_FLOAT, ReagentLevels[REAGENT_WASTE]), .x = 6, .y = 12, .format = "7.1f",
      .flags = FLAG_NO_LABEL},
     {FIELD_AT(FIELD_EDIT, VALUE_INT32, WasteCapacityEntry), .x = 15, .y = 12, .labelWidth = 2, .labelText = TEXT_SLASH,
      .format = "6d", .valueStyle = STYLE_FOCUSABLE, .min = 1, .max = 100000},
-    SetupGroupEnd(),
-    SetupCommand(TEXT_RESET, MSG_CHANGE, 12, 19, 17),
+    EndGroup(),
+    Button(Cell(12, 19), TEXT_RESET, MSG_CHANGE, 17),
     SetupValid(4, 36),
     SetupEsc(26, 36),
     SetupTableEnd(),

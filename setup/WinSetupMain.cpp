@@ -20,6 +20,7 @@
 #include "reports/PrintReportManager.h"
 #include "reports/ReportTypes.h"
 #include "setup/SetupAccess.h"
+#include "forms/FieldRows.h"
 #include "setup/SetupRows.h"
 #include "setup/WinSetupBiologist.h"
 #include "setup/WinUpdateSystem.h"
@@ -49,60 +50,48 @@ constexpr uint16_t ThirdColumn = 25;
 constexpr uint16_t TimeRow = 8;
 constexpr uint16_t DateRow = 10;
 
-constexpr FieldDescriptor ToolsButton(int16_t text, uint16_t command, uint16_t y) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .recordOffset = NO_RECORD_OFFSET,
-                           .x = 5,
-                           .y = y,
-                           .labelText = text,
-                           .min = 10,
-                           .max = 2,
-                           .command = command};
-}
-
 }  // namespace
 
 // The rows keep their numbers (the commit and the checks name them); the PM box, the buttons
 // and the paper size come last in the table though they are drawn among the others.
 FieldDescriptor MainSetupTable[] = {
-    SetupGroup(TEXT_DATE_AND_TIME, 2, 5, 31, 8),
-    SetupLabel(TEXT_TIME_HH_MN, 3, TimeRow, 13),
+    Group(Cell(2, 5), 31, 8, TEXT_DATE_AND_TIME),
+    Label(Cell(3, TimeRow), TEXT_TIME_HH_MN, 13),
     SetupTwoDigits({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, MainSetupEntry, DateTime.Hour)}, TEXT_TIME_HH_MN, FirstColumn,
                    TimeRow, 0, 23),
     SetupTwoDigits({FIELD_BIND(FIELD_EDIT, VALUE_UINT8, MainSetupEntry, DateTime.Minute)}, TEXT_TIME_HH_MN,
                    SecondColumn, TimeRow, 0, 59),
-    SetupLabel(TEXT_DATE, 3, DateRow, 13),
+    Label(Cell(3, DateRow), TEXT_DATE, 13),
     SETUP_DATE_BLOCKS(MainSetupEntry, DateTime, TEXT_DATE, DateRow, FirstColumn, SecondColumn, ThirdColumn),
-    SetupGroupEnd(),
-    SetupLabel(TEXT_LANGUAGE, 3, 15, 10),
+    EndGroup(),
+    Label(Cell(3, 15), TEXT_LANGUAGE, 10),
     {FIELD_BIND(FIELD_COMBO, VALUE_LANGUAGE_LIST, MainSetupEntry, Language), .x = 14, .y = 15,
      .labelText = TEXT_LANGUAGE, .flags = FLAG_NO_LABEL, .min = 16, .max = 6},
-    SetupLabel(TEXT_PRINTER, 3, 18, 10),
+    Label(Cell(3, 18), TEXT_PRINTER, 10),
     {FIELD_BIND(FIELD_COMBO, VALUE_TEXT, MainSetupEntry, Printer), .x = 14, .y = 18, .labelText = TEXT_PRINTER,
      .flags = FLAG_NO_LABEL, .min = 22, .max = 4},
     {FIELD_BIND(FIELD_EDIT, VALUE_INT32, MainSetupEntry, StartDaySid), .x = 3, .y = 24, .labelWidth = 15,
      .labelText = TEXT_START_SID, .format = "-9d", .valueStyle = STYLE_FOCUSABLE, .min = 1, .max = 1000000000},
     {FIELD_BIND(FIELD_EDIT, VALUE_INT32, MainSetupEntry, CurrentSid), .x = 3, .y = 26, .labelWidth = 15,
      .labelText = TEXT_CURRENT_SID, .format = "-9d", .valueStyle = STYLE_FOCUSABLE, .min = 0, .max = 1000000000},
-    SetupCommand(TEXT_ADVANCED, MSG_ADVANCED, 3, 30, 16),
+    Button(Cell(3, 30), TEXT_ADVANCED, MSG_ADVANCED, 16),
     {FIELD_AT(FIELD_CHECK, VALUE_INT32, SetupMainPmFlag), .x = 26, .y = TimeRow, .labelText = TEXT_PM,
      .valueStyle = STYLE_FOCUSABLE, .font = FONT_CONDITIONAL},
     SetupValid(4, 36),
     SetupEsc(26, 36),
-    SetupCommand(TEXT_PRINTER_3_UPDATE, MSG_PRINTER_3_UPDATE, 21, 30, 18),
-    SetupLabel(TEXT_PAPER_SIZE, 3, 21, 10),
+    Button(Cell(21, 30), TEXT_PRINTER_3_UPDATE, MSG_PRINTER_3_UPDATE, 18),
+    Label(Cell(3, 21), TEXT_PAPER_SIZE, 10),
     {FIELD_BIND(FIELD_COMBO, VALUE_UINT8, MainSetupEntry, PaperSize), .x = 14, .y = 21, .labelText = TEXT_PAPER_SIZE,
      .flags = FLAG_NO_LABEL, .min = 16, .max = 4, .list = {.messageIds = PaperTexts}},
     SetupTableEnd(),
 };
 
 FieldDescriptor MainSetupToolsTable[] = {
-    ToolsButton(TEXT_PRINT, MSG_PRINT, 5),
-    ToolsButton(TEXT_SAVE, MSG_SAVE, 8),
-    ToolsButton(TEXT_LOAD, MSG_LOAD, 11),
-    ToolsButton(TEXT_EXIT, PM_CLOSE, 14),
-    FIELD_TERMINATOR(3, 3, 20.0f, 16.0f, COLORS_NORMAL),
+    Button(Cell(5, 5), TEXT_PRINT, MSG_PRINT, 10),
+    Button(Cell(5, 8), TEXT_SAVE, MSG_SAVE, 10),
+    Button(Cell(5, 11), TEXT_LOAD, MSG_LOAD, 10),
+    Button(Cell(5, 14), TEXT_EXIT, PM_CLOSE, 10),
+    FormEnd(3, 3, 20, 16),
 };
 
 namespace {

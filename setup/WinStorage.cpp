@@ -6,6 +6,7 @@
 #include "forms/dialogs/ErrorMessage.h"
 #include "forms/dialogs/Prompts.h"
 #include "ids/ProgramIds.h"
+#include "forms/FieldRows.h"
 #include "setup/SetupRows.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
@@ -15,13 +16,13 @@ using namespace setup_rows;
 namespace {}  // namespace
 
 FieldDescriptor StorageOptionsTable[] = {
-    SetupGroup(TEXT_RESULTS_OPTION, 3, 7, 35, 6),
+    Group(Cell(3, 7), 35, 6, TEXT_RESULTS_OPTION),
     SETUP_CHECK(StorageEntry, FifoMode, TEXT_FIFO, 5, 10),
-    SetupGroupEnd(),
-    SetupGroup(TEXT_THUMB_DRIVE_OPTIONS, 3, 15, 35, 10),
+    EndGroup(),
+    Group(Cell(3, 15), 35, 10, TEXT_THUMB_DRIVE_OPTIONS),
     SETUP_CHECK(StorageEntry, RealTimeRunsSave, TEXT_REAL_TIME, 5, 18),
-    SetupCommand(TEXT_USB_THUMB_DRIVE_FORMAT, MSG_USB_FORMAT, 5, 21, 30),
-    SetupGroupEnd(),
+    Button(Cell(5, 21), TEXT_USB_THUMB_DRIVE_FORMAT, MSG_USB_FORMAT, 30),
+    EndGroup(),
     SetupValid(4, 36),
     SetupEsc(26, 36),
     SetupTableEnd(),

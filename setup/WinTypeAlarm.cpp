@@ -62,9 +62,9 @@ constexpr FieldDescriptor CountEntry(unsigned flag, int16_t name) {
 
 FieldDescriptor TypeAlarmTable[] = {
     TypeNameRow(2, 6),
-    SetupLabel(TEXT_PERCENT_HEADING, 14, 9, 1),
+    Label(Cell(14, 9), TEXT_PERCENT_HEADING, 1),
     ALARM_COLUMN(PercentEntry),
-    SetupLabel(TEXT_COUNT_HEADING, 23, 9, 1),
+    Label(Cell(23, 9), TEXT_COUNT_HEADING, 1),
     ALARM_COLUMN(CountEntry),
     SetupValid(2, 34),
     InitStandardButton(13, 34, 15),

@@ -71,7 +71,7 @@ constexpr FieldDescriptor LimitEntry(unsigned parameter, int16_t name, uint16_t 
 }
 
 constexpr FieldDescriptor Header(uint16_t column, bool outOfSight = false) {
-    return SetupLabel(HEADER_TEXT[column], HEADER_X[column], outOfSight ? OUT_OF_SIGHT_Y - ROW_PITCH : HEADER_Y, 1);
+    return Label(Cell(HEADER_X[column], outOfSight ? OUT_OF_SIGHT_Y - ROW_PITCH : HEADER_Y), HEADER_TEXT[column], 1);
 }
 
 }  // namespace
@@ -112,8 +112,8 @@ FieldDescriptor TypeLimitPage2Table[] = {
     LIMIT_PAGE2_COLUMN(COLUMN_l),
     LIMIT_PAGE2_COLUMN(COLUMN_h),
     LIMIT_PAGE2_COLUMN(COLUMN_H),
-    SetupFormButton(VALUE_OK, TEXT_VALID_BUTTON, 3, 26, 10),
-    SetupFormButton(VALUE_CANCEL, TEXT_ESC_BUTTON, 27, 26, 10),
+    SetupValid(3, 26),
+    SetupEsc(27, 26),
     InitStandardButton(11, 30, 18),
     SetupTableEnd(),
 };

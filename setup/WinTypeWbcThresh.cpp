@@ -48,12 +48,12 @@ FieldDescriptor ResultValue(unsigned parameter, int16_t name, uint16_t y) {
 }  // namespace
 
 FieldDescriptor WbcThreshTable[] = {
-    SetupGroup(TEXT_WBC, 1, 1, 40, 9),
+    Group(Cell(1, 1), 40, 9, TEXT_WBC),
     WBC_THRESHOLD_ENTRIES(3),
-    SetupGroupEnd(),
+    EndGroup(),
     // The counts are for the service engineer only.
     IfSet(ServiceModeFlag),
-    SetupGroup(NO_TEXT, 1, 10, 39, 6),
+    Group(Cell(1, 10), 39, 6, NO_TEXT),
     CountValue(0, TEXT_WBC, 3, 11),
     CountValue(1, TEXT_LYM_NAME, 3, 12),
     CountValue(2, TEXT_MON_NAME, 3, 13),
@@ -62,29 +62,29 @@ FieldDescriptor WbcThreshTable[] = {
     CountValue(5, TEXT_FL2, 22, 12),
     CountValue(6, TEXT_FL3, 22, 13),
     CountValue(7, TEXT_FL5, 22, 14),
-    SetupGroupEnd(),
+    EndGroup(),
     EndIf(),
     // The curve's marks are the measurement's own, not the thresholds on trial.
     Placed(Cell(2, 17), FieldDescriptor{FIELD_AT(FIELD_CURVE, VALUE_CURVE_ALT, WbcTestResult.WbcCurve)})
         .ValueFont(0)
         .Size(22, 8),
-    SetupGroup(NO_TEXT, 26, 16, 14, 8),
+    Group(Cell(26, 16), 14, 8, NO_TEXT),
     ResultValue(PARAM_WBC, TEXT_WBC, 18),
     ResultValue(PARAM_LYM_PCT, TEXT_LYM_PERCENT_NAME, 19),
     ResultValue(PARAM_MON_PCT, TEXT_MON_PERCENT_NAME, 20),
     ResultValue(PARAM_GRA_PCT, TEXT_GRA_PERCENT_NAME, 21),
-    SetupGroupEnd(),
-    SetupGroup(NO_TEXT, 1, 26, 39, 4),
+    EndGroup(),
+    Group(Cell(1, 26), 39, 4, NO_TEXT),
     Value(Cell(2, 27), FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_ALARM_FLAGS, WbcTestResult.Alarms)}, nullptr)
         .Length(38)
         .Font(VALUE_FONT),
     Value(Cell(2, 28), FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_STATE_MESSAGES, WbcTestResult.Alarms)}, nullptr)
         .Length(38)
         .Font(VALUE_FONT),
-    SetupGroupEnd(),
+    EndGroup(),
     SetupValid(2, 32),
     SetupEsc(29, 32),
-    SetupCommand(TEXT_TEST, MSG_TEST, 15, 32, 10),
+    Button(Cell(15, 32), TEXT_TEST, MSG_TEST, 10),
     InitStandardButton(11, 36, 18),
     SetupTableEnd(),
 };

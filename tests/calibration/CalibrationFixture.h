@@ -44,62 +44,19 @@ inline std::u16string WidgetText(PegThing* widget) {
 
 inline std::u16string Wide(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
-class CalibrationScreens : public ::testing::Test {
+class CalibrationScreens : public test_support::ProgramFixture {
 protected:
     // With wholeProgram the start-up builds the login screen and the real navigation bar, on
     // 5 January 2004, and no stand-in bar is made.
-    explicit CalibrationScreens(bool wholeProgram = false) : wholeProgram_(wholeProgram) {}
-
-    void SetUp() override {
-        SetKitHost(&host_);
-        screen_ = std::make_unique<PegWinScreen>(&host_, PegRectangle(0, 0, 239, 319));
-        queue_ = std::make_unique<PegEventQueue>();
-        manager_ = std::make_unique<PegPresentationManager>(PegRectangle(0, 0, 239, 319));
-        manager_->SetHost(&host_);
-        host_.SetEventSource([this](HeadlessHost& host) { Answer(host); });
-        if (wholeProgram_) {
-            host_.SetClock(PegLocalTime{2004, 1, 5, 9, 0});
-            StartApplication(manager_.get());
-            return;
-        }
-        StartApplication(nullptr);
-        bar_ = new RecordingBar(&barLog_);
-        manager_->AddChild(bar_);
-    }
-    void TearDown() override {
-        manager_.reset();
-        queue_.reset();
-        screen_.reset();
-        FreeFontPageCopies();
-        SetKitHost(nullptr);
+    explicit CalibrationScreens(bool wholeProgram = false) {
+        wholeProgram_ = wholeProgram;
+        if (wholeProgram) clock_ = PegLocalTime{2004, 1, 5, 9, 0};
     }
 
-    // Adds a screen to the bar as its current screen and lets it settle.
-    template <class Screen>
-    Screen* Open(Screen* screen) {
-        bar_->AddChild(screen, true);
-        manager_->DispatchPending();
-        return screen;
-    }
-    void Close(PegThing* screen) {
-        bar_->DestroyThing(screen);
-        manager_->DispatchPending();
-    }
-    void Tick(uint32_t ticks) {
-        for (uint32_t i = 0; i < ticks; ++i) {
-            queue_->TimerTick();
-            manager_->DispatchPending();
-        }
-    }
-    void Runs(uint32_t runs) { Tick(runs * SIM_RUN_TICKS); }
-    void Send(uint32_t type, PegThing* target, int32_t param = 0) {
-        queue_->Post(PegMessageRecord(type, target, param));
-        manager_->DispatchPending();
-    }
     // The answers of the next boxes, in order.
     void Answers(std::initializer_list<uint32_t> answers) { answers_.insert(answers_.end(), answers); }
 
-    void Answer(HeadlessHost& host) {
+    void Operate(HeadlessHost& host) override {
         PegThing* box = manager_->FindWindowById(WID_PROMPT);
         if (box) {
             if (box != openBox_) {
@@ -116,26 +73,14 @@ protected:
             queue_->Post(PegMessageRecord(answer, box));
             return;
         }
-        if (PegThing* preview = manager_->FindWindowById(WID_PRINT_PREVIEW)) {
+        if (TapPreviewAway(host)) {
             ++previews_;
-            test_support::TapCentre(host, preview->Rect());
             return;
         }
-        if (PegThing* tools = manager_->FindWindowById(WID_TOOLS)) {
-            if (whileToolsOpen_ && whileToolsOpen_(tools)) return;
-            queue_->Post(PegMessageRecord(PM_CLOSE, tools));
-            return;
-        }
+        if (OperateTools(whileToolsOpen_)) return;
         host.CloseWindow();
     }
 
-    bool wholeProgram_ = false;
-    HeadlessHost host_;
-    std::unique_ptr<PegWinScreen> screen_;
-    std::unique_ptr<PegEventQueue> queue_;
-    std::unique_ptr<PegPresentationManager> manager_;
-    std::vector<PegMessageRecord> barLog_;
-    RecordingBar* bar_ = nullptr;
     std::deque<uint32_t> answers_;
     std::vector<std::u16string> boxes_;
     PegThing* openBox_ = nullptr;

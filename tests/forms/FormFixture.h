@@ -22,6 +22,7 @@
 #include "kit/PegWindow.h"
 #include "ids/ProgramIds.h"
 #include "forms/dialogs/Prompts.h"
+#include "tests/support/HeadlessKit.h"
 #include "texts/Languages.h"
 
 // What reached a window; kept outside it, since a closed window is deleted.
@@ -70,13 +71,10 @@ struct ShownBox {
     std::u16string text;
 };
 
-class FormFixture : public ::testing::Test {
+class FormFixture : public test_support::HeadlessKit {
 protected:
-    FormFixture()
-        : screen_(std::make_unique<PegWinScreen>(&host_, PegRectangle(0, 0, 239, 319))),
-          queue_(std::make_unique<PegEventQueue>()),
-          manager_(std::make_unique<PegPresentationManager>(PegRectangle(0, 0, 239, 319))) {
-        manager_->SetHost(&host_);
+    FormFixture() {
+        StartKit(false);
         host_.SetEventSource([this](HeadlessHost& host) {
             if (steps_.empty()) {
                 host.CloseWindow();
@@ -94,22 +92,12 @@ protected:
         manager_->AddChild(window_);
         Pump();
     }
-    ~FormFixture() override {
-        manager_.reset();
-        queue_.reset();
-        screen_.reset();
-    }
+    ~FormFixture() override { StopKit(); }
 
-    void Pump() { manager_->DispatchPending(); }
-
-    // A touch at the centre of a thing, through the host's input.
+    // A touch at the centre of a thing, through the host's input, for the next pump.
     void Click(const PegThing* thing) {
         ASSERT_NE(thing, nullptr);
-        const PegRectangle& r = thing->Rect();
-        const int x = (r.left + r.right) / 2;
-        const int y = (r.top + r.bottom) / 2;
-        host_.Input().Pointer(PM_LEFT_DOWN, x, y, 0);
-        host_.Input().Pointer(PM_LEFT_UP, x, y, 0);
+        test_support::TapCentre(host_, thing->Rect());
     }
     void ClickNow(const PegThing* thing) {
         Click(thing);
@@ -146,10 +134,6 @@ protected:
         });
     }
 
-    HeadlessHost host_;
-    std::unique_ptr<PegWinScreen> screen_;
-    std::unique_ptr<PegEventQueue> queue_;
-    std::unique_ptr<PegPresentationManager> manager_;
     std::deque<std::function<void()>> steps_;
     std::vector<ShownBox> boxes_;
     MessageLog navigationLog_;

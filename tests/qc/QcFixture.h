@@ -82,62 +82,14 @@ struct SeenPreview {
     int height;
 };
 
-class QcScreens : public ::testing::Test {
+class QcScreens : public test_support::ProgramFixture {
 protected:
-    void SetUp() override {
-        SetKitHost(&host_);
-        screen_ = std::make_unique<PegWinScreen>(&host_, PegRectangle(0, 0, 239, 319));
-        queue_ = std::make_unique<PegEventQueue>();
-        manager_ = std::make_unique<PegPresentationManager>(PegRectangle(0, 0, 239, 319));
-        manager_->SetHost(&host_);
-        host_.SetClock(PegLocalTime{.year = 2004, .month = 7, .day = 1, .hour = 10, .minute = 0});
-        StartApplication(nullptr);
-        host_.SetEventSource([this](HeadlessHost& host) { Answer(host); });
-        bar_ = new RecordingBar(&barLog_);
-        manager_->AddChild(bar_);
-    }
-    void TearDown() override {
-        manager_.reset();
-        queue_.reset();
-        screen_.reset();
-        FreeFontPageCopies();
-        SetKitHost(nullptr);
-    }
+    QcScreens() { clock_ = PegLocalTime{.year = 2004, .month = 7, .day = 1, .hour = 10, .minute = 0}; }
 
-    // Adds a screen to the bar as its current screen.
-    template <class Screen>
-    Screen* Open(Screen* screen) {
-        bar_->AddChild(screen, true);
-        manager_->DispatchPending();
-        return screen;
-    }
-    void Close(PegThing* screen) {
-        bar_->DestroyThing(screen);
-        manager_->DispatchPending();
-    }
-    void Tick(uint32_t ticks) {
-        for (uint32_t i = 0; i < ticks; ++i) {
-            queue_->TimerTick();
-            manager_->DispatchPending();
-        }
-    }
-    void Send(uint32_t type, PegThing* target, int32_t param = 0) {
-        queue_->Post(PegMessageRecord(type, target, param));
-        manager_->DispatchPending();
-    }
     // A click of the control with that id, as its parent receives it.
     void Click(PegThing* parent, uint16_t id, uint16_t signal = PS_CLICKED, int32_t param = 0) {
         PegMessageRecord message(ControlSignal(id, signal), parent, param);
         queue_->Post(message);
-        manager_->DispatchPending();
-    }
-    void Tap(const PegThing* thing) {
-        const PegRectangle& r = thing->Rect();
-        TapAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    }
-    void TapAt(int x, int y) {
-        host_.Input().Pointer(PM_LEFT_DOWN, x, y, 0);
-        host_.Input().Pointer(PM_LEFT_UP, x, y, 0);
         manager_->DispatchPending();
     }
     // The first kit thing of that type below root.
@@ -148,7 +100,7 @@ protected:
         return nullptr;
     }
 
-    void Answer(HeadlessHost& host) {
+    void Operate(HeadlessHost& host) override {
         PegThing* box = manager_->FindWindowById(WID_PROMPT);
         if (box) {
             boxes_.push_back(BoxText(box));
@@ -169,25 +121,14 @@ protected:
             return;
         }
         lastProgress_ = nullptr;
-        if (PegThing* preview = manager_->FindWindowById(WID_PRINT_PREVIEW)) {
+        if (TapPreviewAway(host)) {
             previews_.push_back({screen_->Width(), screen_->Height()});
-            test_support::TapCentre(host, preview->Rect());
             return;
         }
-        if (PegThing* tools = manager_->FindWindowById(WID_TOOLS)) {
-            if (whileToolsOpen_ && whileToolsOpen_(tools)) return;
-            queue_->Post(PegMessageRecord(PM_CLOSE, tools));
-            return;
-        }
+        if (OperateTools(whileToolsOpen_)) return;
         host.CloseWindow();
     }
 
-    HeadlessHost host_;
-    std::unique_ptr<PegWinScreen> screen_;
-    std::unique_ptr<PegEventQueue> queue_;
-    std::unique_ptr<PegPresentationManager> manager_;
-    std::vector<PegMessageRecord> barLog_;
-    RecordingBar* bar_ = nullptr;
     std::vector<std::u16string> boxes_;
     std::deque<uint32_t> answers_;
     std::vector<SeenPreview> previews_;

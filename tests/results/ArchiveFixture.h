@@ -55,32 +55,8 @@ struct SeenArchiveBox {
     std::u16string text;
 };
 
-class ArchiveFixture : public ::testing::Test {
+class ArchiveFixture : public test_support::ProgramFixture {
 protected:
-    void SetUp() override {
-        SetKitHost(&host_);
-        screen_ = std::make_unique<PegWinScreen>(&host_, PegRectangle(0, 0, 239, 319));
-        queue_ = std::make_unique<PegEventQueue>();
-        manager_ = std::make_unique<PegPresentationManager>(PegRectangle(0, 0, 239, 319));
-        manager_->SetHost(&host_);
-        StartApplication(nullptr);
-        host_.SetEventSource([this](HeadlessHost& host) { Operate(host); });
-        bar_ = new ArchiveBar(&barLog_);
-        manager_->AddChild(bar_);
-    }
-    void TearDown() override {
-        manager_.reset();
-        queue_.reset();
-        screen_.reset();
-        FreeFontPageCopies();
-        SetKitHost(nullptr);
-    }
-
-    void Pump() { manager_->DispatchPending(); }
-    void Send(uint32_t type, PegThing* target, int32_t param = 0) {
-        queue_->Post(PegMessageRecord(type, target, param));
-        Pump();
-    }
     // A click of a control, as its parent gets it.
     void Click(PegThing* control) {
         ASSERT_NE(control, nullptr);
@@ -102,7 +78,7 @@ protected:
         return {};
     }
 
-    void Operate(HeadlessHost& host) {
+    void Operate(HeadlessHost& host) override {
         if (manager_->FindWindowById(WID_BARGRAPH)) {
             queue_->TimerTick();
             // Each progress window starts with an empty counter line.
@@ -151,20 +127,10 @@ protected:
             test_support::TapCentre(host, preview->Rect());
             return;
         }
-        if (PegThing* tools = manager_->FindWindowById(WID_TOOLS)) {
-            if (onTools_ && onTools_(tools)) return;
-            queue_->Post(PegMessageRecord(PM_CLOSE, tools));
-            return;
-        }
+        if (OperateTools(onTools_)) return;
         host.CloseWindow();
     }
 
-    HeadlessHost host_;
-    std::unique_ptr<PegWinScreen> screen_;
-    std::unique_ptr<PegEventQueue> queue_;
-    std::unique_ptr<PegPresentationManager> manager_;
-    std::vector<PegMessageRecord> barLog_;
-    ArchiveBar* bar_ = nullptr;
     // Field ids of the buttons that answer the coming questions, in order.
     std::deque<uint16_t> answers_;
     std::vector<SeenArchiveBox> boxes_;

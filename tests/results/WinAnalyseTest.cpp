@@ -45,14 +45,6 @@ std::u16string BoxText(PegThing* box) {
     return thing ? thing->TextString() : std::u16string();
 }
 
-void Tap(HeadlessHost& host, const PegThing* thing) {
-    const PegRectangle& r = thing->Rect();
-    const int x = (r.left + r.right) / 2;
-    const int y = (r.top + r.bottom) / 2;
-    host.Input().Pointer(PM_LEFT_DOWN, x, y, 0);
-    host.Input().Pointer(PM_LEFT_UP, x, y, 0);
-}
-
 bool SameResult(const SampleResult& a, const SampleResult& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 std::u16string TextOf(const char16_t* text) { return text ? std::u16string(text) : std::u16string(); }
@@ -81,53 +73,26 @@ bool DrawnBeyond240x320(const PegScreen& screen) {
 // The analysis screen under a stand-in bar, over the headless host, with the program's data,
 // fonts and printouts. The operator closes each box as it comes and taps each preview, after
 // what a test wants done meanwhile; a pump with nothing to answer closes the host window.
-class AnalyseScreen : public ::testing::Test {
+class AnalyseScreen : public test_support::ProgramFixture {
 protected:
     void SetUp() override {
-        SetKitHost(&host_);
-        screen_ = std::make_unique<PegWinScreen>(&host_, PegRectangle(0, 0, 239, 319));
-        queue_ = std::make_unique<PegEventQueue>();
-        manager_ = std::make_unique<PegPresentationManager>(PegRectangle(0, 0, 239, 319));
-        manager_->SetHost(&host_);
-        StartApplication(nullptr);
+        ProgramFixture::SetUp();
         BuiltinResultIndex = 0;
-        host_.SetEventSource([this](HeadlessHost& host) { Answer(host); });
-        bar_ = new RecordingBar(&barLog_);
-        manager_->AddChild(bar_);
         Open();
-    }
-    void TearDown() override {
-        manager_.reset();
-        queue_.reset();
-        screen_.reset();
-        FreeFontPageCopies();
-        SetKitHost(nullptr);
     }
 
     void Open() {
         analyse_ = new WinAnalyse();
         bar_->AddChild(analyse_, true);
-        manager_->DispatchPending();
+        Pump();
     }
     void Close() {
         bar_->DestroyThing(analyse_);
         analyse_ = nullptr;
-        manager_->DispatchPending();
+        Pump();
     }
 
-    void Tick(uint32_t ticks) {
-        for (uint32_t i = 0; i < ticks; ++i) {
-            queue_->TimerTick();
-            manager_->DispatchPending();
-        }
-    }
-    void Runs(uint32_t runs) { Tick(runs * SIM_RUN_TICKS); }
-    void Send(uint32_t type, PegThing* target) {
-        queue_->Post(PegMessageRecord(type, target));
-        manager_->DispatchPending();
-    }
-
-    void Answer(HeadlessHost& host) {
+    void Operate(HeadlessHost& host) override {
         PegThing* box = manager_->FindWindowById(WID_PROMPT);
         if (box != openBox_) {
             openBox_ = box;
@@ -143,14 +108,10 @@ protected:
         if (PegThing* preview = manager_->FindWindowById(WID_PRINT_PREVIEW)) {
             if (whilePreviewOpen_ && whilePreviewOpen_()) return;
             previews_.push_back({host.ClientSize(), screen_->Width(), screen_->Height(), DrawnBeyond240x320(*screen_)});
-            Tap(host, preview);
+            test_support::TapCentre(host, preview->Rect());
             return;
         }
-        if (PegThing* tools = manager_->FindWindowById(WID_TOOLS)) {
-            if (whileToolsOpen_ && whileToolsOpen_(tools)) return;
-            queue_->Post(PegMessageRecord(PM_CLOSE, tools));
-            return;
-        }
+        if (OperateTools(whileToolsOpen_)) return;
         host.CloseWindow();
     }
 
@@ -160,12 +121,6 @@ protected:
     }
     bool TimerRunning() const { return queue_->HasTimer(analyse_, ANALYSIS_RUN_TIMER); }
 
-    HeadlessHost host_;
-    std::unique_ptr<PegWinScreen> screen_;
-    std::unique_ptr<PegEventQueue> queue_;
-    std::unique_ptr<PegPresentationManager> manager_;
-    std::vector<PegMessageRecord> barLog_;
-    RecordingBar* bar_ = nullptr;
     WinAnalyse* analyse_ = nullptr;
     std::vector<SeenBox> boxes_;
     PegThing* openBox_ = nullptr;
@@ -377,7 +332,7 @@ TEST_F(AnalyseScreen, ToolsOfferPrintSendAndExit) {
         });
         if (!button) return false;
         pressed.push_back(next);
-        Tap(host_, button);
+        test_support::TapCentre(host_, button->Rect());
         return true;
     };
     Runs(1);
@@ -445,7 +400,7 @@ TEST_F(AnalyseScreen, RunsGoOnDuringThePreviewAndTheirBoxesTakeThePointer) {
         PegThing* ok = FindBelow(manager_->FindWindowById(WID_PROMPT),
                                  [](const PegThing* t) { return t->Type() == TYPE_TEXT_BUTTON; });
         if (!ok) return false;
-        Tap(host_, ok);
+        test_support::TapCentre(host_, ok->Rect());
         return true;
     };
     Send(MSG_PRINT, analyse_);

@@ -15,10 +15,7 @@ protected:
 
     template <class Screen>
     Screen* OpenFor(uint32_t type) {
-        auto* screen = new Screen(type);
-        navigation_->AddChild(screen, true);
-        Pump();
-        return screen;
+        return Open<Screen>(type);
     }
     // The text a widget shows; empty for none.
     static std::u16string Text(const PegThing* thing) {

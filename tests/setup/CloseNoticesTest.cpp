@@ -31,6 +31,7 @@
 #include "setup/WinStorage.h"
 #include "shell/NavigWin.h"
 #include "shell/StartApplication.h"
+#include "tests/support/ProgramFixture.h"
 
 namespace {
 
@@ -58,26 +59,24 @@ public:
     }
 };
 
-class CloseNoticesTest : public ::testing::Test {
+class CloseNoticesTest : public test_support::ProgramFixture {
 protected:
+    CloseNoticesTest() { wholeProgram_ = true; }
+
+    void Operate(HeadlessHost& host) override {
+        // A box that comes up while a window is destroyed is counted, and closed.
+        if (InDestroy && manager_ && manager_->FindWindowById(WID_PROMPT)) BoxesDuringDestroy++;
+        if (steps_.empty()) {
+            host.CloseWindow();
+            return;
+        }
+        auto step = std::move(steps_.front());
+        steps_.pop_front();
+        step();
+    }
+
     void SetUp() override {
-        SetKitHost(&host_);
-        screen_ = std::make_unique<PegWinScreen>(&host_, PegRectangle(0, 0, 239, 319));
-        queue_ = std::make_unique<PegEventQueue>();
-        manager_ = std::make_unique<PegPresentationManager>(PegRectangle(0, 0, 239, 319));
-        manager_->SetHost(&host_);
-        host_.SetEventSource([this](HeadlessHost& host) {
-            // A box that comes up while a window is destroyed is counted, and closed.
-            if (InDestroy && manager_ && manager_->FindWindowById(WID_PROMPT)) BoxesDuringDestroy++;
-            if (steps_.empty()) {
-                host.CloseWindow();
-                return;
-            }
-            auto step = std::move(steps_.front());
-            steps_.pop_front();
-            step();
-        });
-        StartApplication(manager_.get());
+        ProgramFixture::SetUp();
         UserLevel = USER_LEVEL_TEC;
         if (PegThing* login = manager_->FindWindowById(WID_LOGIN)) manager_->DestroyThing(login);
         Pump();
@@ -85,22 +84,10 @@ protected:
         BoxesDuringDestroy = 0;
     }
     void TearDown() override {
-        manager_.reset();
-        queue_.reset();
-        screen_.reset();
-        FreeFontPageCopies();
-        SetKitHost(nullptr);
+        ProgramFixture::TearDown();
         UserLevel = USER_LEVEL_USR;
     }
 
-    void Pump() { manager_->DispatchPending(); }
-    void Tap(const PegThing* thing) {
-        ASSERT_NE(thing, nullptr);
-        const PegRectangle& r = thing->Rect();
-        host_.Input().Pointer(PM_LEFT_DOWN, (r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
-        host_.Input().Pointer(PM_LEFT_UP, (r.left + r.right) / 2, (r.top + r.bottom) / 2, 0);
-        Pump();
-    }
     // The answer to the next box: the button of that field id.
     void Answer(uint16_t field) {
         steps_.push_back([this, field] {
@@ -138,10 +125,6 @@ protected:
         entry->SetText(u"254");
     }
 
-    HeadlessHost host_;
-    std::unique_ptr<PegWinScreen> screen_;
-    std::unique_ptr<PegEventQueue> queue_;
-    std::unique_ptr<PegPresentationManager> manager_;
     std::deque<std::function<void()>> steps_;
 };
 
