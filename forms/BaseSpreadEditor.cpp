@@ -322,11 +322,16 @@ void BaseSpreadEditor::Refresh(int rebuild, int layout) {
     sheet_->Invalidate();
     if (rebuild) Build();
     sheet_->ComputeVisibleRows(0, layout);
-    if (scrollToEnd_) ScrollToEnd();
+    const bool toEnd = scrollToEnd_ != 0;
+    if (toEnd) ScrollToEnd();
     if (layout) sheet_->Layout();
     else sheet_->ComputeVisibleColumns();
-    // The bar exists only after the layout, so the end is brought into view once more.
-    if (scrollToEnd_ && !paged_) ScrollToEnd();
+    // The bar exists only after the layout, so the end is brought into view once more; then the
+    // request is served, and the operator may scroll away from the end.
+    if (toEnd && !paged_) {
+        ScrollToEnd();
+        scrollToEnd_ = 0;
+    }
     sheet_->Invalidate();
 }
 
@@ -336,7 +341,10 @@ void BaseSpreadEditor::Draw() {
     screen->BeginDraw(this);
     DrawFrame(true);
     if (drawBackground_) screen->TileBitmap(this, rect_, &BackgroundPattern);
-    if (scrollToEnd_ && !paged_) ScrollToEnd();
+    if (scrollToEnd_ && !paged_) {
+        ScrollToEnd();
+        scrollToEnd_ = 0;
+    }
     DrawChildren();
     screen->EndDraw();
 }

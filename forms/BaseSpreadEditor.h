@@ -83,6 +83,8 @@ public:
     // Scrolling.
     void ScrollToStart(int row);
     void ScrollToEnd();
+    // The end is brought into view once, at the next refresh or paint (of an unpaged table) or at
+    // the first page shown (of a paged one); later the operator scrolls where he likes.
     void RequestScrollToEnd() { scrollToEnd_ = 1; }
     void SetScrollPeer(BaseSpreadEditor* peer);
     void HideHorzScrollBar();

@@ -245,7 +245,6 @@ void BaseSpreadEditor::ScrollToEnd() {
             if (byRow_) sheet_->ScrollToRow(sheetRows_);
             else sheet_->ScrollToColumn(sheetColumns_);
         }
-        scrollToEnd_ = 1;
         return;
     }
     if (rowsPerPage_ > 0) HandleMessage(PegMessageRecord(PM_SHOW, this));

@@ -147,6 +147,8 @@ void WinQcResult::LoadDemoQcItems() {
 void WinQcResult::SwitchQcLot() {
     if (slots_ != nullptr) file_->Target = slots_[slot_];
     LoadDemoQcItems();
+    // The new lot's list opens on its last runs, as the screen does.
+    results_->RequestScrollToEnd();
     results_->SetData(file_->Items, file_->Count, 1);
     results_->SyncHorzScroll();
     ComputeQcStats();
@@ -199,6 +201,7 @@ void WinQcResult::DeleteNotSelected() {
     }
     for (int i = kept; i < count; ++i) std::memset(&file_->Items[i], 0, sizeof(QcItem));
     file_->Count = static_cast<uint8_t>(kept);
+    results_->RequestScrollToEnd();
     results_->SetData(file_->Items, file_->Count, 1);
     ComputeQcStats();
     if (wait && Presentation()) Presentation()->DestroyThing(wait);

@@ -104,6 +104,8 @@ void WinRepetability::OneRun() {
 void WinRepetability::AppendResult() {
     if (store_->Count >= MAX_REPEATABILITY_RESULTS) return;
     AppendRepeatabilityResult(*store_);
+    // The new run is shown: the list's end comes into view again.
+    results_->RequestScrollToEnd();
     results_->AppendRow();
     ++store_->Count;
     ComputeStatistics();

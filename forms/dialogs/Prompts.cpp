@@ -75,8 +75,14 @@ FieldDescriptor DeleteAllQuestionTable[] = {BoxTitle(TEXT_WARNING),
                                             BoxEnd()};
 FieldDescriptor AccessDeniedTable[] = {BoxTitle(TEXT_ACCESS_DENIED), BoxTextArea(Cell(6, 8), 26, 6),
                                        BoxFixedText(TEXT_ACCESS_DENIED_MESSAGE), OkButton(), BoxEnd()};
-FieldDescriptor InputErrorTable[] = {BoxTitle(TEXT_INPUT_ERROR), BoxTextArea(Cell(6, 8), 26, 6), BoxBufferText(),
-                                     OkButton(), BoxEnd()};
+// A refusal names the field and its limits ("INPUT PARAMETER SHUT DOWN (mn) IS WRONG.\rIT MUST BE
+// BETWEEN 30.00 AND 720.00.") and, with the widest limits and the longest labels of the forms, wraps
+// to four lines of the box font, one more than the six cells of the other boxes hold. The text area
+// is two rows taller (five lines, one to spare for a longer translation), and the OK button and the
+// box's bottom move down with it; the box keeps its place, its width, its title and its button.
+FieldDescriptor InputErrorTable[] = {BoxTitle(TEXT_INPUT_ERROR), BoxTextArea(Cell(6, 8), 26, 8), BoxBufferText(),
+                                     BoxButton(Cell(18, 17), TEXT_OK, PM_CLOSE, 4),
+                                     FIELD_TERMINATOR(4, 4, 30, 17, COLORS_NORMAL)};
 FieldDescriptor LogsFullTable[] = {BoxTitle(TEXT_WARNING),
                                    BoxTextArea(Cell(6, 8), 26, 6),
                                    BoxBufferText(),

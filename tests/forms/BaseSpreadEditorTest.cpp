@@ -244,6 +244,30 @@ TEST_F(TableTest, TransposedRecordsAreColumnsTitledByTheFirstDescriptor) {
     EXPECT_EQ(t->SelButton(), nullptr);
 }
 
+TEST_F(TableTest, ScrollToEndIsServedOnceSoTheOperatorCanScrollBack) {
+    BaseSpreadEditor* t = Make(numbered_, 30, FF_NONE);
+    C2PegSpreadSheet* sheet = t->Sheet();
+    ASSERT_NE(sheet->VertBar(), nullptr);
+    t->RequestScrollToEnd();
+    t->Invalidate();
+    Pump();
+    EXPECT_EQ(sheet->LastRow(), 29);
+    // The operator drags the bar back to the top; neither a repaint nor a refresh undoes it.
+    PegMessageRecord scrolled(SignalType(SHEET_VBAR_ID, PS_SCROLLED), sheet);
+    scrolled.data[0] = 0;
+    sheet->HandleMessage(scrolled);
+    t->Invalidate();
+    Pump();
+    EXPECT_EQ(sheet->FirstRow(), 0);
+    t->Refresh(0, 1);
+    Pump();
+    EXPECT_EQ(sheet->FirstRow(), 0);
+    // A new request brings the end back once more.
+    t->RequestScrollToEnd();
+    t->Refresh(0, 1);
+    EXPECT_EQ(sheet->LastRow(), 29);
+}
+
 TEST_F(TableTest, HiddenBackgroundIsNotTiled) {
     BaseSpreadEditor* t = Make(numbered_, 2, FF_NONE);
     EXPECT_TRUE(t->DrawsBackground());

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <vector>
 #include <string>
 
@@ -118,34 +119,6 @@ TEST_F(MenuScreensTest, MechanicTestCyclesChangeNoLevel) {
         ClickNow(ButtonLabelled(screen, label));
     EXPECT_EQ(Levels(), before);
     EXPECT_EQ(Current(), WID_MECHANICS);
-}
-
-TEST_F(MenuScreensTest, HgbLedSwitchesItsLabelAndShowsItsBox) {
-    auto* screen = Open<WinMechanic>();
-    PegTextButton* led = screen->LedButton();
-    ASSERT_NE(led, nullptr);
-    EXPECT_EQ(led, ButtonLabelled(screen, u"HGB LED OFF"));
-    AnswerMessageBox();
-    ClickNow(led);
-    EXPECT_EQ(screen->LedState(), 1u);
-    EXPECT_EQ(std::u16string(led->Text()), u"HGB LED ON");
-    EXPECT_TRUE(onTop_);
-    AnswerMessageBox();
-    ClickNow(led);
-    EXPECT_EQ(screen->LedState(), 0u);
-    EXPECT_EQ(std::u16string(led->Text()), u"HGB LED OFF");
-    ASSERT_EQ(boxes_.size(), 2u);
-    EXPECT_EQ(boxes_[0].title, u"WARNING");
-    EXPECT_EQ(boxes_[0].text, u" HB ON");
-    EXPECT_EQ(boxes_[1].text, u" HB OFF");
-    // A new mechanics screen starts with the LED off.
-    AnswerMessageBox();
-    ClickNow(led);
-    manager_->DestroyThing(screen);
-    Pump();
-    auto* again = Open<WinMechanic>();
-    EXPECT_EQ(again->LedState(), 0u);
-    EXPECT_EQ(std::u16string(again->LedButton()->Text()), u"HGB LED OFF");
 }
 
 TEST_F(MenuScreensTest, MechanicsOpensTheValveTestAndTheSensorViewAboveItself) {
@@ -277,33 +250,61 @@ TEST_F(MenuScreensTest, OnlyTheTechnicianLevelEntersTheTechnicianMenuAndItsCount
     EXPECT_TRUE(boxes_.empty());
 }
 
-TEST_F(MenuScreensTest, TheCoSwitchFlipsItsLabelAndShowsItsBoxAndANewMenuStartsOff) {
+TEST_F(MenuScreensTest, ASwitchFlipsItsLabelAndShowsItsBoxAndANewMenuStartsOff) {
+    // The HGB LED of the mechanics menu and CO of the technician menu: each keeps its state with
+    // its screen only.
+    struct Switch {
+        uint16_t field;
+        const char16_t* offLabel;
+        const char16_t* onLabel;
+        const char16_t* offBox;
+        const char16_t* onBox;
+        std::function<MenuScreen*()> open;
+        std::function<PegTextButton*(MenuScreen*)> button;
+        std::function<uint32_t(MenuScreen*)> state;
+    };
     UserLevel = USER_LEVEL_TEC;
-    auto* screen = Open<WinTechnician>();
-    PegTextButton* co = screen->CoButton();
-    ASSERT_NE(co, nullptr);
-    EXPECT_EQ(co->Id(), 3);
-    EXPECT_EQ(co, ButtonLabelled(screen, u"CO OFF"));
-    EXPECT_EQ(screen->CoState(), 0u);
-    AnswerMessageBox();
-    ClickNow(co);
-    EXPECT_EQ(screen->CoState(), 1u);
-    EXPECT_EQ(std::u16string(co->Text()), u"CO ON");
-    EXPECT_TRUE(onTop_);
-    AnswerMessageBox();
-    ClickNow(co);
-    EXPECT_EQ(std::u16string(co->Text()), u"CO OFF");
-    ASSERT_EQ(boxes_.size(), 2u);
-    EXPECT_EQ(boxes_[0].title, u"WARNING");
-    EXPECT_EQ(boxes_[0].text, u" CO ON");
-    EXPECT_EQ(boxes_[1].text, u" CO OFF");
-    AnswerMessageBox();
-    ClickNow(co);
-    manager_->DestroyThing(screen);
-    Pump();
-    auto* again = Open<WinTechnician>();
-    EXPECT_EQ(again->CoState(), 0u);
-    EXPECT_EQ(std::u16string(again->CoButton()->Text()), u"CO OFF");
+    const Switch switches[] = {
+        {1, u"HGB LED OFF", u"HGB LED ON", u" HB OFF", u" HB ON", [this] { return Open<WinMechanic>(); },
+         [](MenuScreen* s) { return static_cast<WinMechanic*>(s)->LedButton(); },
+         [](MenuScreen* s) { return static_cast<WinMechanic*>(s)->LedState(); }},
+        {3, u"CO OFF", u"CO ON", u" CO OFF", u" CO ON", [this] { return Open<WinTechnician>(); },
+         [](MenuScreen* s) { return static_cast<WinTechnician*>(s)->CoButton(); },
+         [](MenuScreen* s) { return static_cast<WinTechnician*>(s)->CoState(); }},
+    };
+    for (const Switch& sw : switches) {
+        SCOPED_TRACE(sw.field);
+        boxes_.clear();
+        MenuScreen* screen = sw.open();
+        PegTextButton* button = sw.button(screen);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Id(), sw.field);
+        EXPECT_EQ(button, ButtonLabelled(screen, sw.offLabel));
+        EXPECT_EQ(sw.state(screen), 0u);
+        AnswerMessageBox();
+        ClickNow(button);
+        EXPECT_EQ(sw.state(screen), 1u);
+        EXPECT_EQ(std::u16string(button->Text()), sw.onLabel);
+        EXPECT_TRUE(onTop_);
+        AnswerMessageBox();
+        ClickNow(button);
+        EXPECT_EQ(sw.state(screen), 0u);
+        EXPECT_EQ(std::u16string(button->Text()), sw.offLabel);
+        ASSERT_EQ(boxes_.size(), 2u);
+        EXPECT_EQ(boxes_[0].title, u"WARNING");
+        EXPECT_EQ(boxes_[0].text, sw.onBox);
+        EXPECT_EQ(boxes_[1].text, sw.offBox);
+        // Left on, the switch is off again on a new screen.
+        AnswerMessageBox();
+        ClickNow(button);
+        manager_->DestroyThing(screen);
+        Pump();
+        MenuScreen* again = sw.open();
+        EXPECT_EQ(sw.state(again), 0u);
+        EXPECT_EQ(std::u16string(sw.button(again)->Text()), sw.offLabel);
+        manager_->DestroyThing(again);
+        Pump();
+    }
 }
 
 TEST_F(MenuScreensTest, TheTechnicianNoticesAndQuestionsChangeNothing) {

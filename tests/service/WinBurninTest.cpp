@@ -23,15 +23,6 @@ constexpr uint16_t PHASE_1_BUTTON = 3;
 
 class WinBurninTest : public SetupFixture {
 protected:
-    // The value as shown, without the padding of its format.
-    static std::u16string Shows(WinBurnin* screen, uint16_t id) {
-        auto* text = dynamic_cast<PegTextThing*>(Field(screen, id));
-        if (!text) return u"?";
-        std::u16string shown(text->TextString());
-        const auto first = shown.find_first_not_of(u' ');
-        if (first == std::u16string::npos) return u"";
-        return shown.substr(first, shown.find_last_not_of(u' ') - first + 1);
-    }
     void Phase(WinBurnin* screen, int phase) {
         ClickNow(Field(screen, static_cast<uint16_t>(PHASE_1_BUTTON + phase - 1)));
     }
@@ -111,10 +102,7 @@ TEST_F(WinBurninTest, LeavingAnswersAtOnceAndANewScreenStartsAgain) {
     Phase(screen, 5);
     for (uint16_t signal : {SIG_NAV_PREVIOUS, SIG_NAV_MENU}) {
         navigationLog_.received.clear();
-        PegMessageRecord leave(MSG_LEAVE, screen);
-        leave.data[0] = signal;
-        queue_->Post(leave);
-        Pump();
+        Leave(screen, signal);
         ASSERT_FALSE(navigationLog_.received.empty());
         EXPECT_EQ(navigationLog_.received.back().type, MSG_FORM_CLOSED);
         EXPECT_EQ(navigationLog_.received.back().data[0], signal);

@@ -39,26 +39,12 @@ const char16_t* const ChangeDone = u"CHANGE DONE. PLEASE CHECK GAINS LIMIT FOR E
 class WinProdAdjustTest : public SetupFixture {
 protected:
     WinProdAdjustTest() { UserLevel = USER_LEVEL_TEC; }
-    static std::u16string Shows(WinProdAdjust* screen, uint16_t id) {
-        auto* text = dynamic_cast<PegTextThing*>(Field(screen, id));
-        if (!text) return u"?";
-        std::u16string shown(text->TextString());
-        const auto first = shown.find_first_not_of(u' ');
-        if (first == std::u16string::npos) return u"";
-        return shown.substr(first, shown.find_last_not_of(u' ') - first + 1);
-    }
     std::vector<std::u16string> Texts() const {
         std::vector<std::u16string> texts;
         for (const ShownBox& box : boxes_) texts.push_back(box.text);
         return texts;
     }
     static TypeCountingParams& Counting(int type) { return SetupData.TypeProfiles[type].Counting; }
-    void Leave(WinProdAdjust* screen) {
-        PegMessageRecord leave(MSG_LEAVE, screen);
-        leave.data[0] = SIG_NAV_PREVIOUS;
-        queue_->Post(leave);
-        Pump();
-    }
 };
 
 TEST_F(WinProdAdjustTest, OpeningShowsTheStandardValuesAndVolumes) {
@@ -193,7 +179,7 @@ TEST_F(WinProdAdjustTest, TheClosingStepsRunOnceAndNeverWhileTheScreenIsDestroye
         ClickNow(Field(screen, ADJUST_HGB));
         if (answered) {
             Answer(YES_BUTTON);
-            Leave(screen);
+            Leave(screen, SIG_NAV_PREVIOUS);
             EXPECT_EQ(Texts(), std::vector<std::u16string>{u"EXIT WITHOUT SAVING MODIFICATIONS ?"});
             EXPECT_EQ(navigationLog_.received.back().type, MSG_FORM_CLOSED);
             EXPECT_EQ(Counting(0).WbcGain, 230);

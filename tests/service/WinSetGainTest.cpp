@@ -29,14 +29,6 @@ constexpr uint16_t LYSE = 20;
 
 class WinSetGainTest : public SetupFixture {
 protected:
-    static std::u16string Shows(WinSetGain* screen, uint16_t id) {
-        auto* text = dynamic_cast<PegTextThing*>(Field(screen, id));
-        if (!text) return u"?";
-        std::u16string shown(text->TextString());
-        const auto first = shown.find_first_not_of(u' ');
-        if (first == std::u16string::npos) return u"";
-        return shown.substr(first, shown.find_last_not_of(u' ') - first + 1);
-    }
     WinSetGain* OpenIn(bool serviceMode) {
         UserLevel = USER_LEVEL_TEC;
         ServiceModeFlag = serviceMode ? 1 : 0;

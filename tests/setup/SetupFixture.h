@@ -47,6 +47,16 @@ protected:
         ASSERT_NE(entry, nullptr) << id;
         entry->SetText(text);
     }
+    // The text a field's widget shows, without the padding of its format ("?" for a widget
+    // without text).
+    static std::u16string Shows(SetupScreen* screen, uint16_t id) {
+        auto* text = dynamic_cast<PegTextThing*>(Field(screen, id));
+        if (!text) return u"?";
+        std::u16string shown(text->TextString());
+        const auto first = shown.find_first_not_of(u' ');
+        if (first == std::u16string::npos) return u"";
+        return shown.substr(first, shown.find_last_not_of(u' ') - first + 1);
+    }
     // PREVIOUS SCREEN or MENU pressed while the screen's form holds them: MSG_LEAVE with the
     // button's signal; the bar carries the answer out only in the program, so this leaves the
     // screen standing.

@@ -1,7 +1,10 @@
 #include "forms/dialogs/Prompts.h"
 
 #include "forms/Editor.h"
+#include "forms/WideFormat.h"
+#include "kit/PegLayoutCheck.h"
 #include "tests/forms/FormFixture.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -107,6 +110,47 @@ TEST_F(PromptsTest, PromptWithoutTableIsTheNoToolsBox) {
     EXPECT_NE(box->FindChild(4, true), nullptr);  // SEND
     EXPECT_NE(box->FindChild(5, true), nullptr);  // EXIT
     delete box;
+}
+
+// The longest refusals the forms put in the INPUT ERROR box: the range message with the widest
+// limits (a sample identity, 0 to 1000000000) and with the longest labels of ranged fields, and the
+// coherence message with the longest labels that a check names. Each is read whole, in every
+// offered language.
+TEST_F(PromptsTest, InputErrorBoxShowsTheLongestRefusalsWholeInEveryLanguage) {
+    struct Refusal {
+        int16_t message;
+        int16_t label;
+        double low;
+        double high;
+    } refusals[] = {
+        {TEXT_VALUE_OUT_OF_RANGE, TEXT_CURRENT_SID, 0, 1000000000},
+        {TEXT_VALUE_OUT_OF_RANGE, TEXT_START_SID, 1, 1000000000},
+        {TEXT_VALUE_OUT_OF_RANGE, TEXT_SHUT_DOWN_MN, 30, 720},
+        {TEXT_VALUE_OUT_OF_RANGE, TEXT_DELAY, 100, 10000},
+        {TEXT_VALUE_OUT_OF_RANGE, TEXT_LYSE_MICROLITRES, 250, 500},
+        {TEXT_VALUE_EMPTY, TEXT_SHUT_DOWN_MN, 0, 0},
+        {TEXT_NOT_COHERENT, TEXT_BIOLOGIST_PASSWORD, 0, 0},
+        {TEXT_NOT_COHERENT, TEXT_SERIAL_NUMBER, 0, 0},
+        {TEXT_NOT_COHERENT, TEXT_SHUT_DOWN_MN, 0, 0},
+    };
+    for (int i = 0; i < LanguageDisplayCount; ++i) {
+        SetCurrentLanguage(LanguageDisplayOrder[i]);
+        for (const Refusal& r : refusals) {
+            const std::u16string text = WideFormat(TextById(r.message), {TextById(r.label), r.low, r.high});
+            SetMessageText(text.c_str());
+            WinPrompt* box = CreatePrompt(InputErrorTable);
+            manager_->AddChild(box);
+            manager_->Draw();
+            const std::string where = "language " + std::to_string(LanguageDisplayOrder[i]) + ", message " +
+                                      std::to_string(r.message) + ", label " + std::to_string(r.label);
+            EXPECT_EQ(Describe(box).text, text) << where;
+            for (const PegLayoutFinding& finding : PegCheckLayout(manager_.get()))
+                ADD_FAILURE() << where << ": " << finding.Line();
+            manager_->DestroyThing(box);
+            Pump();
+        }
+    }
+    SetCurrentLanguage(LANGUAGE_ENGLISH);
 }
 
 }  // namespace
