@@ -82,7 +82,6 @@ public:
     // MSG_INIT_STANDARD for a screen with an INIT block; the rest is the setup screen's.
     int32_t HandleMessage(const PegMessageRecord& message) override;
     // The frame, the common background over the client area, then the children.
-    void Draw() override;
 
 protected:
     // Over the setup screen's rectangle, or over area (the WBC threshold test takes the whole
