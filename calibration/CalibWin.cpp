@@ -80,6 +80,7 @@ void PostFormClosed(PegThing* screen, intptr_t signal) {
 CalibWin::CalibWin(CalibrationRecord** record) : PegWindow(ScreenRect, FF_THIN), record_(record) {
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
     SetId(WID_CALI_RESULT);
+    SetWallpaper(&BackgroundPattern);
     CalibrationRecord& rec = Record();
 
     stats_ = static_cast<CalibrationStatsRow*>(AllocateBlock(sizeof(CalibrationStatsRow) * CALI_STAT_ROWS));
@@ -177,16 +178,6 @@ int32_t CalibWin::HandleMessage(const PegMessageRecord& message) {
         return 0;
     }
     return PegWindow::HandleMessage(message);
-}
-
-void CalibWin::Draw() {
-    PegScreen* screen = Screen();
-    if (!screen) return;
-    screen->BeginDraw(this);
-    DrawFrame(true);
-    screen->TileBitmap(this, client_, &BackgroundPattern);
-    DrawChildren();
-    screen->EndDraw();
 }
 
 void CalibWin::StartRuns() {

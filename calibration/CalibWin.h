@@ -42,7 +42,6 @@ public:
     ~CalibWin() override;
 
     int32_t HandleMessage(const PegMessageRecord& message) override;
-    void Draw() override;
 
     // Writes the next run from a built-in result and shows it with the new statistics.
     void AddCalibrationRun();

@@ -185,8 +185,9 @@ private:
     void FillFlat(const PegRectangle& rect, uint8_t color);
     void FillSunken(const PegRectangle& rect, uint8_t fill, int column);
     void FillRaised(const PegRectangle& rect, uint8_t fill, int column);
+    // The text is placed in the rectangle and kept to it, or to inkBelow rows more below it.
     void DrawCellText(const PegRectangle& rect, const char16_t* text, uint16_t flags, const PegFontRecord* font,
-                      uint8_t color);
+                      uint8_t color, int inkBelow = 0);
 
     void Notify(uint16_t signal, int word1, int word2);
     void EnsureHeaderLines(int count);

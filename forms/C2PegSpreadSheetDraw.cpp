@@ -8,6 +8,9 @@
 
 namespace {
 constexpr int kMargin = 6;
+// A header text is placed two rows below its line's top, so a glyph as high as the line reaches two
+// rows past it; the band between the last line and the body leaves room for them.
+constexpr int kHeaderInkBelow = 2;
 }  // namespace
 
 PegRectangle C2PegSpreadSheet::CellRect(int row, int column) const {
@@ -76,20 +79,30 @@ void C2PegSpreadSheet::Draw() {
 }
 
 void C2PegSpreadSheet::DrawHeaderLines() {
-    for (int n = 0; n < HeaderLineCount(); ++n) {
-        const SpreadRow& line = *headerLines_[static_cast<size_t>(n)];
-        const int top = client_.top + kMargin + n * headerLineHeight_;
-        const int bottom = top + headerLineHeight_;
-        auto drawOne = [&](int column, int& x) {
-            const PegRectangle cell(x, top, x + Width(column) - 2, bottom);
-            FillFlat(cell, RoleColor(SHEET_HEADER_FILL));
-            DrawCellText(cell, line.CellText(column), COL_CENTER, headerFont_, RoleColor(SHEET_HEADER_TEXT));
-            x += Width(column);
-        };
-        int x = X0() + 1;
-        for (int c = 0; c < frozenColumns_; ++c) drawOne(c, x);
-        x = X0() + frozenWidth_ + 1;
-        for (int c = firstColumn_; c <= lastColumn_ && c < columnCount_; ++c) drawOne(c, x);
+    // The fill reaches as low as the glyphs, with one row to spare, so that the base row of a
+    // capital keeps fill below it and a tail is not cut off. Every fill comes first: a line's
+    // lower rows lie under the next line's top, and must not cover the texts above them.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int n = 0; n < HeaderLineCount(); ++n) {
+            const SpreadRow& line = *headerLines_[static_cast<size_t>(n)];
+            const int top = client_.top + kMargin + n * headerLineHeight_;
+            const int bottom = top + headerLineHeight_;
+            auto drawOne = [&](int column, int& x) {
+                const PegRectangle cell(x, top, x + Width(column) - 2, bottom);
+                if (pass == 0) {
+                    FillFlat(PegRectangle(cell.left, cell.top, cell.right, cell.bottom + kHeaderInkBelow),
+                             RoleColor(SHEET_HEADER_FILL));
+                } else {
+                    DrawCellText(cell, line.CellText(column), COL_CENTER, headerFont_, RoleColor(SHEET_HEADER_TEXT),
+                                 kHeaderInkBelow);
+                }
+                x += Width(column);
+            };
+            int x = X0() + 1;
+            for (int c = 0; c < frozenColumns_; ++c) drawOne(c, x);
+            x = X0() + frozenWidth_ + 1;
+            for (int c = firstColumn_; c <= lastColumn_ && c < columnCount_; ++c) drawOne(c, x);
+        }
     }
 }
 
@@ -196,7 +209,7 @@ void C2PegSpreadSheet::FillRaised(const PegRectangle& rect, uint8_t fill, int co
 }
 
 void C2PegSpreadSheet::DrawCellText(const PegRectangle& rect, const char16_t* text, uint16_t flags,
-                                    const PegFontRecord* font, uint8_t color) {
+                                    const PegFontRecord* font, uint8_t color, int inkBelow) {
     PegScreen* screen = Screen();
     if (text == nullptr || font == nullptr || screen == nullptr) return;
     const int y = rect.top + (rect.Height() - font->height) / 2 + 2;
@@ -205,7 +218,8 @@ void C2PegSpreadSheet::DrawCellText(const PegRectangle& rect, const char16_t* te
     if (flags & COL_RIGHT) x = rect.right - 2 - width;
     else if (flags & COL_CENTER) x = rect.left + (rect.Width() - width) / 2;
     const PegRectangle saved = screen->PaintArea();
-    const PegRectangle limit = saved.IsEmpty() ? rect : saved.Intersect(rect);
+    const PegRectangle inked(rect.left, rect.top, rect.right, rect.bottom + inkBelow);
+    const PegRectangle limit = saved.IsEmpty() ? inked : saved.Intersect(inked);
     if (limit.IsEmpty()) return;
     screen->SetPaintArea(limit);
     screen->DrawText(this, PegPoint(x, y), text, PegColorRecord(color, color), font);

@@ -79,6 +79,7 @@ keyboard::keyboard(const PegRectangle* rect, FieldDescriptor* copies, void* reco
     ComputeClientRect();
     SetRoleColor(PCI_SELECTED, WHITE);
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
+    SetWallpaper(&BackgroundPattern);
 
     escape_ = new KeyButton(EscRect, TextById(TEXT_ESC_BUTTON), BUTTON_ESC, false);
     valid_ = new KeyButton(ValidRect, TextById(TEXT_VALID_BUTTON), BUTTON_VALID, true);
@@ -291,15 +292,4 @@ void keyboard::Commit() {
             break;
         }
     }
-}
-
-void keyboard::Draw() {
-    PegScreen* screen = Screen();
-    if (!screen) return;
-    screen->BeginDraw(this);
-    // The children are drawn once, over the pattern.
-    DrawFrame(true);
-    screen->TileBitmap(this, client_, &BackgroundPattern);
-    DrawChildren();
-    screen->EndDraw();
 }

@@ -31,7 +31,6 @@ public:
     ~keyboard() override;
 
     int32_t HandleMessage(const PegMessageRecord& message) override;
-    void Draw() override;
 
     // Writes the copies back into their source widgets.
     void Commit();

@@ -30,20 +30,16 @@ void PegCheckBox::Toggle() {
 }
 
 int32_t PegCheckBox::HandleMessage(const PegMessageRecord& message) {
-    switch (message.type) {
-    case PM_LEFT_DOWN:
-    case PM_LEFT_UP:
-        if (peg_choice::TrackPointer(*this, held_, message)) Toggle();
+    switch (peg_choice::ReadInput(*this, held_, message)) {
+    case peg_choice::ChoiceInput::Clicked:
+        Toggle();
         return 0;
-    case PM_KEY:
-        if (IsEnabled() && message.param == u' ') {
-            Toggle();
-            return 0;
-        }
-        return PegTextThing::HandleMessage(message);
-    default:
-        return PegTextThing::HandleMessage(message);
+    case peg_choice::ChoiceInput::Kept:
+        return 0;
+    case peg_choice::ChoiceInput::Passed:
+        break;
     }
+    return PegTextThing::HandleMessage(message);
 }
 
 void PegCheckBox::Draw() {

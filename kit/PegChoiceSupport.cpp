@@ -48,4 +48,16 @@ bool TrackPointer(PegButton& button, bool& held, const PegMessageRecord& message
     return false;
 }
 
+ChoiceInput ReadInput(PegButton& button, bool& held, const PegMessageRecord& message) {
+    switch (message.type) {
+    case PM_LEFT_DOWN:
+    case PM_LEFT_UP:
+        return TrackPointer(button, held, message) ? ChoiceInput::Clicked : ChoiceInput::Kept;
+    case PM_KEY:
+        return button.IsEnabled() && message.param == u' ' ? ChoiceInput::Clicked : ChoiceInput::Passed;
+    default:
+        return ChoiceInput::Passed;
+    }
+}
+
 }  // namespace peg_choice

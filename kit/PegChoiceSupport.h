@@ -14,4 +14,9 @@ void ApplyEnabledStyle(PegButton& button, uint32_t style);
 // The pointer part of a choice control: true when a release inside completed a click.
 bool TrackPointer(PegButton& button, bool& held, const PegMessageRecord& message);
 
+// What a message is to a choice control: a click (a release inside, or SPACE while enabled),
+// a pointer message it keeps, or one for the kit's default handling.
+enum class ChoiceInput { Clicked, Kept, Passed };
+ChoiceInput ReadInput(PegButton& button, bool& held, const PegMessageRecord& message);
+
 }  // namespace peg_choice

@@ -37,20 +37,16 @@ void PegRadioButton::SelectByUser() {
 }
 
 int32_t PegRadioButton::HandleMessage(const PegMessageRecord& message) {
-    switch (message.type) {
-    case PM_LEFT_DOWN:
-    case PM_LEFT_UP:
-        if (peg_choice::TrackPointer(*this, held_, message)) SelectByUser();
+    switch (peg_choice::ReadInput(*this, held_, message)) {
+    case peg_choice::ChoiceInput::Clicked:
+        SelectByUser();
         return 0;
-    case PM_KEY:
-        if (IsEnabled() && message.param == u' ') {
-            SelectByUser();
-            return 0;
-        }
-        return PegTextThing::HandleMessage(message);
-    default:
-        return PegTextThing::HandleMessage(message);
+    case peg_choice::ChoiceInput::Kept:
+        return 0;
+    case peg_choice::ChoiceInput::Passed:
+        break;
     }
+    return PegTextThing::HandleMessage(message);
 }
 
 void PegRadioButton::Draw() {

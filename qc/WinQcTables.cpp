@@ -114,18 +114,9 @@ FieldDescriptor LevelButton(unsigned level, int16_t text, uint16_t x, uint16_t y
     return row;
 }
 
-FieldDescriptor PixelButton(uint8_t type, int16_t text, uint16_t left, uint16_t top, float right, float bottom,
-                            uint16_t command = 0) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = type,
-                           .x = left,
-                           .y = top,
-                           .labelText = text,
-                           .flags = FLAG_PIXELS,
-                           .font = BUTTON_FONT,
-                           .min = right,
-                           .max = bottom,
-                           .command = command};
+// A button of the form's bottom line, from (left, top) to (right, bottom) in pixels.
+FieldDescriptor PixelButton(uint8_t type, int16_t text, uint16_t left, uint16_t top, float right, float bottom) {
+    return FormButton(Pixel(left, top), type, text, right, bottom).ValueFont(BUTTON_FONT);
 }
 
 FieldDescriptor* MakeLotForm() {
@@ -175,7 +166,7 @@ FieldDescriptor* MakeLotForm() {
     rows.push_back(LevelButton(3, TEXT_LEVEL, 70, 100));
     rows.push_back(PixelButton(VALUE_CANCEL, TEXT_ESC_BUTTON, 18, 288, 54, 306));
     rows.push_back(PixelButton(VALUE_KEYBOARD_ABC, TEXT_KEYBOARD, 70, 288, 99, 306));
-    rows.push_back(PixelButton(VALUE_COMMAND, TEXT_LOAD_WORD, 115, 288, 163, 306, MSG_LOAD));
+    rows.push_back(Button(Pixel(115, 288), TEXT_LOAD_WORD, MSG_LOAD, 163, 306).ValueFont(BUTTON_FONT));
     rows.push_back(PixelButton(VALUE_OK, TEXT_VALID_BUTTON, 180, 288, 228, 306));
     rows.push_back(FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL));
     RegisterFieldTable({"QcLotFormTable", rows.data(), rows.size(), sizeof(QcTarget)});

@@ -145,12 +145,7 @@ FieldDescriptor IdentityFormTable[] = {
     // Off the screen: the combo is reached only through its copy on the keyboard.
     FieldDescriptor{FIELD_AT(FIELD_COMBO, VALUE_TEXT, AnalysisTypeIndex), .x = 50, .y = 50, .labelText = TEXT_TYPE,
                     .min = 16, .max = 10, .list = {.texts = AnalysisTypeList}},
-    FieldDescriptor{.kind = FIELD_BUTTON,
-                    .dataType = VALUE_KEYBOARD,
-                    .x = 198,
-                    .y = 272,
-                    .labelText = TEXT_KEYBOARD,
-                    .flags = FLAG_PIXELS},
+    FormButton(Pixel(198, 272), VALUE_KEYBOARD, TEXT_KEYBOARD, 0, 0),
     FIELD_TERMINATOR(0, 0, 0.0f, 0.0f, COLORS_NORMAL),
 };
 

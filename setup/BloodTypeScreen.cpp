@@ -59,10 +59,14 @@ void InitTypeBlock(uint8_t type, TypeBlock block) {
 }
 
 BloodTypeScreen::BloodTypeScreen(uint16_t id, uint32_t type, TypeBlock init)
-    : SetupScreen(id), type_(ValidBloodType(type)), init_(init) {}
+    : SetupScreen(id), type_(ValidBloodType(type)), init_(init) {
+    SetWallpaper(&BackgroundPattern);
+}
 
 BloodTypeScreen::BloodTypeScreen(uint16_t id, uint32_t type, const PegRectangle& area, TypeBlock init)
-    : SetupScreen(id, area), type_(ValidBloodType(type)), init_(init) {}
+    : SetupScreen(id, area), type_(ValidBloodType(type)), init_(init) {
+    SetWallpaper(&BackgroundPattern);
+}
 
 TypeProfile& BloodTypeScreen::LiveProfile() const { return SetupData.TypeProfiles[type_]; }
 
@@ -72,16 +76,6 @@ int32_t BloodTypeScreen::HandleMessage(const PegMessageRecord& message) {
         return 0;
     }
     return SetupScreen::HandleMessage(message);
-}
-
-void BloodTypeScreen::Draw() {
-    PegScreen* screen = Screen();
-    if (!screen) return;
-    screen->BeginDraw(this);
-    DrawFrame(true);
-    screen->TileBitmap(this, client_, &BackgroundPattern);
-    DrawChildren();
-    screen->EndDraw();
 }
 
 bool BloodTypeScreen::InitStandard() {

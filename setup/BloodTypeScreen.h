@@ -24,6 +24,7 @@
 
 #include "data/BloodType.h"
 #include "forms/FieldDescriptor.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCopy.h"
 #include "ids/ProgramIds.h"
 #include "setup/SetupScreen.h"
@@ -56,15 +57,7 @@ constexpr FieldDescriptor TypeNameRow(uint16_t x, uint16_t y) {
 
 // The INIT button at cell (x, y), width cells wide, posting MSG_INIT_STANDARD to the window.
 constexpr FieldDescriptor InitStandardButton(uint16_t x, uint16_t y, float width) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .recordOffset = NO_RECORD_OFFSET,
-                           .x = x,
-                           .y = y,
-                           .labelText = TEXT_INIT_STANDARD,
-                           .min = width,
-                           .max = 2,
-                           .command = MSG_INIT_STANDARD};
+    return Button(Cell(x, y), TEXT_INIT_STANDARD, MSG_INIT_STANDARD, width);
 }
 
 }  // namespace blood_type_rows
@@ -89,7 +82,6 @@ public:
     // MSG_INIT_STANDARD for a screen with an INIT block; the rest is the setup screen's.
     int32_t HandleMessage(const PegMessageRecord& message) override;
     // The frame, the common background over the client area, then the children.
-    void Draw() override;
 
 protected:
     // Over the setup screen's rectangle, or over area (the WBC threshold test takes the whole

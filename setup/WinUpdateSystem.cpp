@@ -77,16 +77,7 @@ FieldDescriptor UpdateFormTable[] = {
     Value(Cell(14, 8), FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_STRING, UpdateFileEntry, Port)}, "-3s")
         .ValueStyle(STYLE_FOCUSABLE),
     Label(Cell(14, 6), TEXT_PORT, 4),
-    FieldDescriptor{.kind = FIELD_BUTTON,
-                    .dataType = VALUE_COMMAND,
-                    .recordOffset = NO_RECORD_OFFSET,
-                    .x = 180,
-                    .y = 42,
-                    .labelText = TEXT_LOAD,
-                    .flags = FLAG_PIXELS,
-                    .min = 229,
-                    .max = 60,
-                    .command = MSG_LOAD},
+    Button(Pixel(180, 42), TEXT_LOAD, MSG_LOAD, 229, 60),
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 

@@ -3,6 +3,7 @@
 #include "calibration/WinCalibration.h"
 #include "data/Reagents.h"
 #include "forms/Editor.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "kit/PegPresentationManager.h"
 #include "qc/WinQualityControl.h"
@@ -21,18 +22,10 @@ namespace {
 
 const PegRectangle MenuRect(0, 30, 239, 319);
 
+// A button from (left, top) to (right, bottom) in pixels.
 constexpr FieldDescriptor MenuButton(int16_t text, uint16_t left, uint16_t top, float right, float bottom,
                                      uint16_t command) {
-    return FieldDescriptor{.kind = FIELD_BUTTON,
-                           .dataType = VALUE_COMMAND,
-                           .recordOffset = NO_RECORD_OFFSET,
-                           .x = left,
-                           .y = top,
-                           .labelText = text,
-                           .flags = FLAG_PIXELS,
-                           .min = right,
-                           .max = bottom,
-                           .command = command};
+    return Button(Pixel(left, top), text, command, right, bottom);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "data/ClockUtils.h"
 #include "data/Globals.h"
 #include "data/Reagents.h"
+#include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "forms/NextIdentity.h"
 #include "kit/PegEventQueue.h"
@@ -87,22 +88,8 @@ FieldDescriptor LoginFormTable[] = {
     // The entry list is the login screen's language list, set when the form is built.
     {FIELD_BIND(FIELD_COMBO, VALUE_LANGUAGE_LIST, LoginEntry, selector), .x = 57, .y = 51, .flags = FLAG_PIXELS,
      .min = 72, .max = 170},
-    {.kind = FIELD_BUTTON,
-     .dataType = VALUE_KEYBOARD,
-     .x = 12,
-     .y = 48,
-     .labelText = TEXT_KEYBOARD,
-     .flags = FLAG_PIXELS,
-     .min = 41,
-     .max = 66},
-    {.kind = FIELD_BUTTON,
-     .dataType = VALUE_OK,
-     .x = 144,
-     .y = 48,
-     .labelText = TEXT_OK,
-     .flags = FLAG_PIXELS,
-     .min = 173,
-     .max = 66},
+    FormButton(Pixel(12, 48), VALUE_KEYBOARD, TEXT_KEYBOARD, 41, 66),
+    FormButton(Pixel(144, 48), VALUE_OK, TEXT_OK, 173, 66),
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 

@@ -78,6 +78,30 @@ BOLD8_CORRECTIONS = {
 }
 
 
+# Marks that no source font holds, drawn by hand for each height of the fonts ("#" is ink): the
+# include mark U+0010 that the include lists show in the row title of every included record. It
+# stands on the base line as the capitals do.
+DRAWN_MARKS = {
+    0x10: {
+        8: ["......", "....#.", "....#.", "...#..", "#..#..", ".#.#..", "..#...", "......"],
+        13: ["......", "......", "......", ".....#", "....#.", "....#.", "...#..", "#..#..", "#.#...",
+             ".##...", ".#....", "......", "......"],
+        16: ["........", "........", "........", "........", ".......#", "......#.", "......#.", ".....#..",
+             ".....#..", "#...#...", ".#..#...", ".#.#....", "..##....", "..#.....", "........", "........"],
+    },
+}
+
+
+class DrawnMarks:
+    """The hand-drawn marks, as a source of glyphs placed before the fonts."""
+
+    def cell(self, code, height):
+        rows = DRAWN_MARKS.get(code, {}).get(height)
+        if rows is None:
+            return None
+        return len(rows[0]), [int(row.replace("#", "1").replace(".", "0"), 2) for row in rows]
+
+
 def corrected(code, cell, corrections):
     """The cell with its hand-drawn correction, when the character has one."""
     fix = corrections.get(chr(code))
@@ -139,7 +163,7 @@ def wanted_characters(texts_dir):
             used.setdefault(ord(ch), "keyboard alphabets")
     for code in range(0x20, 0x7F):
         used.setdefault(code, "printable ASCII")
-    wanted = {}
+    wanted = {code: "a hand-drawn mark" for code in DRAWN_MARKS}
     for code, where in used.items():
         if code < 0x20 or code == 0x7F:
             continue  # Line breaks and controls are never drawn.
@@ -269,12 +293,13 @@ def chain_sources():
     fixed6x13 = bitmapfonts.read_pcf(f"{MISC}/6x13.pcf.gz")
     wqy13 = bitmapfonts.read_pcf(f"{MISC}/wenquanyi_10pt.pcf")
     unifont = bitmapfonts.read_hex("/usr/share/unifont/unifont.hex")
+    marks = DrawnMarks()
     return {
-        "narrow8": [Source(fixed5x8, 7, cell_width=6, corrections=NARROW8_CORRECTIONS)],
+        "narrow8": [marks, Source(fixed5x8, 7, cell_width=6, corrections=NARROW8_CORRECTIONS)],
         "wide12": [Source(wqy12, 11, cell_width=12)],
-        "narrow13": [Source(fixed6x13, 11, cell_width=6)],
+        "narrow13": [marks, Source(fixed6x13, 11, cell_width=6)],
         "wide13": [Source(wqy13, 12, cell_width=13)],
-        "all16": [Source(unifont, 14)],
+        "all16": [marks, Source(unifont, 14)],
         "fixed5x8": fixed5x8,
     }
 
@@ -331,11 +356,12 @@ def main():
     # The bold 8-pixel font of characters 0 to 0xFF and the 8-pixel font of 0 to 0x7F.
     e = Emitter()
     narrow = src["narrow8"]
-    latin1 = [c for c in list(range(0x20, 0x7F)) + list(range(0xA0, 0x100))]
+    marks = list(DRAWN_MARKS)
+    latin1 = [c for c in marks + list(range(0x20, 0x7F)) + list(range(0xA0, 0x100))]
     e.page("BoldFont8", 0, 0xFF, 8, {c: bold(c, glyph_for(c, narrow, 8, "bold")) for c in latin1},
            None)
-    e.page("AsciiFont8", 0, 0x7F, 8, {c: glyph_for(c, narrow, 8, "ascii") for c in range(0x20, 0x7F)},
-           None)
+    e.page("AsciiFont8", 0, 0x7F, 8,
+           {c: glyph_for(c, narrow, 8, "ascii") for c in marks + list(range(0x20, 0x7F))}, None)
     e.write(os.path.join(args.out, "SmallFonts.cpp"), args.command,
             "The bold 8-pixel font and the 8-pixel ASCII font.")
 

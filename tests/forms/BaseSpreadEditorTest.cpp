@@ -162,6 +162,26 @@ TEST_F(TableTest, SelectionColumnFlipsIncludedWordsAndSelTogglesAll) {
     EXPECT_EQ(last.source, t);
 }
 
+TEST_F(TableTest, IncludeMarkShowsInTheBlackRowTitle) {
+    FieldDescriptor table[3] = {
+        FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF, RunRow, included), .labelText = NO_TEXT, .length = 4},
+        ValueColumn(), Terminator(0, 10)};
+    runs_[1].included = 0;
+    BaseSpreadEditor* t = Make(table, 2, FF_NONE);
+    const C2PegSpreadSheet* sheet = t->Sheet();
+    auto inkInTitle = [&](int row) {
+        const PegRectangle cell = sheet->CellRect(row, 0);
+        const int left = sheet->ClientRect().left + 6;
+        int ink = 0;
+        for (int y = cell.top; y <= cell.bottom; ++y)
+            for (int x = left; x < left + sheet->TitleWidth() - 1; ++x) ink += screen_->Pixel(x, y) == WHITE;
+        return ink;
+    };
+    EXPECT_EQ(screen_->Pixel(sheet->ClientRect().left + 6, sheet->CellRect(0, 0).top), BLACK);
+    EXPECT_GT(inkInTitle(0), 0);  // included: the mark, white on the black title
+    EXPECT_EQ(inkInTitle(1), 0);  // excluded: blank
+}
+
 TEST_F(TableTest, SelectionColumnFlipsTheTouchedRowWhenSeveralAreSelected) {
     FieldDescriptor table[3] = {
         FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF, RunRow, included), .labelText = NO_TEXT, .length = 1},

@@ -346,6 +346,24 @@ TEST_F(SheetTest, TextPlacementFollowsTheColumnFlags) {
     EXPECT_EQ(Pixel(r.right - 2 - 5, y), WHITE);
 }
 
+TEST_F(SheetTest, HeaderGlyphsShowWholeWithFillBelowThem) {
+    // The test glyphs are as high as the header line (7): placed two rows down, their last row
+    // lies past the line.
+    C2PegSpreadSheet* sheet = Make(1, 1);
+    sheet->SetColumnWidth(0, 30);
+    sheet->SetRoleColor(SHEET_HEADER_FILL, BLACK);
+    sheet->SetRoleColor(SHEET_HEADER_TEXT, WHITE);
+    sheet->SetHeaderText(1, 0, u"A");
+    Show(sheet);
+    const int left = sheet->CellRect(0, 0).left + 1;
+    const int top = sheet->ClientRect().top + 6;
+    const int inkX = left + (29 - 4) / 2 + 1;
+    EXPECT_EQ(Pixel(inkX, top + 2), WHITE);
+    EXPECT_EQ(Pixel(inkX, top + 2 + 6), WHITE);         // the glyph's last row
+    EXPECT_EQ(Pixel(inkX, top + 2 + 7), BLACK);         // and fill below it
+    EXPECT_EQ(sheet->CellRect(0, 0).top, top + 7 + 4);  // the body stays where it was
+}
+
 TEST_F(SheetTest, TouchesSelectRowsColumnsAndCells) {
     C2PegSpreadSheet* sheet = Make(3, 2, FF_NONE | SHEET_CELL_CLICKS);
     sheet->SetRowTitle(0, u"1");
