@@ -34,6 +34,10 @@ constexpr uint8_t ScreenOrder[MODEL_PARAM_COUNT] = {
     PARAM_WBC,  PARAM_RBC,     PARAM_HGB,     PARAM_HCT,     PARAM_PLT, PARAM_MCV, PARAM_MPV, PARAM_RDW, PARAM_MCH,
     PARAM_MCHC, PARAM_LYM_PCT, PARAM_MON_PCT, PARAM_GRA_PCT, PARAM_PCT, PARAM_PDW, PARAM_LYM, PARAM_MON, PARAM_GRA};
 
+// The values show in the form font, whose 8-pixel pages fit the table's lines; the default chain
+// sets its 8-pixel glyphs lower and the lines would cut them in half.
+constexpr uint8_t VALUE_FONT = 3;
+
 FieldDescriptor ResultColumn(unsigned parameter) {
     return FieldDescriptor{
         .kind = FIELD_TEXT,
@@ -41,6 +45,7 @@ FieldDescriptor ResultColumn(unsigned parameter) {
         .recordOffset = static_cast<int32_t>(offsetof(QcItem, Values) + parameter * sizeof(ParamValue)),
         .bindSize = sizeof(ParamValue),
         .labelText = ParameterLabelText(parameter),
+        .font = VALUE_FONT,
         .command = static_cast<uint16_t>(parameter)};
 }
 
@@ -51,6 +56,7 @@ FieldDescriptor StatsColumn(unsigned parameter) {
         .recordOffset = static_cast<int32_t>(offsetof(QcStatsRow, Value) + parameter * sizeof(float)),
         .bindSize = sizeof(float),
         .labelText = ParameterLabelText(parameter),
+        .font = VALUE_FONT,
         .command = static_cast<uint16_t>(parameter)};
 }
 
