@@ -11,7 +11,7 @@
 
 namespace {
 
-// The three layouts differ only in their title.
+// The error and fatal layouts differ only in their title.
 #define KORVEX_ERROR_BOX(title)                                                                          \
     {                                                                                                    \
         BoxTitle(title), BoxTextArea(Cell(6, 8), 26, 6), BoxBufferText(),                                \
@@ -20,7 +20,13 @@ namespace {
 
 }  // namespace
 
-FieldDescriptor ErrorWarningTable[] = KORVEX_ERROR_BOX(TEXT_WARNING);
+// The warning layout shows the longest catalogue messages, the refused updates' ("PRINTER DRIVER
+// UPDATE FAILED. THE CHOSEN DRIVER IS NOT COMPATIBLE WITH THE KORVEX 18 SYSTEM."), which wrap to
+// four lines of the box font: its text area is two rows taller, and its OK button and its bottom
+// move down with it.
+FieldDescriptor ErrorWarningTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(Cell(6, 8), 26, 8), BoxBufferText(),
+                                       BoxButton(Cell(18, 17), TEXT_OK, PM_CLOSE, 4),
+                                       FIELD_TERMINATOR(4, 4, 30, 17, COLORS_NORMAL)};
 FieldDescriptor ErrorBoxTable[] = KORVEX_ERROR_BOX(TEXT_ERROR);
 FieldDescriptor FatalErrorTable[] = KORVEX_ERROR_BOX(TEXT_FATAL_ERROR);
 

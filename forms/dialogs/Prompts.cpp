@@ -33,8 +33,13 @@ constexpr FieldDescriptor BoxEnd() { return FIELD_TERMINATOR(4, 4, 30, 15, COLOR
 
 FieldDescriptor WarningOkTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(Cell(6, 8), 26, 6), BoxBufferText(), OkButton(),
                                     BoxEnd()};
-FieldDescriptor InformationOkTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(Cell(6, 8), 26, 6), BoxBufferText(),
-                                        OkButton(), BoxEnd()};
+// The update screen's notices ("THE VERSION RELEASE HAS BEEN SUCCESSFULLY UPLOADED. AFTER
+// CONFIRMATION, THE INSTRUMENT WILL REBOOT.", the driver's with its file name) wrap to five lines of
+// the box font, two more than the six cells of the other boxes hold. As in the INPUT ERROR box, the
+// text area is two rows taller and the OK button and the box's bottom move down with it.
+FieldDescriptor InformationOkTable[] = {BoxTitle(TEXT_INFORMATION), BoxTextArea(Cell(6, 8), 26, 8), BoxBufferText(),
+                                        BoxButton(Cell(18, 17), TEXT_OK, PM_CLOSE, 4),
+                                        FIELD_TERMINATOR(4, 4, 30, 17, COLORS_NORMAL)};
 // A notice that still asks YES or NO: the technician's intervention notice.
 FieldDescriptor InformationYesNoTable[] = {BoxTitle(TEXT_INFORMATION),
                                            BoxTextArea(Cell(6, 8), 26, 6),

@@ -86,7 +86,7 @@ TEST(TechnicianRoadTest, TheCorrectedGainsAndTheServiceThresholdReachTheRecords)
     const std::string technician = "tap 100 196\ntap 117 260\nexpect-screen 208\n";
     ASSERT_EQ(RunScript(LoginWith(codeA) + technician +
                         "tap 117 120\nexpect-screen 248\ntap 96 155\ntype 240\ntap 45 288\ntap 168 121\n"
-                        "tap 168 121\ntap 114 121\nexpect-screen 208\n"),
+                        "tap 168 121\ntap 114 137\nexpect-screen 208\n"),
               0);
     for (std::size_t t = 0; t < BLOOD_TYPE_COUNT; ++t) {
         EXPECT_EQ(SetupData.TypeProfiles[t].Counting.WbcGain, 240) << t;

@@ -1,6 +1,8 @@
 #include "forms/dialogs/Prompts.h"
 
+#include "data/ErrorCatalogue.h"
 #include "forms/Editor.h"
+#include "forms/dialogs/ErrorMessage.h"
 #include "forms/WideFormat.h"
 #include "kit/PegLayoutCheck.h"
 #include "tests/forms/FormFixture.h"
@@ -143,6 +145,38 @@ TEST_F(PromptsTest, InputErrorBoxShowsTheLongestRefusalsWholeInEveryLanguage) {
             manager_->Draw();
             const std::string where = "language " + std::to_string(LanguageDisplayOrder[i]) + ", message " +
                                       std::to_string(r.message) + ", label " + std::to_string(r.label);
+            EXPECT_EQ(Describe(box).text, text) << where;
+            for (const PegLayoutFinding& finding : PegCheckLayout(manager_.get()))
+                ADD_FAILURE() << where << ": " << finding.Line();
+            manager_->DestroyThing(box);
+            Pump();
+        }
+    }
+    SetCurrentLanguage(LANGUAGE_ENGLISH);
+}
+
+// The update screen's notices and its refusals are the longest texts of the INFORMATION box and of
+// the warning layout of the error box; a driver's name takes its full eight characters.
+TEST_F(PromptsTest, UpdateNoticesAndRefusalsShowWholeInEveryLanguage) {
+    struct Notice {
+        FieldDescriptor* table;
+        int16_t message;
+    } notices[] = {
+        {InformationOkTable, TEXT_DRIVER_UPLOADED},
+        {InformationOkTable, TEXT_RELEASE_UPLOADED},
+        {ErrorWarningTable, static_cast<int16_t>(FindErrorEntry(ERR_BAD_PRINTER_DRIVER)->MessageId)},
+        {ErrorWarningTable, static_cast<int16_t>(FindErrorEntry(ERR_BAD_VERSION_RELEASE)->MessageId)},
+    };
+    for (int i = 0; i < LanguageDisplayCount; ++i) {
+        SetCurrentLanguage(LanguageDisplayOrder[i]);
+        for (const Notice& n : notices) {
+            const std::u16string text = WideFormat(TextById(n.message), {u"WWWWWWWW"});
+            SetMessageText(text.c_str());
+            WinPrompt* box = CreatePrompt(n.table);
+            manager_->AddChild(box);
+            manager_->Draw();
+            const std::string where =
+                "language " + std::to_string(LanguageDisplayOrder[i]) + ", message " + std::to_string(n.message);
             EXPECT_EQ(Describe(box).text, text) << where;
             for (const PegLayoutFinding& finding : PegCheckLayout(manager_.get()))
                 ADD_FAILURE() << where << ": " << finding.Line();
