@@ -10,7 +10,21 @@
 
 namespace {
 
-class PromptsTest : public FormFixture {};
+class PromptsTest : public FormFixture {
+protected:
+    // Shows the text in a box of the table and expects it whole, with nothing the layout check finds.
+    void ExpectShownWhole(FieldDescriptor* table, const std::u16string& text, const std::string& where) {
+        SetMessageText(text.c_str());
+        WinPrompt* box = CreatePrompt(table);
+        manager_->AddChild(box);
+        manager_->Draw();
+        EXPECT_EQ(Describe(box).text, text) << where;
+        for (const PegLayoutFinding& finding : PegCheckLayout(manager_.get()))
+            ADD_FAILURE() << where << ": " << finding.Line();
+        manager_->DestroyThing(box);
+        Pump();
+    }
+};
 
 struct AnswerCase {
     const char* name;
@@ -139,17 +153,9 @@ TEST_F(PromptsTest, InputErrorBoxShowsTheLongestRefusalsWholeInEveryLanguage) {
         SetCurrentLanguage(LanguageDisplayOrder[i]);
         for (const Refusal& r : refusals) {
             const std::u16string text = WideFormat(TextById(r.message), {TextById(r.label), r.low, r.high});
-            SetMessageText(text.c_str());
-            WinPrompt* box = CreatePrompt(InputErrorTable);
-            manager_->AddChild(box);
-            manager_->Draw();
-            const std::string where = "language " + std::to_string(LanguageDisplayOrder[i]) + ", message " +
-                                      std::to_string(r.message) + ", label " + std::to_string(r.label);
-            EXPECT_EQ(Describe(box).text, text) << where;
-            for (const PegLayoutFinding& finding : PegCheckLayout(manager_.get()))
-                ADD_FAILURE() << where << ": " << finding.Line();
-            manager_->DestroyThing(box);
-            Pump();
+            ExpectShownWhole(InputErrorTable, text,
+                             "language " + std::to_string(LanguageDisplayOrder[i]) + ", message " +
+                                 std::to_string(r.message) + ", label " + std::to_string(r.label));
         }
     }
     SetCurrentLanguage(LANGUAGE_ENGLISH);
@@ -171,17 +177,9 @@ TEST_F(PromptsTest, UpdateNoticesAndRefusalsShowWholeInEveryLanguage) {
         SetCurrentLanguage(LanguageDisplayOrder[i]);
         for (const Notice& n : notices) {
             const std::u16string text = WideFormat(TextById(n.message), {u"WWWWWWWW"});
-            SetMessageText(text.c_str());
-            WinPrompt* box = CreatePrompt(n.table);
-            manager_->AddChild(box);
-            manager_->Draw();
-            const std::string where =
-                "language " + std::to_string(LanguageDisplayOrder[i]) + ", message " + std::to_string(n.message);
-            EXPECT_EQ(Describe(box).text, text) << where;
-            for (const PegLayoutFinding& finding : PegCheckLayout(manager_.get()))
-                ADD_FAILURE() << where << ": " << finding.Line();
-            manager_->DestroyThing(box);
-            Pump();
+            ExpectShownWhole(
+                n.table, text,
+                "language " + std::to_string(LanguageDisplayOrder[i]) + ", message " + std::to_string(n.message));
         }
     }
     SetCurrentLanguage(LANGUAGE_ENGLISH);
