@@ -40,12 +40,12 @@ std::string Date2(int a, int b) { return TwoDigits(a) + "/" + TwoDigits(b); }
 
 // The value as "%-width.decimalsf" writes it, the conversion given directly rather than parsed.
 std::string LeftAlignedFixed(double value, int width, int decimals) {
-    FormatSpec spec;
-    spec.leftAlign = true;
-    spec.width = std::min(width, 200);
-    spec.precision = std::min(decimals, 200);
-    spec.conversion = 'f';
-    return Narrow(FormatOne(spec, FormatArg(value)));
+    FormatSpec format;
+    format.leftAlign = true;
+    format.width = std::min(width, 200);
+    format.precision = std::min(decimals, 200);
+    format.conversion = 'f';
+    return Narrow(FormatOne(format, FormatArg(value)));
 }
 
 bool TrimsTrailingBlanks(uint8_t type) { return type == VALUE_FLOAT || type == VALUE_RESULT || type == VALUE_PARAM; }

@@ -7,10 +7,6 @@
 #include "ids/ProgramIds.h"
 #include "texts/TextIds.h"
 
-namespace {
-constexpr int16_t TEXT_DEL_NOT_SELECTED = 78;
-}  // namespace
-
 FieldDescriptor QcResultToolsTable[] = {
     Group(Cell(5, 4), 27, 15, TEXT_RESULT),
     Button(Cell(7, 6), TEXT_PRINT, MSG_PRINT, 23),

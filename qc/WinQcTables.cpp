@@ -16,8 +16,6 @@ uint32_t QcLevelChoice[QC_LEVEL_CHOICES] = {};
 
 namespace {
 
-constexpr int16_t TEXT_L = 834;
-constexpr int16_t TEXT_H = 833;
 constexpr uint8_t LINE_FONT = 3;
 constexpr uint8_t BUTTON_FONT = 0;
 constexpr uint32_t LINE_LABEL_STYLE = uint32_t{LINE_FONT} << 24;

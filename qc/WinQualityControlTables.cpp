@@ -20,10 +20,6 @@ char QcSlotLevelLetters[QC_LOT_SLOT_COUNT][2] = {" ", " ", " ", " ", " ", " "};
 
 namespace {
 
-constexpr int16_t TEXT_LOTS = 122;
-constexpr int16_t TEXT_PRINT_TARGETS = 145;
-constexpr int16_t TEXT_PRINT_RESULTS = 143;
-constexpr int16_t TEXT_PRINT_GRAPHICS = 142;
 constexpr uint8_t LOT_NAME_CELLS = 9;
 
 // A slot's choice with its lot name as the text; the caption is pointed at the slot at build.

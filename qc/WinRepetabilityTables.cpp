@@ -7,10 +7,6 @@
 #include "qc/WinRepetability.h"
 #include "texts/TextIds.h"
 
-namespace {
-constexpr int16_t TEXT_REPET = 152;
-}  // namespace
-
 FieldDescriptor RepetToolsTable[] = {
     Group(Cell(5, 4), 27, 12, TEXT_REPET),
     Button(Cell(7, 6), TEXT_PRINT, MSG_PRINT, 23),

@@ -6,6 +6,7 @@
 #include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "setup/SetupRows.h"
+#include "texts/TextIds.h"
 
 using namespace blood_type_rows;
 using namespace setup_rows;
@@ -16,11 +17,6 @@ constexpr uint16_t FIRST_LINE_Y = 11;
 constexpr uint16_t LINE_PITCH = 2;
 constexpr uint16_t PERCENT_X = 8;
 constexpr uint16_t COUNT_X = 20;
-
-// The flags' names, in the block's order.
-constexpr int16_t TEXT_FL1 = 11, TEXT_FL2 = 12, TEXT_FL3 = 13, TEXT_FL4 = 14, TEXT_FL5 = 15, TEXT_FR1 = 21,
-                  TEXT_FR2 = 22, TEXT_FP1 = 16, TEXT_FP2 = 17, TEXT_FP3 = 18;
-constexpr int16_t TEXT_PERCENT_HEADING = 684, TEXT_COUNT_HEADING = 504;
 
 // A flag's percentage level after its name.
 constexpr FieldDescriptor PercentEntry(unsigned flag, int16_t name) {
@@ -62,9 +58,9 @@ constexpr FieldDescriptor CountEntry(unsigned flag, int16_t name) {
 
 FieldDescriptor TypeAlarmTable[] = {
     TypeNameRow(2, 6),
-    Label(Cell(14, 9), TEXT_PERCENT_HEADING, 1),
+    Label(Cell(14, 9), TEXT_PERCENT, 1),
     ALARM_COLUMN(PercentEntry),
-    Label(Cell(23, 9), TEXT_COUNT_HEADING, 1),
+    Label(Cell(23, 9), TEXT_COUNT, 1),
     ALARM_COLUMN(CountEntry),
     SetupValid(2, 34),
     InitStandardButton(13, 34, 15),

@@ -10,6 +10,7 @@
 #include "setup/BloodTypeScreen.h"
 #include "setup/SetupRows.h"
 #include "setup/WinTypeLimit.h"
+#include "texts/TextIds.h"
 
 using namespace blood_type_rows;
 using namespace setup_rows;
@@ -26,18 +27,6 @@ constexpr uint16_t ROW_PITCH = 2;
 // Where page 2 keeps the page-1 rows: below the window, never drawn.
 constexpr uint16_t OUT_OF_SIGHT_Y = 60;
 
-// The parameter names with their trailing blanks, as the coherence message names them.
-constexpr int16_t TEXT_MCV_NAME = 399;
-constexpr int16_t TEXT_MCH_NAME = 397;
-constexpr int16_t TEXT_MCHC_NAME = 398;
-constexpr int16_t TEXT_PCT_NAME = 441;
-constexpr int16_t TEXT_PDW_NAME = 442;
-constexpr int16_t TEXT_LYM_NAME = 395;
-constexpr int16_t TEXT_MON_NAME = 400;
-constexpr int16_t TEXT_GRA_NAME = 405;
-constexpr int16_t TEXT_LYM_PERCENT_NAME = 396;
-constexpr int16_t TEXT_MON_PERCENT_NAME = 401;
-constexpr int16_t TEXT_GRA_PERCENT_NAME = 406;
 constexpr int16_t HEADER_TEXT[4] = {331, 330, 328, 329};  // "L", "l", "h", "H"
 
 constexpr std::size_t ColumnOffset(uint16_t column) {

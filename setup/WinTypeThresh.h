@@ -12,15 +12,11 @@
 #include "forms/FieldRows.h"
 #include "setup/BloodTypeScreen.h"
 #include "setup/CheckedEditor.h"
+#include "texts/TextIds.h"
 
 extern FieldDescriptor TypeThreshTable[];
 
 namespace threshold_rows {
-
-// The thresholds' names.
-inline constexpr int16_t TEXT_CL1 = 835, TEXT_CL1_2 = 836, TEXT_CL2 = 837, TEXT_CL2_2 = 839, TEXT_CL2_3 = 840,
-                         TEXT_CL5 = 843, TEXT_M1 = 844, TEXT_M2 = 845, TEXT_P = 846, TEXT_CP1 = 847, TEXT_CP2 = 848,
-                         TEXT_CP3 = 849, TEXT_CP3_2 = 850, TEXT_CR1 = 851, TEXT_CR2 = 852;
 
 // A threshold of a TypeThresholds record after its name at cell (x, y): three digits with leading
 // zeros in font 3, from 1 to 127.
@@ -43,15 +39,15 @@ constexpr FieldDescriptor ThresholdEntry(unsigned channel, int16_t name, uint16_
 
 // The eight WBC thresholds in three lines from cell row y: M1, CL1, CL1-2; M2, CL2, CL2-2, CL2-3;
 // CL5 below CL1. The thresholds screen and the WBC threshold test lay them out alike.
-#define WBC_THRESHOLD_ENTRIES(y)                                                                  \
-    threshold_rows::ThresholdEntry(THRESHOLD_M1, threshold_rows::TEXT_M1, 2, (y)),                \
-        threshold_rows::ThresholdEntry(THRESHOLD_CL1, threshold_rows::TEXT_CL1, 10, (y)),         \
-        threshold_rows::ThresholdEntry(THRESHOLD_CL1_2, threshold_rows::TEXT_CL1_2, 19, (y)),     \
-        threshold_rows::ThresholdEntry(THRESHOLD_M2, threshold_rows::TEXT_M2, 2, (y) + 2),        \
-        threshold_rows::ThresholdEntry(THRESHOLD_CL2, threshold_rows::TEXT_CL2, 10, (y) + 2),     \
-        threshold_rows::ThresholdEntry(THRESHOLD_CL2_2, threshold_rows::TEXT_CL2_2, 19, (y) + 2), \
-        threshold_rows::ThresholdEntry(THRESHOLD_CL2_3, threshold_rows::TEXT_CL2_3, 30, (y) + 2), \
-        threshold_rows::ThresholdEntry(THRESHOLD_CL5, threshold_rows::TEXT_CL5, 10, (y) + 4)
+#define WBC_THRESHOLD_ENTRIES(y)                                                  \
+    threshold_rows::ThresholdEntry(THRESHOLD_M1, TEXT_M1, 2, (y)),                \
+        threshold_rows::ThresholdEntry(THRESHOLD_CL1, TEXT_CL1, 10, (y)),         \
+        threshold_rows::ThresholdEntry(THRESHOLD_CL1_2, TEXT_CL1_2, 19, (y)),     \
+        threshold_rows::ThresholdEntry(THRESHOLD_M2, TEXT_M2, 2, (y) + 2),        \
+        threshold_rows::ThresholdEntry(THRESHOLD_CL2, TEXT_CL2, 10, (y) + 2),     \
+        threshold_rows::ThresholdEntry(THRESHOLD_CL2_2, TEXT_CL2_2, 19, (y) + 2), \
+        threshold_rows::ThresholdEntry(THRESHOLD_CL2_3, TEXT_CL2_3, 30, (y) + 2), \
+        threshold_rows::ThresholdEntry(THRESHOLD_CL5, TEXT_CL5, 10, (y) + 4)
 
 // The first threshold that breaks a rule, in the rules' order (M1 <= M2, CL1 + CL1-2 < 128,
 // CL2 + CL2-3 < 128, CL2 >= CL2-2, CR1 <= CR2, CP2 <= P, CP3 + CP3-2 < 128, sums in integers),

@@ -10,6 +10,7 @@
 #include "kit/PegConstants.h"
 #include "setup/SetupRows.h"
 #include "setup/WinTypeThresh.h"
+#include "texts/TextIds.h"
 
 using namespace blood_type_rows;
 using namespace setup_rows;
@@ -22,10 +23,6 @@ namespace {
 const PegRectangle WholeScreen(0, 0, 239, 319);
 const PegRectangle FormArea(1, 1, 239, 319);
 constexpr uint8_t VALUE_FONT = 3;
-
-constexpr int16_t TEXT_FL1 = 11, TEXT_FL2 = 12, TEXT_FL3 = 13, TEXT_FL5 = 15;
-constexpr int16_t TEXT_LYM_NAME = 395, TEXT_MON_NAME = 400, TEXT_GRA_NAME = 405;
-constexpr int16_t TEXT_LYM_PERCENT_NAME = 396, TEXT_MON_PERCENT_NAME = 401, TEXT_GRA_PERCENT_NAME = 406;
 
 // One of the measurement's eight counts, read-only.
 FieldDescriptor CountValue(std::size_t count, int16_t name, uint16_t x, uint16_t y) {

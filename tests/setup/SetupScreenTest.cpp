@@ -15,6 +15,7 @@
 #include "forms/FieldTableCopy.h"
 #include "kit/PegCheckBox.h"
 #include "setup/CheckedEditor.h"
+#include "texts/TextIds.h"
 
 namespace {
 
@@ -23,14 +24,11 @@ struct Entry {
     uint32_t second;
 };
 
-constexpr int16_t TEXT_HANDSHAKE = 597;
-constexpr int16_t TEXT_FIFO_MODE = 662;
-
 FieldDescriptor EntryTable[] = {
     {FIELD_BIND(FIELD_CHECK, VALUE_INT32, Entry, first), .x = 3, .y = 4, .labelText = TEXT_HANDSHAKE,
      .valueStyle = STYLE_FOCUSABLE},
     // Named in messages, without a label on screen.
-    {FIELD_BIND(FIELD_CHECK, VALUE_INT32, Entry, second), .x = 3, .y = 8, .labelText = TEXT_FIFO_MODE,
+    {FIELD_BIND(FIELD_CHECK, VALUE_INT32, Entry, second), .x = 3, .y = 8, .labelText = TEXT_FIFO,
      .valueStyle = STYLE_FOCUSABLE, .flags = FLAG_NO_LABEL},
     {.kind = FIELD_BUTTON, .dataType = VALUE_OK, .x = 3, .y = 30, .labelText = 578},
     {.kind = FIELD_BUTTON, .dataType = VALUE_CANCEL, .x = 20, .y = 30, .labelText = 577},
@@ -328,7 +326,7 @@ TEST(FieldTableCopyTest, ChangesReachTheCopyOnly) {
     FieldTableCopy copy(EntryTable);
     EXPECT_EQ(copy.Count(), 4u);
     EXPECT_TRUE(copy.Rows()[4].IsTerminator());
-    copy.Row(0).labelText = TEXT_FIFO_MODE;
+    copy.Row(0).labelText = TEXT_FIFO;
     copy.Row(0).valueStyle = 0;
     EXPECT_EQ(EntryTable[0].labelText, TEXT_HANDSHAKE);
     EXPECT_EQ(EntryTable[0].valueStyle, STYLE_FOCUSABLE);
