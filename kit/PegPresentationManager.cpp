@@ -273,11 +273,35 @@ bool PegPresentationManager::InModalRun(const PegWindow* window) const {
     return false;
 }
 
+namespace {
+long PixelsOf(const PegRectangle& r) { return r.IsEmpty() ? 0 : static_cast<long>(r.Width()) * r.Height(); }
+}  // namespace
+
+void PegPresentationManager::JoinNearAreas(std::vector<PegRectangle>& areas) {
+    // Each area is a walk down the whole tree, which costs about as much as painting this many
+    // pixels more; two areas that a rectangle so little larger holds are painted as one.
+    constexpr long slack = 2048;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < areas.size() && !joined; ++i) {
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                const PegRectangle both = areas[i].Union(areas[j]);
+                if (PixelsOf(both) - PixelsOf(areas[i]) - PixelsOf(areas[j]) > slack) continue;
+                areas[i] = both;
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+                break;
+            }
+        }
+    }
+}
+
 void PegPresentationManager::PaintInvalid() {
     PegScreen* screen = Screen();
     if (!screen || !screen->HasInvalid()) return;
     std::vector<PegRectangle> areas = screen->InvalidRects();
     screen->ClearInvalid();
+    JoinNearAreas(areas);
     // One bracket around every area: the host is given the frame once.
     screen->BeginDraw(this);
     for (const PegRectangle& area : areas) {
