@@ -279,18 +279,26 @@ long PixelsOf(const PegRectangle& r) { return r.IsEmpty() ? 0 : static_cast<long
 
 void PegPresentationManager::JoinNearAreas(std::vector<PegRectangle>& areas) {
     // Each area is a walk down the whole tree, which costs about as much as painting this many
-    // pixels more; two areas that a rectangle so little larger holds are painted as one.
+    // pixels more; two areas that a rectangle so little larger holds are painted as one. The
+    // order of the areas does not matter: each is painted whole, back to front.
     constexpr long slack = 2048;
     for (bool joined = true; joined;) {
         joined = false;
-        for (size_t i = 0; i < areas.size() && !joined; ++i) {
-            for (size_t j = i + 1; j < areas.size(); ++j) {
+        for (size_t i = 0; i < areas.size(); ++i) {
+            long pixels = PixelsOf(areas[i]);
+            for (size_t j = i + 1; j < areas.size();) {
                 const PegRectangle both = areas[i].Union(areas[j]);
-                if (PixelsOf(both) - PixelsOf(areas[i]) - PixelsOf(areas[j]) > slack) continue;
+                const long bothPixels = PixelsOf(both);
+                const long apart = pixels + PixelsOf(areas[j]);
+                if (bothPixels - apart > slack) {
+                    ++j;
+                    continue;
+                }
                 areas[i] = both;
-                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                pixels = bothPixels;
+                areas[j] = areas.back();
+                areas.pop_back();
                 joined = true;
-                break;
             }
         }
     }
