@@ -217,13 +217,11 @@ void C2PegSpreadSheet::DrawCellText(const PegRectangle& rect, const char16_t* te
     int x = rect.left + 2;
     if (flags & COL_RIGHT) x = rect.right - 2 - width;
     else if (flags & COL_CENTER) x = rect.left + (rect.Width() - width) / 2;
-    const PegRectangle saved = screen->PaintArea();
+    const PegRectangle& paintArea = screen->PaintArea();
     const PegRectangle inked(rect.left, rect.top, rect.right, rect.bottom + inkBelow);
-    const PegRectangle limit = saved.IsEmpty() ? inked : saved.Intersect(inked);
+    const PegRectangle limit = paintArea.IsEmpty() ? inked : paintArea.Intersect(inked);
     if (limit.IsEmpty()) return;
-    screen->SetPaintArea(limit);
-    screen->DrawText(this, PegPoint(x, y), text, PegColorRecord(color, color), font);
-    screen->SetPaintArea(saved);
+    screen->DrawText(this, PegPoint(x, y), text, PegColorRecord(color, color), font, -1, limit);
 }
 
 int C2PegSpreadSheet::DrawCell(int row, int column) {

@@ -28,6 +28,7 @@ bool PegScreen::ResizeBuffer(int width, int height) {
     width_ = width;
     height_ = height;
     surface_ = Surface{buffer_.data(), width_, height_, 0, 0, false};
+    for (DrawScope& scope : drawScopes_) scope.known = false;
     ClearInvalid();
     return true;
 }
@@ -83,11 +84,15 @@ void PegScreen::Invalidate(const PegRectangle& area) {
 
 void PegScreen::BeginDraw(PegThing* thing) {
     ++drawDepth_;
+    drawScopes_.push_back(DrawScope{thing});
     if (textWatcher_) textWatcher_->ThingDrawing(thing);
 }
 
 void PegScreen::EndDraw() {
-    if (drawDepth_ > 0) --drawDepth_;
+    if (drawDepth_ > 0) {
+        --drawDepth_;
+        if (!drawScopes_.empty()) drawScopes_.pop_back();
+    }
     if (drawDepth_ == 0 && !drawn_.IsEmpty()) {
         PegRectangle area = drawn_;
         drawn_ = PegRectangle();
@@ -118,13 +123,8 @@ void PegScreen::EndDrawToBitmap(PegBitmapRecord*) {
     savedSurfaces_.pop_back();
 }
 
-PegRectangle PegScreen::ClipFor(PegThing* thing) const {
-    if (surface_.toBitmap) {
-        return PegRectangle(surface_.originX, surface_.originY, surface_.originX + surface_.width - 1,
-                            surface_.originY + surface_.height - 1);
-    }
+PegRectangle PegScreen::ChainClip(const PegThing* thing) const {
     PegRectangle clip(0, 0, width_ - 1, height_ - 1);
-    if (!paintArea_.IsEmpty()) clip = clip.Intersect(paintArea_);
     for (const PegThing* t = thing; t && !clip.IsEmpty(); t = t->Parent()) {
         clip = clip.Intersect(t->Rect());
         // An open drop-down list is drawn whole, also where it hangs past its window.
@@ -133,22 +133,53 @@ PegRectangle PegScreen::ClipFor(PegThing* thing) const {
     return clip;
 }
 
+PegRectangle PegScreen::ClipFor(PegThing* thing) const {
+    if (surface_.toBitmap) {
+        return PegRectangle(surface_.originX, surface_.originY, surface_.originX + surface_.width - 1,
+                            surface_.originY + surface_.height - 1);
+    }
+    PegRectangle clip;
+    if (thing && !drawScopes_.empty() && drawScopes_.back().thing == thing) {
+        // The thing drawing now: its rectangles are walked once for all it draws, and again only
+        // when it has moved or changed hands since.
+        DrawScope& scope = drawScopes_.back();
+        if (!scope.known || scope.rect != thing->Rect() || scope.parent != thing->Parent()) {
+            scope.chain = ChainClip(thing);
+            scope.rect = thing->Rect();
+            scope.parent = thing->Parent();
+            scope.known = true;
+        }
+        clip = scope.chain;
+    } else {
+        clip = ChainClip(thing);
+    }
+    return paintArea_.IsEmpty() ? clip : clip.Intersect(paintArea_);
+}
+
 inline void PegScreen::Plot(const PegRectangle& clip, int x, int y, uint8_t color) {
     if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) return;
     *At(x, y) = color;
 }
 
 namespace {
-// Sets n bytes from p: short runs (frame edges, glyph cells) with a few overlapping stores
-// rather than a call.
+// Sets n bytes from p: short runs (frame edges, glyph cells, table cells) with a few
+// overlapping stores rather than a call.
 inline void SetBytes(uint8_t* p, uint8_t color, size_t n) {
-    if (n >= 32) {
+    if (n >= 64) {
         std::memset(p, color, n);
         return;
     }
     const uint64_t bytes = 0x0101010101010101ull * color;
-    if (n >= 8) {
-        for (size_t i = 0; i + 8 < n; i += 8) std::memcpy(p + i, &bytes, 8);
+    if (n >= 16) {
+        const uint64_t sixteen[2] = {bytes, bytes};
+        std::memcpy(p, sixteen, 16);
+        if (n > 32) {
+            std::memcpy(p + 16, sixteen, 16);
+            std::memcpy(p + n - 32, sixteen, 16);
+        }
+        std::memcpy(p + n - 16, sixteen, 16);
+    } else if (n >= 8) {
+        std::memcpy(p, &bytes, 8);
         std::memcpy(p + n - 8, &bytes, 8);
     } else if (n >= 4) {
         const uint32_t four = static_cast<uint32_t>(bytes);
@@ -296,22 +327,58 @@ void PegScreen::DrawBevel(PegThing* thing, const PegRectangle& rect, uint8_t top
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels || clip.IsEmpty()) return;
     const int l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
-    // Each edge as DrawLine draws it, with the box it counts as drawn (one pixel wider and
-    // higher than the line).
-    auto edge = [&](int x1, int y1, int x2, int y2, uint8_t color) {
-        LineIn(clip, x1, y1, x2, y2, color);
-        PegRectangle box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
-        drawn_ = drawn_.Union(box.Intersect(clip));
-    };
-    edge(l, t, r, t, topLeft);
-    edge(l, t, l, b, topLeft);
-    edge(l, b, r, b, bottomRight);
-    edge(r, t, r, b, bottomRight);
-    const PegRectangle inside = rect.Inflated(-1);
-    if (!inside.IsEmpty()) {
-        FillRect(clip, inside, fill);
-        drawn_ = drawn_.Union(inside.Intersect(clip));
+    if (r < l || b < t) {
+        // Edges drawn between reversed corners, as DrawLine draws them; the inside is empty.
+        auto edge = [&](int x1, int y1, int x2, int y2, uint8_t color) {
+            LineIn(clip, x1, y1, x2, y2, color);
+            PegRectangle box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
+            drawn_ = drawn_.Union(box.Intersect(clip));
+        };
+        edge(l, t, r, t, topLeft);
+        edge(l, t, l, b, topLeft);
+        edge(l, b, r, b, bottomRight);
+        edge(r, t, r, b, bottomRight);
+        if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
+        return;
     }
+    // Row by row, as the four edges (top, left, bottom, right) and then the inside leave them:
+    // the bottom row in the bottom-right colour; the top row in the top-left colour but for its
+    // last pixel; every row between them its first pixel top-left, its last bottom-right and
+    // the fill in between.
+    const int x0 = std::max<int>(l, clip.left), x1 = std::min<int>(r, clip.right);
+    const int y0 = std::max<int>(t, clip.top), y1 = std::min<int>(b, clip.bottom);
+    if (x0 <= x1 && y0 <= y1) {
+        const size_t stride = static_cast<size_t>(surface_.width);
+        const int innerLeft = std::max(l + 1, x0), innerRight = std::min(r - 1, x1);
+        const size_t innerWidth = innerRight >= innerLeft ? static_cast<size_t>(innerRight - innerLeft + 1) : 0;
+        uint8_t* row = At(x0, y0);
+        int y = y0;
+        if (y == t && y != b) {
+            if (innerRight >= x0) SetBytes(row, topLeft, static_cast<size_t>(innerRight - x0 + 1));
+            if (r == x1) row[r - x0] = bottomRight;
+            ++y;
+            row += stride;
+        }
+        const int lastInner = std::min(y1, b - 1);
+        if (l == x0 && r == x1) {
+            // The usual case, the whole width inside the clip.
+            for (; y <= lastInner; ++y, row += stride) {
+                SetBytes(row + 1, fill, innerWidth);
+                row[0] = topLeft;
+                row[r - x0] = bottomRight;
+            }
+        } else {
+            for (; y <= lastInner; ++y, row += stride) {
+                if (innerWidth > 0) SetBytes(row + (innerLeft - x0), fill, innerWidth);
+                if (l == x0) row[0] = topLeft;
+                if (r == x1) row[r - x0] = bottomRight;
+            }
+        }
+        if (y == b && y <= y1) SetBytes(row, bottomRight, static_cast<size_t>(x1 - x0 + 1));
+    }
+    // What the edges count as drawn (each one pixel wider and higher than its line) and the
+    // inside together cover the rectangle one pixel wider and higher.
+    drawn_ = drawn_.Union(PegRectangle(l, t, r + 1, b + 1).Intersect(clip));
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
@@ -456,6 +523,53 @@ const PegFontRecord* PegScreen::PageFor(const PegFontRecord* font, char16_t char
     return nullptr;
 }
 
+namespace {
+// Finds the pages of a text's characters along a font chain. The chain's first pages are often
+// ones the text never uses (the system's Latin page comes last), so a search after the first
+// also learns the range of characters around the one it looked for in which no page before the
+// found one starts or ends: the characters of that range lie in the same page, and need no
+// search.
+class PageCursor {
+public:
+    explicit PageCursor(const PegFontRecord* chain) : chain_(chain) {}
+    const PegFontRecord* Find(char16_t c) {
+        // Fonts of one page, and the characters of a chain's first page, need no search at all.
+        if (c >= chain_->first && c <= chain_->last) return chain_;
+        if (c >= low_ && c <= high_) return page_;
+        if (!searched_) {
+            // A text of one character needs no range: the plain search is cheaper.
+            searched_ = true;
+            page_ = PegScreen::PageFor(chain_, c);
+            low_ = high_ = c;
+            return page_;
+        }
+        unsigned low = 0, high = 0xFFFF;
+        const PegFontRecord* page = chain_;
+        for (; page; page = page->next) {
+            if (c >= page->first && c <= page->last) {
+                low = std::max<unsigned>(low, page->first);
+                high = std::min<unsigned>(high, page->last);
+                break;
+            }
+            // A page passed by lies wholly below or wholly above the character.
+            if (page->last < c) low = std::max<unsigned>(low, page->last + 1u);
+            else high = std::min<unsigned>(high, page->first - 1u);
+        }
+        // Without a page the whole range is one no page covers.
+        page_ = page;
+        low_ = low;
+        high_ = high;
+        return page;
+    }
+
+private:
+    const PegFontRecord* chain_;
+    const PegFontRecord* page_ = nullptr;
+    unsigned low_ = 1, high_ = 0;
+    bool searched_ = false;
+};
+}  // namespace
+
 int PegScreen::GlyphWidth(const PegFontRecord* font, char16_t character) {
     const PegFontRecord* page = PageFor(font, character);
     if (!page || !page->offsets) return 0;
@@ -466,14 +580,11 @@ int PegScreen::GlyphWidth(const PegFontRecord* font, char16_t character) {
 int PegScreen::TextWidth(const char16_t* text, const PegFontRecord* font, int count) const {
     if (!text || !font) return 0;
     int width = 0;
+    PageCursor pages(font);
     for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
         const char16_t c = text[i];
-        // Most characters lie in the chain's first page.
-        if (c >= font->first && c <= font->last && font->offsets) {
-            width += font->offsets[c - font->first + 1] - font->offsets[c - font->first];
-        } else {
-            width += GlyphWidth(font, c);
-        }
+        const PegFontRecord* page = pages.Find(c);
+        if (page && page->offsets) width += page->offsets[c - page->first + 1] - page->offsets[c - page->first];
     }
     return width;
 }
@@ -491,18 +602,19 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
         // The cells of the drawn glyphs lie side by side: one fill for all of them, before any
         // glyph (a cell never reaches into its neighbour's).
         int cells = 0;
+        PageCursor pages(font);
         for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
-            const PegFontRecord* page = PageFor(font, text[i]);
+            const PegFontRecord* page = pages.Find(text[i]);
             if (!page || !page->offsets || !page->rows) continue;
             const int w = page->offsets[text[i] - page->first + 1] - page->offsets[text[i] - page->first];
             if (w > 0) cells += w;
         }
         if (cells > 0) FillRect(clip, PegRectangle(x, y, x + cells - 1, y + lineHeight - 1), color.background);
     }
+    PageCursor pages(font);
     for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
         const char16_t c = text[i];
-        // Most characters lie in the chain's first page.
-        const PegFontRecord* page = c >= font->first && c <= font->last ? font : PageFor(font, c);
+        const PegFontRecord* page = pages.Find(c);
         if (!page || !page->offsets) continue;
         const int index = c - page->first;
         const int start = page->offsets[index];
@@ -526,18 +638,22 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
                 const uint8_t* from =
                     page->rows + static_cast<size_t>(cell.top - top) * page->bytesPerRow + (firstBit >> 3);
                 const size_t stride = static_cast<size_t>(surface_.width);
+                const size_t bytesPerRow = page->bytesPerRow;
                 uint8_t* out = firstOut;
-                const bool twoBytes = shift + span > 8;
-                for (int yy = cell.top; yy <= cell.bottom; ++yy, from += page->bytesPerRow, out += stride) {
-                    uint32_t pair = static_cast<uint32_t>(from[0]) << 8;
-                    if (twoBytes) pair |= from[1];
-                    const uint32_t eight = ((pair << shift) >> 8) & keep;
-                    if (eight == 0) continue;
+                auto ink = [&](uint32_t eight) {
+                    if (eight == 0) return;
                     const uint64_t mask = ByteMaskOfBits(eight);
                     uint64_t held;
                     std::memcpy(&held, out, sizeof held);
                     held = (held & ~mask) | (inkBytes & mask);
                     std::memcpy(out, &held, sizeof held);
+                };
+                if (shift + span > 8) {
+                    for (int n = cell.Height(); n > 0; --n, from += bytesPerRow, out += stride)
+                        ink((((static_cast<uint32_t>(from[0]) << 8 | from[1]) << shift) >> 8) & keep);
+                } else {
+                    for (int n = cell.Height(); n > 0; --n, from += bytesPerRow, out += stride)
+                        ink((static_cast<uint32_t>(from[0]) << shift) & keep);
                 }
                 x += w;
                 continue;
@@ -589,10 +705,21 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
 
 void PegScreen::DrawText(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
                          const PegFontRecord* font, int count) {
+    DrawTextIn(thing, where, text, color, font, count, nullptr);
+}
+
+void PegScreen::DrawText(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
+                         const PegFontRecord* font, int count, const PegRectangle& within) {
+    DrawTextIn(thing, where, text, color, font, count, &within);
+}
+
+inline void PegScreen::DrawTextIn(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
+                                  const PegFontRecord* font, int count, const PegRectangle* within) {
     if (!text || !font) return;
     PegColorRecord ink = color;
     if (textWatcher_) ink.foreground = textWatcher_->TextDrawn(thing, where, text, count, color, font);
     PegRectangle clip = ClipFor(thing);
+    if (within && !surface_.toBitmap) clip = clip.Intersect(*within);
     if (!surface_.pixels || clip.IsEmpty()) return;
     int width = DrawGlyphs(clip, where.x, where.y, text, count, ink, font);
     drawn_ =

@@ -95,6 +95,10 @@ public:
     // A null font or text draws nothing; a character no page covers draws nothing.
     void DrawText(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
                   const PegFontRecord* font, int count = -1);
+    // The same, drawn as with the paint area narrowed to within for the call (drawing into a
+    // bitmap takes no paint area, so there within limits nothing).
+    void DrawText(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
+                  const PegFontRecord* font, int count, const PegRectangle& within);
     int TextWidth(const char16_t* text, const PegFontRecord* font, int count = -1) const;
     int TextHeight(const PegFontRecord* font) const;
     // The page of the chain that covers the character, or null.
@@ -121,7 +125,11 @@ private:
         int originY;
         bool toBitmap;
     };
+    // Where drawing for the thing may go: the screen, the paint area and the rectangles of the
+    // thing and of what holds it.
     PegRectangle ClipFor(PegThing* thing) const;
+    // The screen within the rectangles of the thing and of what holds it.
+    PegRectangle ChainClip(const PegThing* thing) const;
     // The surface byte of a point inside the clip.
     uint8_t* At(int x, int y) {
         return surface_.pixels + static_cast<size_t>(y - surface_.originY) * static_cast<size_t>(surface_.width) +
@@ -131,6 +139,9 @@ private:
     void LineIn(const PegRectangle& clip, int x1, int y1, int x2, int y2, uint8_t color);
     void FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color);
     void Plot(const PegRectangle& clip, int x, int y, uint8_t color);
+    // DrawText, limited also to within when it is given and the screen is drawn to.
+    void DrawTextIn(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
+                    const PegFontRecord* font, int count, const PegRectangle* within);
     // Returns the width of the text, as TextWidth gives it.
     int DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text, int count, const PegColorRecord& color,
                    const PegFontRecord* font);
@@ -143,6 +154,16 @@ private:
     PegRectangle paintArea_;
     PegRectangle drawn_;
     int drawDepth_ = 0;
+    // One for each BeginDraw not yet ended: the thing, and once it has drawn, what its
+    // rectangles left of the screen while it had that rectangle and parent.
+    struct DrawScope {
+        const PegThing* thing = nullptr;
+        bool known = false;
+        PegRectangle rect;
+        const PegThing* parent = nullptr;
+        PegRectangle chain;
+    };
+    mutable std::vector<DrawScope> drawScopes_;
     Surface surface_{};
     std::vector<Surface> savedSurfaces_;
     std::vector<uint8_t> tileRows_;  // The expanded rows of the last tiling, kept for the next.

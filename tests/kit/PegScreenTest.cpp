@@ -4,6 +4,7 @@
 
 #include "KitFixture.h"
 #include "kit/PegTextThing.h"
+#include "kit/PegWideText.h"
 
 namespace {
 // A two-page font: page 'A'..'B' (A 3 px wide, B no glyph) chained to 'A'..'C' (all 2 px wide).
@@ -67,6 +68,65 @@ TEST_F(PegScreenTest, TextTakesTheFirstPageCoveringEachCharacter) {
     EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 2, 1)), 5);
     EXPECT_EQ(CountBlack(*screen, PegRectangle(3, 0, 4, 1)), 4);
     EXPECT_EQ(CountBlack(*screen, PegRectangle(5, 0, 20, 5)), 0);
+}
+
+// Pages placed so that a character's neighbours lie in other pages, before and after it in the
+// chain: a text measures and draws as its characters one by one, whatever order they come in.
+TEST_F(PegScreenTest, ATextFindsEveryCharacterInTheFirstPageCoveringIt) {
+    const uint16_t lowOffsets[] = {0, 1, 2};
+    const uint16_t middleOffsets[] = {0, 3, 6};
+    uint16_t wideOffsets[27];
+    for (int i = 0; i <= 26; ++i) wideOffsets[i] = static_cast<uint16_t>(5 * i);
+    const uint8_t rows[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                              0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const PegFontRecord wide = {1, 1, 0, 1, 17, 'A', 'Z', wideOffsets, nullptr, rows};
+    const PegFontRecord middle = {1, 1, 0, 1, 1, 'M', 'N', middleOffsets, &wide, rows};
+    const PegFontRecord low = {1, 1, 0, 1, 1, 'x', 'y', lowOffsets, &middle, rows};
+    for (const char16_t* text : {u"ABMZBN", u"ZMAx", u"NNLOyB", u"M", u"BxA?NZ", u"AM9MA"}) {
+        int oneByOne = 0;
+        for (const char16_t* c = text; *c; ++c) oneByOne += screen->TextWidth(c, &low, 1);
+        EXPECT_EQ(screen->TextWidth(text, &low), oneByOne) << "text " << PegWideLength(text);
+        screen->Fill(WHITE);
+        screen->DrawText(nullptr, PegPoint(0, 0), text, PegColorRecord(BLACK, WHITE), &low);
+        EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 0)), oneByOne);
+    }
+}
+
+// Text given a rectangle to keep to draws only inside it on the screen; in a bitmap, which
+// takes no paint area, the rectangle limits nothing.
+TEST_F(PegScreenTest, TextKeptToARectangleDrawsOnlyInsideIt) {
+    screen->DrawText(nullptr, PegPoint(0, 0), u"AC", PegColorRecord(BLACK, WHITE), &tinyFont, -1,
+                     PegRectangle(1, 0, 3, 0));
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 20, 5)), 3);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(1, 0, 3, 0)), 3);
+    PegBitmapRecord* bitmap = screen->CreateBitmap(8, 2, false);
+    ASSERT_NE(bitmap, nullptr);
+    screen->BeginDrawToBitmap(nullptr, bitmap);
+    screen->DrawText(nullptr, PegPoint(0, 0), u"AC", PegColorRecord(WHITE, BLACK), &tinyFont, -1,
+                     PegRectangle(1, 0, 3, 0));
+    screen->EndDrawToBitmap(bitmap);
+    int white = 0;
+    for (int i = 0; i < 16; ++i) white += bitmap->pixels[i] == WHITE;
+    EXPECT_EQ(white, 9);
+    screen->DeleteBitmap(bitmap);
+}
+
+// A thing that moves while it draws is clipped where it is at each drawing, not where it began.
+TEST_F(PegScreenTest, AThingMovedWhileItDrawsIsClippedWhereItIsNow) {
+    PegThing parent(PegRectangle(0, 0, 99, 99));
+    auto* child = new PegThing(PegRectangle(10, 10, 19, 19));
+    parent.AddChild(child);
+    const PegColorRecord black(BLACK, BLACK, CF_FILL);
+    screen->BeginDraw(child);
+    screen->DrawRectangle(child, PegRectangle(0, 0, 239, 319), black, 0);
+    child->ShiftBy(50, 0);
+    screen->DrawRectangle(child, PegRectangle(0, 0, 239, 319), black, 0);
+    child->SetRect(PegRectangle(95, 95, 120, 120));
+    screen->DrawRectangle(child, PegRectangle(0, 0, 239, 319), black, 0);
+    screen->EndDraw();
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 319)), 100 + 100 + 25);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(60, 10, 69, 19)), 100);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(95, 95, 99, 99)), 25);
 }
 
 TEST_F(PegScreenTest, NullFontOrTextDrawsNothing) {
@@ -190,7 +250,8 @@ TEST_F(PegScreenTest, ABevelDrawsAsItsFourEdgesAndItsFill) {
     PegThing clipper(PegRectangle(20, 20, 60, 60));
     const PegRectangle boxes[] = {
         PegRectangle(30, 30, 40, 38), PegRectangle(35, 35, 35, 35), PegRectangle(30, 44, 50, 44),
-        PegRectangle(12, 12, 25, 70), PegRectangle(50, 50, 44, 46),
+        PegRectangle(12, 12, 25, 70), PegRectangle(50, 50, 44, 46), PegRectangle(50, 30, 70, 40),
+        PegRectangle(30, 30, 31, 40), PegRectangle(40, 52, 45, 60), PegRectangle(30, 60, 40, 66),
     };
     for (const PegRectangle& box : boxes) {
         for (bool sunken : {true, false}) {
