@@ -115,13 +115,13 @@ std::size_t EditField::InputExtent() const {
     case VALUE_STRING:
     case VALUE_TEXT: {
         // The characters FormatValue copies, up to and with the terminator it stops at.
-        const int n = FieldLength();
-        if (n < 1) return 0;
         const bool wide = row.dataType == VALUE_TEXT;
         std::size_t limit = MAX_SHOWN;
         if (wide) {
             if (row.bindSize >= 2 && row.bindSize / 2 < limit) limit = row.bindSize / 2;
         } else {
+            const int n = FieldLength();
+            if (n < 1) return 0;
             limit = static_cast<std::size_t>(n) < MAX_SHOWN ? static_cast<std::size_t>(n) : MAX_SHOWN;
             if (row.bindSize > 0 && row.bindSize < limit) limit = row.bindSize;
         }

@@ -192,17 +192,19 @@ public:
     }
 };
 
+// The adapters hold nothing; made before the program starts, they are reached without a guard.
+constinit const EntryValue entry;
+constinit const MaskedEntryValue masked;
+constinit const PromptValue prompt;
+constinit const CheckValue check;
+constinit const RadioValue radio;
+constinit const ComboValue combo;
+constinit const ChartValue chart;
+constinit const EditBoxValue editBox;
+
 }  // namespace
 
 const FieldValue* FieldValueOf(const PegThing* widget) {
-    static const EntryValue entry;
-    static const MaskedEntryValue masked;
-    static const PromptValue prompt;
-    static const CheckValue check;
-    static const RadioValue radio;
-    static const ComboValue combo;
-    static const ChartValue chart;
-    static const EditBoxValue editBox;
     if (widget == nullptr) return nullptr;
     switch (widget->Type()) {
     case TYPE_MASKED_FIELD:

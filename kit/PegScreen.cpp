@@ -249,27 +249,26 @@ void PegScreen::DrawRectangle(PegThing* thing, const PegRectangle& rect, const P
 }
 
 void PegScreen::LineIn(const PegRectangle& clip, int x1, int y1, int x2, int y2, uint8_t color) {
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    // A line that misses the clip (a curve painted again only where one of its marks moved)
+    // has no pixel to plot.
+    if (right < clip.left || left > clip.right || bottom < clip.top || top > clip.bottom) return;
     if (y1 == y2) {
-        FillSpan(clip, std::min(x1, x2), std::max(x1, x2), y1, color);
+        FillSpan(clip, left, right, y1, color);
         return;
     }
     if (x1 == x2) {
-        FillRect(clip, PegRectangle(x1, std::min(y1, y2), x1, std::max(y1, y2)), color);
+        FillRect(clip, PegRectangle(x1, top, x1, bottom), color);
         return;
     }
-    // A line that misses the clip (a curve painted again only where one of its marks moved)
-    // has no pixel to plot.
-    if (std::max(x1, x2) < clip.left || std::min(x1, x2) > clip.right || std::max(y1, y2) < clip.top ||
-        std::min(y1, y2) > clip.bottom)
-        return;
     const int dx = std::abs(x2 - x1);
     const int dy = std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
     const int sy = y1 < y2 ? 1 : -1;
     int err = dx - dy;
     // A line wholly inside the clip is plotted without testing each pixel.
-    const bool inside =
-        clip.Contains(PegRectangle(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)));
+    const bool inside = left >= clip.left && right <= clip.right && top >= clip.top && bottom <= clip.bottom;
     if (inside) {
         const std::ptrdiff_t stepY = sy * static_cast<std::ptrdiff_t>(surface_.width);
         uint8_t* p = At(x1, y1);
