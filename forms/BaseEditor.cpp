@@ -197,9 +197,10 @@ void BaseEditor::RefreshFields() {
             EditField field(row, FieldAddress(id - 1), widget);
             // A field that would show what it shows already is left as it is.
             FieldMemo& memo = memos_[id];
-            if (memo.Fresh(field, settings)) continue;
+            const FieldMemo::Reads reads = FieldMemo::ReadsOf(field);
+            if (memo.Fresh(field, reads, settings)) continue;
             field.Refresh();
-            memo.Keep(field, settings);
+            memo.Keep(field, reads, settings);
         } else if (PegThing* held = parked[id]) {
             memos_[id].Forget();
             EditField field(row, FieldAddress(id - 1), held);

@@ -48,6 +48,15 @@ void PegMultiLineChart::AddPoint(int line, int32_t x, int32_t y, bool redraw) {
     if (redraw) Invalidate();
 }
 
+void PegMultiLineChart::AddPoints(int line, const Point* points, size_t count, bool redraw) {
+    if (line < 1 || line > LineCount() || points == nullptr) return;
+    ++revision_;
+    std::vector<Point>& to = lines_[static_cast<size_t>(line - 1)].points;
+    to.insert(to.end(), points, points + count);
+    if (!refilling_) ForgetLine(static_cast<size_t>(line - 1));
+    if (redraw) Invalidate();
+}
+
 void PegMultiLineChart::ClearLine(int line, bool redraw) {
     if (line < 1 || line > LineCount()) return;
     ++revision_;
