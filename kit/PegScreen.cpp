@@ -385,24 +385,23 @@ void PegScreen::DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs, c
     if (pairs == 0) return;
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels || clip.IsEmpty()) return;
-    // What was drawn: the rectangle around each line's box (one pixel wider and higher) within
-    // the clip.
-    int left = clip.right + 1, top = clip.bottom + 1, right = clip.left - 1, bottom = clip.top - 1;
+    // What was drawn: the rectangle around the lines (one pixel wider and higher) within the
+    // clip. Lines that miss the clip, as most do when a chart is painted again only in a
+    // narrow column, are passed over without a call.
+    int left = INT16_MAX, top = INT16_MAX, right = INT16_MIN, bottom = INT16_MIN;
     for (size_t i = 0; i < pairs; ++i) {
         const PegPoint a = ends[2 * i];
         const PegPoint b = ends[2 * i + 1];
+        const int lineLeft = std::min(a.x, b.x), lineRight = std::max(a.x, b.x);
+        const int lineTop = std::min(a.y, b.y), lineBottom = std::max(a.y, b.y);
+        left = std::min(left, lineLeft);
+        top = std::min(top, lineTop);
+        right = std::max(right, lineRight);
+        bottom = std::max(bottom, lineBottom);
+        if (lineRight < clip.left || lineLeft > clip.right || lineBottom < clip.top || lineTop > clip.bottom) continue;
         LineIn(clip, a.x, a.y, b.x, b.y, color.foreground);
-        const int boxLeft = std::max<int>(std::min(a.x, b.x), clip.left);
-        const int boxTop = std::max<int>(std::min(a.y, b.y), clip.top);
-        const int boxRight = std::min<int>(std::max(a.x, b.x) + 1, clip.right);
-        const int boxBottom = std::min<int>(std::max(a.y, b.y) + 1, clip.bottom);
-        if (boxLeft > boxRight || boxTop > boxBottom) continue;
-        left = std::min(left, boxLeft);
-        top = std::min(top, boxTop);
-        right = std::max(right, boxRight);
-        bottom = std::max(bottom, boxBottom);
     }
-    if (left <= right) drawn_ = drawn_.Union(PegRectangle(left, top, right, bottom));
+    drawn_ = drawn_.Union(PegRectangle(left, top, right + 1, bottom + 1).Intersect(clip));
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
