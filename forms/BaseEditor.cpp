@@ -137,7 +137,9 @@ PegThing* BaseEditor::FindFieldWidget(const PegThing* root, uint16_t id) {
 void BaseEditor::FindFieldWidgets(const PegThing* root, uint16_t last, std::vector<PegThing*>& out) {
     out.assign(static_cast<size_t>(last) + 1, nullptr);
     if (!root) return;
-    std::vector<const PegThing*> pending{root};
+    // Kept between walks, so that a walk takes nothing from the heap.
+    thread_local std::vector<const PegThing*> pending;
+    pending.assign(1, root);
     while (!pending.empty()) {
         const PegThing* thing = pending.back();
         pending.pop_back();
