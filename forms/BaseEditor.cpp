@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "forms/EditField.h"
+#include "forms/FieldValues.h"
 #include "forms/FormFactory.h"
 #include "kit/PegPresentationManager.h"
 #include "kit/PegScreen.h"
@@ -181,18 +182,26 @@ void BaseEditor::MoveToHolder(uint16_t id) {
 
 void BaseEditor::RefreshFields() {
     // Each tree is walked once for every field; only a field moving out of the holder changes
-    // them, and then they are walked again.
-    std::vector<PegThing*> shown;
-    std::vector<PegThing*> parked;
+    // them, and then they are walked again. The lists are kept, so a refresh takes nothing from
+    // the heap for them.
+    std::vector<PegThing*>& shown = shownWidgets_;
+    std::vector<PegThing*>& parked = parkedWidgets_;
     FindFieldWidgets(this, lastId_, shown);
     FindFieldWidgets(hidden_, lastId_, parked);
+    memos_.resize(static_cast<size_t>(lastId_) + 1);
+    const FormatSettings settings = FormatSettings::Current();
     for (uint16_t id = firstId_; id <= lastId_ && id >= 1; ++id) {
         FieldDescriptor* row = RowOf(id);
         if (!row) continue;
         if (PegThing* widget = shown[id]) {
             EditField field(row, FieldAddress(id - 1), widget);
+            // A field that would show what it shows already is left as it is.
+            FieldMemo& memo = memos_[id];
+            if (memo.Fresh(field, settings)) continue;
             field.Refresh();
+            memo.Keep(field, settings);
         } else if (PegThing* held = parked[id]) {
+            memos_[id].Forget();
             EditField field(row, FieldAddress(id - 1), held);
             field.Refresh();
             if (field.IsShown()) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/FieldDescriptor.h"
+#include "forms/FieldValues.h"
 #include "kit/PegDecoratedWindow.h"
 
 // Kinds of form window; only the keyboard's changes how the base builds.
@@ -84,6 +85,10 @@ protected:
     uint16_t kind_ = FORM_KIND_EDITOR;
     int32_t conditionalCount_ = 0;
     PegThing* hidden_ = nullptr;
+    // What each field's last refresh read and left, by field id.
+    std::vector<FieldMemo> memos_;
+    std::vector<PegThing*> shownWidgets_;
+    std::vector<PegThing*> parkedWidgets_;
 
 private:
     void Build(const PegRectangle* rect);

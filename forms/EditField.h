@@ -6,11 +6,25 @@
 #include <cstdint>
 #include <string>
 
+#include "data/SetupRecord.h"
 #include "forms/FieldDescriptor.h"
 #include "kit/PegFont.h"
 #include "kit/PegTypes.h"
 
 class PegThing;
+
+// The settings that the formatting of a field reads besides its variable and its row. A field
+// formatted again from the same bytes under the same settings shows the same text, so every
+// setting FormatValue comes to read belongs here.
+struct FormatSettings {
+    int8_t units = 0;
+    uint8_t dateFormat = 0;
+    uint32_t amPm = 0;
+    uint32_t language = 0;
+    uint32_t bold[BOLD_SWITCH_COUNT] = {};
+    bool operator==(const FormatSettings&) const = default;
+    static FormatSettings Current();
+};
 
 class EditField {
 public:
@@ -67,6 +81,9 @@ public:
     std::string FloatFormat(int32_t parameter) const;
     // The format of the row's value with its '%'.
     std::string ValueFormat() const;
+    // How many bytes from the start of the variable FormatValue (or FillChart, for a curve)
+    // reads for the field as it stands; 0 where that cannot be told so simply.
+    std::size_t InputExtent() const;
 
     // Between the variable and the widget.
     void Refresh();

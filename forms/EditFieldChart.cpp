@@ -77,9 +77,9 @@ void EditField::FillChart() {
         if (chart->LineCount() == 0) {
             chart->AddLine(BLACK, CHART_LINE_SOLID);
             for (int i = 1; i < CURVE_LINES; ++i) chart->AddLine(BLACK, CHART_LINE_DOTTED);
-        } else {
-            chart->ResetLines(true);
         }
+        // A result with the same curve and thresholds as the last leaves the chart as it is.
+        chart->BeginRefill();
         int32_t ymax = chart->MaxY();
         for (int i = 0; i < 128; ++i) chart->AddPoint(1, i, ReadBoundAt<uint8_t>(value_, static_cast<std::size_t>(i)));
         // Each curve has its own number of threshold bytes after it; the first 0 ends the marks.
@@ -95,7 +95,7 @@ void EditField::FillChart() {
             chart->AddPoint(i + 5, 10 * i, 0);
             chart->AddPoint(i + 5, 10 * i, tick);
         }
-        chart->Invalidate();
+        chart->EndRefill();
         return;
     }
     if (row.kind != FIELD_LJ_GRAPH || row.dataType >= PARAMETER_LIMIT) return;
@@ -105,9 +105,8 @@ void EditField::FillChart() {
         chart->AddLine(BLACK, CHART_LINE_SOLID);
         chart->AddLine(BLACK, CHART_LINE_DOTTED);
         chart->AddLine(BLACK, CHART_LINE_DOTTED);
-    } else {
-        chart->ResetLines(true);
     }
+    chart->BeginRefill();
     const QcFile& file = *static_cast<const QcFile*>(value_);
     float low = file.Bands[QC_BAND_MINUS_2L][p];
     float high = file.Bands[QC_BAND_PLUS_2L][p];
@@ -127,5 +126,5 @@ void EditField::FillChart() {
         chart->AddPoint(line + 2, 0, Hundredths(levels[line]));
         chart->AddPoint(line + 2, LJ_WIDTH, Hundredths(levels[line]));
     }
-    chart->Invalidate();
+    chart->EndRefill();
 }

@@ -1,6 +1,8 @@
 #include "forms/FieldValues.h"
 
+#include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "forms/BoundValue.h"
 #include "forms/EditField.h"
@@ -11,6 +13,7 @@
 #include "kit/PegControlTypes.h"
 #include "kit/PegEditBox.h"
 #include "kit/PegEditField.h"
+#include "kit/PegMultiLineChart.h"
 #include "kit/PegPrompt.h"
 #include "kit/PegRadioButton.h"
 
@@ -63,6 +66,18 @@ public:
             if (prompt.Text() == nullptr || prompt.TextString() != field.Text()) prompt.SetText(field.Text());
             if (prompt.Font() != field.Font()) prompt.SetFont(field.Font());
         }
+    }
+    bool Notes() const override { return true; }
+    void Note(const PegThing& widget, FieldShow& show) const override {
+        const auto& prompt = static_cast<const PegPrompt&>(widget);
+        show.hasText = prompt.Text() != nullptr;
+        show.text = prompt.TextString();
+        show.font = prompt.Font();
+    }
+    bool StillShows(const PegThing& widget, const FieldShow& show) const override {
+        const auto& prompt = static_cast<const PegPrompt&>(widget);
+        return prompt.Font() == show.font && (prompt.Text() != nullptr) == show.hasText &&
+               prompt.TextString() == show.text;
     }
 };
 
@@ -158,6 +173,13 @@ public:
 class ChartValue : public FieldValue {
 public:
     void Refresh(EditField& field, PegThing&) const override { field.FillChart(); }
+    bool Notes() const override { return true; }
+    void Note(const PegThing& widget, FieldShow& show) const override {
+        show.revision = static_cast<const PegMultiLineChart&>(widget).Revision();
+    }
+    bool StillShows(const PegThing& widget, const FieldShow& show) const override {
+        return static_cast<const PegMultiLineChart&>(widget).Revision() == show.revision;
+    }
 };
 
 // A text box over a text of its own address.
@@ -202,4 +224,32 @@ const FieldValue* FieldValueOf(const PegThing* widget) {
     default:
         return nullptr;
     }
+}
+
+static_assert(std::is_trivially_copyable_v<FieldDescriptor>, "a row is kept and compared as bytes");
+
+bool FieldMemo::Fresh(const EditField& field, const FormatSettings& settings) const {
+    if (!valid_ || field.Widget() != widget_ || field.Descriptor() == nullptr || !(settings == settings_)) return false;
+    // The row is compared byte for byte, as it was copied.
+    if (std::memcmp(field.Descriptor(), &row_, sizeof row_) != 0) return false;
+    const std::size_t extent = field.InputExtent();
+    if (extent == 0 || extent != inputs_.size() || std::memcmp(field.Value(), inputs_.data(), extent) != 0)
+        return false;
+    const FieldValue* value = FieldValueOf(widget_);
+    return value != nullptr && value->StillShows(*widget_, show_);
+}
+
+void FieldMemo::Keep(const EditField& field, const FormatSettings& settings) {
+    valid_ = false;
+    const FieldValue* value = FieldValueOf(field.Widget());
+    if (value == nullptr || !value->Notes() || field.Descriptor() == nullptr) return;
+    const std::size_t extent = field.InputExtent();
+    if (extent == 0) return;
+    widget_ = field.Widget();
+    settings_ = settings;
+    std::memcpy(&row_, field.Descriptor(), sizeof row_);
+    const auto* bytes = static_cast<const uint8_t*>(field.Value());
+    inputs_.assign(bytes, bytes + extent);
+    value->Note(*widget_, show_);
+    valid_ = true;
 }

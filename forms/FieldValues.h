@@ -5,8 +5,22 @@
 // further control is one more adapter in forms/FieldValues.cpp. The adapters and the widget
 // factory are the only code of the form engine that names a control class.
 
-class EditField;
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "forms/EditField.h"
+
 class PegThing;
+
+// What a refresh of a field left in its widget, as far as the widget can be asked again: a
+// static text's text and font, a chart's revision.
+struct FieldShow {
+    bool hasText = false;
+    std::u16string text;
+    const void* font = nullptr;
+    uint32_t revision = 0;
+};
 
 class FieldValue {
 public:
@@ -14,6 +28,11 @@ public:
     virtual void Refresh(EditField& field, PegThing& widget) const = 0;
     virtual void ReadBack(EditField&, PegThing&) const {}
     virtual void Validate(EditField&, PegThing&) const {}
+    // For a widget the user cannot change: notes what it shows, and tells whether it still shows
+    // what was noted. Other widgets note nothing and are always refreshed.
+    virtual bool Notes() const { return false; }
+    virtual void Note(const PegThing&, FieldShow&) const {}
+    virtual bool StillShows(const PegThing&, const FieldShow&) const { return false; }
 
 protected:
     // What Validate learns: whether the control differs from the variable; a refused entry.
@@ -23,3 +42,23 @@ protected:
 
 // The adapter of the widget's kind; null for a widget that holds no value of a field.
 const FieldValue* FieldValueOf(const PegThing* widget);
+
+// What the last refresh of one field read and what it left in the widget. A refresh that would
+// read the same bytes, row and settings again and finds the widget as it was left would set the
+// same text, so it is skipped: an unchanged field costs a comparison and repaints nothing, while
+// a change of the variable, of the units or of the language still refreshes it.
+class FieldMemo {
+public:
+    bool Fresh(const EditField& field, const FormatSettings& settings) const;
+    // After the field was refreshed.
+    void Keep(const EditField& field, const FormatSettings& settings);
+    void Forget() { valid_ = false; }
+
+private:
+    bool valid_ = false;
+    const PegThing* widget_ = nullptr;
+    FormatSettings settings_;
+    FieldDescriptor row_{};
+    std::vector<uint8_t> inputs_;
+    FieldShow show_;
+};

@@ -27,8 +27,10 @@ void PegMultiLineChart::RecalcLayout() {
 }
 
 int PegMultiLineChart::AddLine(uint8_t color, uint8_t style) {
-    geometryValid_ = false;
+    ++revision_;
     lines_.push_back(Line{color, style, {}});
+    lineGeometry_.emplace_back();
+    runsValid_ = false;
     return static_cast<int>(lines_.size());
 }
 
@@ -39,28 +41,85 @@ const PegMultiLineChart::Line* PegMultiLineChart::LineAt(int line) const {
 
 void PegMultiLineChart::AddPoint(int line, int32_t x, int32_t y, bool redraw) {
     if (line < 1 || line > LineCount()) return;
+    ++revision_;
     lines_[static_cast<size_t>(line - 1)].points.push_back(Point{x, y});
-    geometryValid_ = false;
+    // Within a refill the lines are compared with what they held when it ends.
+    if (!refilling_) ForgetLine(static_cast<size_t>(line - 1));
     if (redraw) Invalidate();
 }
 
 void PegMultiLineChart::ClearLine(int line, bool redraw) {
     if (line < 1 || line > LineCount()) return;
+    ++revision_;
     lines_[static_cast<size_t>(line - 1)].points.clear();
-    geometryValid_ = false;
+    if (!refilling_) ForgetLine(static_cast<size_t>(line - 1));
     if (redraw) Invalidate();
 }
 
 void PegMultiLineChart::ResetLines(bool redraw) {
-    geometryValid_ = false;
+    ++revision_;
     for (Line& line : lines_) line.points.clear();
+    if (!refilling_) ForgetGeometry();
     if (redraw) Invalidate();
 }
 
 void PegMultiLineChart::RemoveLines(bool redraw) {
-    geometryValid_ = false;
+    ++revision_;
     lines_.clear();
+    lineGeometry_.clear();
+    runsValid_ = false;
     if (redraw) Invalidate();
+}
+
+void PegMultiLineChart::BeginRefill() {
+    keptPoints_.resize(lines_.size());
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        // Swapped, not copied: the vectors kept from the last refill take the new points.
+        keptPoints_[i].swap(lines_[i].points);
+        lines_[i].points.clear();
+    }
+    refilling_ = true;
+}
+
+void PegMultiLineChart::EndRefill() {
+    if (!refilling_) return;
+    refilling_ = false;
+    // Without the pixels of what is on the screen, the whole chart is drawn again.
+    if (keptPoints_.size() != lines_.size() || lineGeometry_.size() != lines_.size() || !GeometryKeyCurrent()) {
+        ++revision_;
+        ForgetGeometry();
+        Invalidate();
+        return;
+    }
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const std::vector<Point>& now = lines_[i].points;
+        const std::vector<Point>& kept = keptPoints_[i];
+        if (now.size() == kept.size() &&
+            std::equal(now.begin(), now.end(), kept.begin(), [](Point a, Point b) { return a.x == b.x && a.y == b.y; }))
+            continue;
+        LineGeometry& geometry = lineGeometry_[i];
+        ++revision_;
+        runsValid_ = false;
+        if (!geometry.valid) {
+            ForgetGeometry();
+            Invalidate();
+            return;
+        }
+        // The line's old pixels and its new ones; the rest of the chart stays as it is.
+        Invalidate(geometry.box);
+        GatherInto(i);
+        Invalidate(geometry.box);
+    }
+}
+
+void PegMultiLineChart::ForgetLine(size_t i) {
+    if (i < lineGeometry_.size()) lineGeometry_[i].valid = false;
+    runsValid_ = false;
+}
+
+void PegMultiLineChart::ForgetGeometry() {
+    for (LineGeometry& geometry : lineGeometry_) geometry.valid = false;
+    runsValid_ = false;
 }
 
 void PegMultiLineChart::ScrollToValue(int32_t x) {
@@ -70,12 +129,14 @@ void PegMultiLineChart::ScrollToValue(int32_t x) {
 }
 
 void PegMultiLineChart::SetXRange(int32_t minX, int32_t maxX) {
+    ++revision_;
     minX_ = minX;
     maxX_ = maxX;
     Invalidate();
 }
 
 void PegMultiLineChart::SetYRange(int32_t minY, int32_t maxY) {
+    ++revision_;
     minY_ = minY;
     maxY_ = maxY;
     Invalidate();
@@ -254,13 +315,59 @@ void PegMultiLineChart::FlushSegments(const PegColorRecord& color) {
     dots_.clear();
 }
 
-void PegMultiLineChart::UpdateGeometry() {
+bool PegMultiLineChart::GeometryKeyCurrent() const {
     const int32_t range[4] = {minX_, maxX_, minY_, maxY_};
-    if (geometryValid_ && geometryPlot_ == plot_ && geometryFlags_ == flags_ &&
-        std::equal(range, range + 4, geometryRange_))
-        return;
-    // Lines of one colour in a row are gathered together: drawn one after the other or all at
-    // once they give the same pixels, and the clip is worked out once for them.
+    return geometryPlot_ == plot_ && geometryFlags_ == flags_ && std::equal(range, range + 4, geometryRange_);
+}
+
+void PegMultiLineChart::TakeGeometryKey() {
+    geometryPlot_ = plot_;
+    geometryFlags_ = flags_;
+    const int32_t range[4] = {minX_, maxX_, minY_, maxY_};
+    std::copy(range, range + 4, geometryRange_);
+}
+
+void PegMultiLineChart::GatherInto(size_t i) {
+    LineGeometry& geometry = lineGeometry_[i];
+    solid_.swap(geometry.solid);
+    dots_.swap(geometry.dots);
+    solid_.clear();
+    dots_.clear();
+    GatherLine(lines_[i]);
+    solid_.swap(geometry.solid);
+    dots_.swap(geometry.dots);
+    // Every pixel of a line lies within the rectangle around its two ends.
+    int left = INT16_MAX, top = INT16_MAX, right = INT16_MIN, bottom = INT16_MIN;
+    auto take = [&](const std::vector<PegPoint>& points) {
+        for (const PegPoint& p : points) {
+            left = std::min<int>(left, p.x);
+            top = std::min<int>(top, p.y);
+            right = std::max<int>(right, p.x);
+            bottom = std::max<int>(bottom, p.y);
+        }
+    };
+    take(geometry.solid);
+    take(geometry.dots);
+    geometry.box = left <= right ? PegRectangle(left, top, right, bottom) : PegRectangle();
+    geometry.valid = true;
+}
+
+void PegMultiLineChart::UpdateGeometry() {
+    if (lineGeometry_.size() != lines_.size()) {
+        lineGeometry_.resize(lines_.size());
+        ForgetGeometry();
+    }
+    if (!GeometryKeyCurrent()) {
+        ForgetGeometry();
+        TakeGeometryKey();
+    }
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (!lineGeometry_[i].valid) {
+            GatherInto(i);
+            runsValid_ = false;
+        }
+    }
+    if (runsValid_) return;
     size_t runs = 0;
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (i == 0 || lines_[i].color != lines_[i - 1].color) {
@@ -270,17 +377,13 @@ void PegMultiLineChart::UpdateGeometry() {
             geometry_[runs].dots.clear();
             ++runs;
         }
-        solid_.swap(geometry_[runs - 1].solid);
-        dots_.swap(geometry_[runs - 1].dots);
-        GatherLine(lines_[i]);
-        solid_.swap(geometry_[runs - 1].solid);
-        dots_.swap(geometry_[runs - 1].dots);
+        LinePixels& run = geometry_[runs - 1];
+        const LineGeometry& line = lineGeometry_[i];
+        run.solid.insert(run.solid.end(), line.solid.begin(), line.solid.end());
+        run.dots.insert(run.dots.end(), line.dots.begin(), line.dots.end());
     }
     geometry_.resize(runs);
-    geometryValid_ = true;
-    geometryPlot_ = plot_;
-    geometryFlags_ = flags_;
-    std::copy(range, range + 4, geometryRange_);
+    runsValid_ = true;
 }
 
 void PegMultiLineChart::GatherLine(const Line& line) {

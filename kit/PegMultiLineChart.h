@@ -36,6 +36,14 @@ public:
     void ResetLines(bool redraw = true);
     // Removes every line.
     void RemoveLines(bool redraw = true);
+    // Refilling every line: BeginRefill clears the points of every line, keeping them aside;
+    // EndRefill marks for repainting only the pixels of the lines whose points differ from
+    // them, old and new, so a chart given the same data again is left as it is on the screen.
+    void BeginRefill();
+    void EndRefill();
+    // Goes up with every change of the lines, their points or the ranges, so that whoever
+    // filled the chart can tell whether it still holds what was put in.
+    uint32_t Revision() const { return revision_; }
     int LineCount() const { return static_cast<int>(lines_.size()); }
     // The line by number, or null.
     const Line* LineAt(int line) const;
@@ -91,26 +99,47 @@ private:
     void AddSegment(PegPoint from, PegPoint to, uint8_t style);
     void FlushSegments(const PegColorRecord& color);
 
-    // The pixels of every line, worked out again only when a point, a range, the flags or the
-    // plot area changed since they were last.
+    // The pixels of every line, worked out again only for a line whose points changed, and for
+    // every line when a range, the flags or the plot area changed since they were last.
     void UpdateGeometry();
+    // Whether the pixels kept were worked out for the current ranges, flags and plot area.
+    bool GeometryKeyCurrent() const;
+    void TakeGeometryKey();
+    // Works out the pixels of line i (from 0) into its geometry.
+    void GatherInto(size_t i);
+    // The kept pixels of line i, or of every line, must be worked out again.
+    void ForgetLine(size_t i);
+    void ForgetGeometry();
 
     std::vector<Line> lines_;
+    // The points of each line before the refill under way.
+    std::vector<std::vector<Point>> keptPoints_;
+    bool refilling_ = false;
+    uint32_t revision_ = 0;
     std::vector<PegPoint> solid_;  // End points of the solid segments gathered, in pairs.
     std::vector<PegPoint> dots_;   // Pixels of the dotted segments gathered.
-    // The pixels of a run of lines of one colour.
+    // The pixels of one line, with the rectangle around them.
+    struct LineGeometry {
+        std::vector<PegPoint> solid;
+        std::vector<PegPoint> dots;
+        PegRectangle box;
+        bool valid = false;
+    };
+    std::vector<LineGeometry> lineGeometry_;  // One for each line, in the same order.
+    // The pixels of a run of lines of one colour, put together from the lines' caches: drawn one
+    // after the other or all at once they give the same pixels, and the clip is worked out once.
     struct LinePixels {
         uint8_t color = 0;
         std::vector<PegPoint> solid;
         std::vector<PegPoint> dots;
     };
     std::vector<LinePixels> geometry_;
+    bool runsValid_ = false;
     Mapping mapping_;
     bool mappingValid_ = false;
     PegRectangle mappingPlot_;
     int32_t mappingRange_[4] = {};
     uint32_t mappingFlags_ = 0;
-    bool geometryValid_ = false;
     PegRectangle geometryPlot_;
     int32_t geometryRange_[4] = {};
     uint32_t geometryFlags_ = 0;

@@ -273,11 +273,43 @@ bool PegPresentationManager::InModalRun(const PegWindow* window) const {
     return false;
 }
 
+namespace {
+long PixelsOf(const PegRectangle& r) { return r.IsEmpty() ? 0 : static_cast<long>(r.Width()) * r.Height(); }
+}  // namespace
+
+void PegPresentationManager::JoinNearAreas(std::vector<PegRectangle>& areas) {
+    // Each area is a walk down the whole tree, which costs about as much as painting this many
+    // pixels more; two areas that a rectangle so little larger holds are painted as one. The
+    // order of the areas does not matter: each is painted whole, back to front.
+    constexpr long slack = 2048;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            long pixels = PixelsOf(areas[i]);
+            for (size_t j = i + 1; j < areas.size();) {
+                const PegRectangle both = areas[i].Union(areas[j]);
+                const long bothPixels = PixelsOf(both);
+                const long apart = pixels + PixelsOf(areas[j]);
+                if (bothPixels - apart > slack) {
+                    ++j;
+                    continue;
+                }
+                areas[i] = both;
+                pixels = bothPixels;
+                areas[j] = areas.back();
+                areas.pop_back();
+                joined = true;
+            }
+        }
+    }
+}
+
 void PegPresentationManager::PaintInvalid() {
     PegScreen* screen = Screen();
     if (!screen || !screen->HasInvalid()) return;
     std::vector<PegRectangle> areas = screen->InvalidRects();
     screen->ClearInvalid();
+    JoinNearAreas(areas);
     // One bracket around every area: the host is given the frame once.
     screen->BeginDraw(this);
     for (const PegRectangle& area : areas) {

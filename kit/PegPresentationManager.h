@@ -49,6 +49,9 @@ public:
 
     // Paints everything in the screen's invalid area, back to front.
     void PaintInvalid();
+    // Joins areas to be painted that lie so close that painting the rectangle around them costs
+    // less than a paint pass of its own for each.
+    static void JoinNearAreas(std::vector<PegRectangle>& areas);
     // The host the loops pump when the queue is empty (PegHost); null: the loop ends.
     void SetHost(PegHost* host) { host_ = host; }
     PegHost* Host() const { return host_; }

@@ -257,6 +257,11 @@ void PegScreen::LineIn(const PegRectangle& clip, int x1, int y1, int x2, int y2,
         FillRect(clip, PegRectangle(x1, std::min(y1, y2), x1, std::max(y1, y2)), color);
         return;
     }
+    // A line that misses the clip (a curve painted again only where one of its marks moved)
+    // has no pixel to plot.
+    if (std::max(x1, x2) < clip.left || std::min(x1, x2) > clip.right || std::max(y1, y2) < clip.top ||
+        std::min(y1, y2) > clip.bottom)
+        return;
     const int dx = std::abs(x2 - x1);
     const int dy = std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;

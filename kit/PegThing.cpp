@@ -231,13 +231,24 @@ void PegThing::DrawChildren() {
     PegScreen* screen = Screen();
     // Only a child that paints its whole rectangle can hide the ones behind it.
     bool mayHide = false;
-    for (const PegThing* child : children_) mayHide = mayHide || child->paintsWholeRect_;
+    for (const PegThing* child : children_) {
+        if (child->paintsWholeRect_) {
+            mayHide = true;
+            break;
+        }
+    }
+    // A page drawn into a bitmap is not shown: there every child with an area is drawn.
+    const bool toBitmap = screen && screen->DrawingToBitmap() && !IsVisible();
+    // The area of the pass stays the same while the children draw; with none, all is drawn.
+    const bool everywhere = !screen || screen->DrawingToBitmap() || screen->PaintArea().IsEmpty();
+    const PegRectangle area = screen ? screen->PaintArea() : PegRectangle();
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         PegThing* child = *it;
-        // A page drawn into a bitmap is not shown: there every child with an area is drawn.
-        bool toBitmap = screen && screen->DrawingToBitmap() && !IsVisible();
-        if (toBitmap ? child->rect_.IsEmpty() : !child->IsVisible()) continue;
-        if (screen && !screen->NeedsDrawing(child->rect_)) continue;
+        const PegRectangle& r = child->rect_;
+        if (toBitmap ? r.IsEmpty() : !child->IsVisible()) continue;
+        if (!everywhere &&
+            (r.left > area.right || r.right < area.left || r.top > area.bottom || r.bottom < area.top || r.IsEmpty()))
+            continue;
         if (mayHide && HiddenBehindSibling(child, false)) continue;
         DrawChild(child);
     }

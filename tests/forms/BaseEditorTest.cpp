@@ -1,5 +1,7 @@
 #include "forms/BaseEditor.h"
 
+#include "data/Globals.h"
+#include "data/Units.h"
 #include "kit/PegEditField.h"
 #include "tests/forms/FormFixture.h"
 
@@ -171,6 +173,45 @@ TEST_F(BaseEditorTest, RefreshFieldsMarksOnlyTheValuesThatChanged) {
     EXPECT_EQ(screen_->InvalidRects()[0], form->FieldWidget(2)->Rect());
     Pump();
     EXPECT_EQ(static_cast<PegTextThing*>(form->FieldWidget(2))->TextString(), u"  56");
+}
+
+struct HgbRecord {
+    float hgb;
+};
+
+FieldDescriptor HgbTable[] = {
+    {FIELD_BIND(FIELD_TEXT, VALUE_PARAM, HgbRecord, hgb), .x = 2, .y = 2, .labelText = NO_TEXT, .command = PARAM_HGB},
+    FIELD_TERMINATOR(1, 1, 40, 30, COLORS_NORMAL),
+};
+
+// A refresh that finds a value as it was skips it, but what else the text depends on still
+// counts: the unit system, and a text that something else put into the widget.
+TEST_F(BaseEditorTest, AnUnchangedValueIsSkippedUnlessItsUnitsOrItsWidgetChanged) {
+    const int8_t units = SetupData.Ident.Units;
+    SetupData.Ident.Units = UNIT_STANDARD;
+    HgbRecord record{14.5f};
+    auto* form = new BaseEditor(nullptr, HgbTable, &record, FORM_KIND_EDITOR);
+    window_->AddChild(form);
+    Pump();
+    auto* text = static_cast<PegTextThing*>(form->FieldWidget(1));
+    ASSERT_NE(text, nullptr);
+    const std::u16string standard = text->TextString();
+    form->RefreshFields();
+    EXPECT_FALSE(screen_->HasInvalid());
+
+    text->SetText(u"?");
+    Pump();
+    form->RefreshFields();
+    EXPECT_TRUE(screen_->HasInvalid());
+    EXPECT_EQ(text->TextString(), standard);
+    Pump();
+
+    SetupData.Ident.Units = UNIT_MMOL;
+    form->RefreshFields();
+    EXPECT_TRUE(screen_->HasInvalid());
+    EXPECT_NE(text->TextString(), standard);
+    Pump();
+    SetupData.Ident.Units = units;
 }
 
 }  // namespace

@@ -134,4 +134,38 @@ TEST_F(PegMultiLineChartTest, PointsInsideTheRangesLandWhereMapPutsThem) {
     }
 }
 
+// A refill with the same points leaves the chart alone; one that moves a mark repaints the mark's
+// old and new columns only, and the screen then shows what a whole redraw shows.
+TEST_F(PegMultiLineChartTest, ARefillRepaintsOnlyTheLinesThatChanged) {
+    PegMultiLineChart* chart = MakeChart(0, 128);
+    chart->AddLine(BLACK, CHART_LINE_SOLID);
+    chart->AddLine(BLACK, CHART_LINE_DOTTED);
+    auto fill = [&](int32_t mark) {
+        chart->BeginRefill();
+        for (int32_t x = 0; x <= 128; x += 8) chart->AddPoint(1, x, (x * 7) % 128);
+        chart->AddPoint(2, mark, 0);
+        chart->AddPoint(2, mark, 128);
+        chart->EndRefill();
+    };
+    fill(40);
+    Pump();
+    fill(40);
+    EXPECT_FALSE(screen_.HasInvalid());
+
+    const PegPoint oldMark = chart->Map(40, 0);
+    const PegPoint newMark = chart->Map(90, 0);
+    fill(90);
+    ASSERT_TRUE(screen_.HasInvalid());
+    for (const PegRectangle& r : screen_.InvalidRects()) {
+        SCOPED_TRACE(::testing::Message() << r.left << ".." << r.right);
+        EXPECT_TRUE(r.left == r.right && (r.left == oldMark.x || r.left == newMark.x));
+    }
+    Pump();
+    EXPECT_EQ(Pixel(newMark.x, chart->PlotArea().bottom), BLACK);
+    const std::vector<uint8_t> partial(screen_.FrameBuffer(), screen_.FrameBuffer() + 240 * 320);
+    chart->Invalidate();
+    Pump();
+    EXPECT_TRUE(std::equal(partial.begin(), partial.end(), screen_.FrameBuffer()));
+}
+
 }  // namespace
