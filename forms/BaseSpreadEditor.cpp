@@ -339,11 +339,22 @@ void BaseSpreadEditor::Draw() {
     PegScreen* screen = Screen();
     if (screen == nullptr) return;
     screen->BeginDraw(this);
-    DrawFrame(true);
-    if (drawBackground_) screen->TileBitmap(this, rect_, &BackgroundPattern);
+    // Scrolled before anything is drawn, so that the background is tiled around the sheet as it
+    // will be drawn.
     if (scrollToEnd_ && !paged_) {
         ScrollToEnd();
         scrollToEnd_ = 0;
+    }
+    if (drawBackground_) {
+        // The background covers the whole rectangle, the window's fill and frame with it: only
+        // what the sheet leaves uncovered is tiled. Tiled before any child is drawn, so the kept
+        // list is free again for the children.
+        thread_local std::vector<PegRectangle> parts;
+        UncoveredParts(rect_, parts);
+        for (const PegRectangle& part : parts) screen->TileBitmap(this, rect_, part, &BackgroundPattern);
+        MarkPaintsWholeRect();
+    } else {
+        DrawFrame(true);
     }
     DrawChildren();
     screen->EndDraw();

@@ -6,7 +6,6 @@
 #include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
 #include "ids/ProgramIds.h"
-#include "kit/PegScreen.h"
 #include "reports/ReportTypes.h"
 #include "resources/Images.h"
 #include "service/ShownOnly.h"
@@ -64,6 +63,9 @@ WinLogs::WinLogs() : PegWindow(WorkArea, FF_THIN), tools_(TEXT_DAY, REPORT_LOG) 
     SetRoleColor(PCI_STEXT, WHITE);
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
     SetId(WID_LOGS);
+    // The common background lies behind the table and the detail, from the client area's
+    // corner; only what they leave uncovered is tiled.
+    SetWallpaper(&BackgroundPattern);
 
     days_.resize(DAILY_LOG_DAYS);
     for (uint32_t i = 0; i < DAILY_LOG_DAYS; ++i) days_[i] = BuiltinDailyLog[i % 10];
@@ -128,14 +130,3 @@ void WinLogs::ClearLogDetail() {
 }
 
 void WinLogs::InitLogPrintSelection() { tools_.InitSelection(Count(), currentRow_); }
-
-// The common background lies behind the table and the detail, from the client area's corner.
-void WinLogs::Draw() {
-    PegScreen* screen = Screen();
-    if (!screen) return;
-    screen->BeginDraw(this);
-    DrawFrame(true);
-    screen->TileBitmap(this, ClientRect(), &BackgroundPattern);
-    DrawChildren();
-    screen->EndDraw();
-}

@@ -29,7 +29,6 @@ public:
     WinLogs();
     ~WinLogs() override;
     int32_t HandleMessage(const PegMessageRecord& message) override;
-    void Draw() override;
 
     // The current row becomes row (NO_LOG_ROW: none) and the shown day number row + 1.
     void SelectLogRow(int32_t row);
