@@ -123,10 +123,16 @@ TEST_F(PegScreenTest, AThingMovedWhileItDrawsIsClippedWhereItIsNow) {
     screen->DrawRectangle(child, PegRectangle(0, 0, 239, 319), black, 0);
     child->SetRect(PegRectangle(95, 95, 120, 120));
     screen->DrawRectangle(child, PegRectangle(0, 0, 239, 319), black, 0);
+    // A paint area set meanwhile narrows the clip, and lifted widens it again.
+    screen->SetPaintArea(PegRectangle(96, 96, 96, 96));
+    screen->DrawRectangle(child, PegRectangle(0, 0, 239, 319), PegColorRecord(WHITE, WHITE, CF_FILL), 0);
+    screen->SetPaintArea(PegRectangle());
+    screen->DrawRectangle(child, PegRectangle(95, 95, 95, 95), PegColorRecord(WHITE, WHITE, CF_FILL), 0);
     screen->EndDraw();
-    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 319)), 100 + 100 + 25);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 319)), 100 + 100 + 25 - 2);
+    EXPECT_EQ(screen->Pixel(96, 96), WHITE);
     EXPECT_EQ(CountBlack(*screen, PegRectangle(60, 10, 69, 19)), 100);
-    EXPECT_EQ(CountBlack(*screen, PegRectangle(95, 95, 99, 99)), 25);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(95, 95, 99, 99)), 23);
 }
 
 TEST_F(PegScreenTest, NullFontOrTextDrawsNothing) {
