@@ -137,7 +137,9 @@ PegThing* BaseEditor::FindFieldWidget(const PegThing* root, uint16_t id) {
 void BaseEditor::FindFieldWidgets(const PegThing* root, uint16_t last, std::vector<PegThing*>& out) {
     out.assign(static_cast<size_t>(last) + 1, nullptr);
     if (!root) return;
-    std::vector<const PegThing*> pending{root};
+    // Kept between walks, so that a walk takes nothing from the heap.
+    thread_local std::vector<const PegThing*> pending;
+    pending.assign(1, root);
     while (!pending.empty()) {
         const PegThing* thing = pending.back();
         pending.pop_back();
@@ -197,9 +199,10 @@ void BaseEditor::RefreshFields() {
             EditField field(row, FieldAddress(id - 1), widget);
             // A field that would show what it shows already is left as it is.
             FieldMemo& memo = memos_[id];
-            if (memo.Fresh(field, settings)) continue;
+            const FieldMemo::Reads reads = FieldMemo::ReadsOf(field);
+            if (memo.Fresh(field, reads, settings)) continue;
             field.Refresh();
-            memo.Keep(field, settings);
+            memo.Keep(field, reads, settings);
         } else if (PegThing* held = parked[id]) {
             memos_[id].Forget();
             EditField field(row, FieldAddress(id - 1), held);

@@ -81,7 +81,10 @@ void EditField::FillChart() {
         // A result with the same curve and thresholds as the last leaves the chart as it is.
         chart->BeginRefill();
         int32_t ymax = chart->MaxY();
-        for (int i = 0; i < 128; ++i) chart->AddPoint(1, i, ReadBoundAt<uint8_t>(value_, static_cast<std::size_t>(i)));
+        PegMultiLineChart::Point curve[128];
+        const auto* heights = static_cast<const uint8_t*>(value_);
+        for (int i = 0; i < 128; ++i) curve[i] = PegMultiLineChart::Point{i, heights[i]};
+        chart->AddPoints(1, curve, 128);
         // Each curve has its own number of threshold bytes after it; the first 0 ends the marks.
         uint8_t thresholds = CurveThresholdCount(row.dataType);
         for (uint8_t t = 0; t < thresholds; ++t) {

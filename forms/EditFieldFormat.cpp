@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "data/ClockUtils.h"
@@ -38,14 +39,30 @@ std::string TwoDigits(int value) {
 
 std::string Date2(int a, int b) { return TwoDigits(a) + "/" + TwoDigits(b); }
 
+// "%04d" of the value; years without going through the formatter.
+std::string FourDigits(int value) {
+    if (value < 0 || value > 9999) return Through("%04d", value);
+    return std::string{static_cast<char>('0' + value / 1000), static_cast<char>('0' + value / 100 % 10),
+                       static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
 // The value as "%-width.decimalsf" writes it, the conversion given directly rather than parsed.
-std::string LeftAlignedFixed(double value, int width, int decimals) {
-    FormatSpec format;
-    format.leftAlign = true;
-    format.width = std::min(width, 200);
-    format.precision = std::min(decimals, 200);
-    format.conversion = 'f';
-    return Narrow(FormatOne(format, FormatArg(value)));
+void LeftAlignedFixed(std::string& out, double value, int width, int decimals) {
+    width = std::min(width, 200);
+    decimals = std::min(decimals, 200);
+    if (!std::isfinite(value)) {
+        FormatSpec format;
+        format.leftAlign = true;
+        format.width = width;
+        format.precision = decimals;
+        format.conversion = 'f';
+        out = Narrow(FormatOne(format, FormatArg(value)));
+        return;
+    }
+    char digits[400];
+    const std::size_t n = FixedText(digits, sizeof digits, value, decimals);
+    out.assign(digits, n);
+    if (static_cast<int>(n) < width) out.append(static_cast<std::size_t>(width) - n, ' ');
 }
 
 bool TrimsTrailingBlanks(uint8_t type) { return type == VALUE_FLOAT || type == VALUE_RESULT || type == VALUE_PARAM; }
@@ -98,13 +115,13 @@ std::size_t EditField::InputExtent() const {
     case VALUE_STRING:
     case VALUE_TEXT: {
         // The characters FormatValue copies, up to and with the terminator it stops at.
-        const int n = FieldLength();
-        if (n < 1) return 0;
         const bool wide = row.dataType == VALUE_TEXT;
         std::size_t limit = MAX_SHOWN;
         if (wide) {
             if (row.bindSize >= 2 && row.bindSize / 2 < limit) limit = row.bindSize / 2;
         } else {
+            const int n = FieldLength();
+            if (n < 1) return 0;
             limit = static_cast<std::size_t>(n) < MAX_SHOWN ? static_cast<std::size_t>(n) : MAX_SHOWN;
             if (row.bindSize > 0 && row.bindSize < limit) limit = row.bindSize;
         }
@@ -152,7 +169,7 @@ void EditField::FormatResult(std::string& work) {
             const bool raw = row.HasFlag(FLAG_RAW_UNIT);
             const int shownWidth = raw ? 3 : ParamWidth(row.command, SetupData.Ident.Units);
             const int decimals = raw ? 1 : ParamDecimals(row.command, SetupData.Ident.Units);
-            work = LeftAlignedFixed(static_cast<double>(shown), shownWidth, decimals);
+            LeftAlignedFixed(work, static_cast<double>(shown), shownWidth, decimals);
         }
     }
     severity_ |= ResultSeverity(result);
@@ -190,7 +207,9 @@ void EditField::FormatValue() {
         break;
     }
     std::string work;
-    std::u16string wide;
+    // A wide text is made in place, in the field's own text.
+    std::u16string& wide = text_;
+    wide.clear();
     bool isWide = false;
     // Only the date types hold a whole DateStamp; it is read for them alone.
     auto readDate = [this] { return ReadBound<DateStamp>(value_); };
@@ -227,10 +246,10 @@ void EditField::FormatValue() {
     case VALUE_DATE: {
         DateStamp date = readDate();
         int year = 2000 + date.Year;
-        if (dateFormat == 1) work = Date2(date.Month, date.Day) + Through("/%04d", year);
-        else if (dateFormat == 2) work = Through("%04d/", year) + Date2(date.Month, date.Day);
-        else if (dateFormat == 3) work = Through("%04d/", year) + Date2(date.Day, date.Month);
-        else work = Date2(date.Day, date.Month) + Through("/%04d", year);
+        if (dateFormat == 1) work = Date2(date.Month, date.Day) + "/" + FourDigits(year);
+        else if (dateFormat == 2) work = FourDigits(year) + "/" + Date2(date.Month, date.Day);
+        else if (dateFormat == 3) work = FourDigits(year) + "/" + Date2(date.Day, date.Month);
+        else work = Date2(date.Day, date.Month) + "/" + FourDigits(year);
         break;
     }
     case VALUE_TIME:
@@ -245,7 +264,7 @@ void EditField::FormatValue() {
         break;
     }
     case VALUE_YEAR:
-        work = Through(" %04d ", 2000 + readDate().Year);
+        work = " " + FourDigits(2000 + readDate().Year) + " ";
         break;
     case VALUE_MONTH:
         work = " " + TwoDigits(readDate().Month) + " ";
@@ -313,7 +332,8 @@ void EditField::FormatValue() {
         break;
     }
     if (isWide) {
-        SetText(wide.substr(0, MAX_SHOWN));
+        if (wide.size() > MAX_SHOWN) wide.resize(MAX_SHOWN);
+        hasText_ = true;
         return;
     }
     if (work.size() > MAX_SHOWN) work.resize(MAX_SHOWN);
@@ -324,7 +344,7 @@ void EditField::FormatValue() {
     std::size_t first = work.find_first_not_of(' ');
     if (first == std::string::npos) first = work.size();
     if (work.size() - first > static_cast<std::size_t>(n)) work.assign(static_cast<std::size_t>(n), '#');
-    std::u16string out;
-    for (char c : work) out.push_back(static_cast<unsigned char>(c));
-    SetText(out);
+    text_.resize(work.size());
+    for (std::size_t i = 0; i < work.size(); ++i) text_[i] = static_cast<unsigned char>(work[i]);
+    hasText_ = true;
 }

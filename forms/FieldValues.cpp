@@ -192,17 +192,19 @@ public:
     }
 };
 
+// The adapters hold nothing; made before the program starts, they are reached without a guard.
+constinit const EntryValue entry;
+constinit const MaskedEntryValue masked;
+constinit const PromptValue prompt;
+constinit const CheckValue check;
+constinit const RadioValue radio;
+constinit const ComboValue combo;
+constinit const ChartValue chart;
+constinit const EditBoxValue editBox;
+
 }  // namespace
 
 const FieldValue* FieldValueOf(const PegThing* widget) {
-    static const EntryValue entry;
-    static const MaskedEntryValue masked;
-    static const PromptValue prompt;
-    static const CheckValue check;
-    static const RadioValue radio;
-    static const ComboValue combo;
-    static const ChartValue chart;
-    static const EditBoxValue editBox;
     if (widget == nullptr) return nullptr;
     switch (widget->Type()) {
     case TYPE_MASKED_FIELD:
@@ -228,28 +230,32 @@ const FieldValue* FieldValueOf(const PegThing* widget) {
 
 static_assert(std::is_trivially_copyable_v<FieldDescriptor>, "a row is kept and compared as bytes");
 
-bool FieldMemo::Fresh(const EditField& field, const FormatSettings& settings) const {
-    if (!valid_ || field.Widget() != widget_ || field.Descriptor() == nullptr || !(settings == settings_)) return false;
-    // The row is compared byte for byte, as it was copied.
-    if (std::memcmp(field.Descriptor(), &row_, sizeof row_) != 0) return false;
-    const std::size_t extent = field.InputExtent();
-    if (extent == 0 || extent != inputs_.size() || std::memcmp(field.Value(), inputs_.data(), extent) != 0)
-        return false;
-    const FieldValue* value = FieldValueOf(widget_);
-    return value != nullptr && value->StillShows(*widget_, show_);
+FieldMemo::Reads FieldMemo::ReadsOf(const EditField& field) {
+    Reads reads;
+    reads.value = FieldValueOf(field.Widget());
+    if (reads.value != nullptr && reads.value->Notes() && field.Descriptor() != nullptr)
+        reads.extent = field.InputExtent();
+    return reads;
 }
 
-void FieldMemo::Keep(const EditField& field, const FormatSettings& settings) {
+bool FieldMemo::Fresh(const EditField& field, const Reads& reads, const FormatSettings& settings) const {
+    if (!valid_ || reads.extent == 0 || field.Widget() != widget_ || reads.extent != inputs_.size() ||
+        !(settings == settings_))
+        return false;
+    // The row is compared byte for byte, as it was copied.
+    if (std::memcmp(field.Descriptor(), &row_, sizeof row_) != 0) return false;
+    if (std::memcmp(field.Value(), inputs_.data(), reads.extent) != 0) return false;
+    return reads.value->StillShows(*widget_, show_);
+}
+
+void FieldMemo::Keep(const EditField& field, const Reads& reads, const FormatSettings& settings) {
     valid_ = false;
-    const FieldValue* value = FieldValueOf(field.Widget());
-    if (value == nullptr || !value->Notes() || field.Descriptor() == nullptr) return;
-    const std::size_t extent = field.InputExtent();
-    if (extent == 0) return;
+    if (reads.extent == 0) return;
     widget_ = field.Widget();
     settings_ = settings;
     std::memcpy(&row_, field.Descriptor(), sizeof row_);
     const auto* bytes = static_cast<const uint8_t*>(field.Value());
-    inputs_.assign(bytes, bytes + extent);
-    value->Note(*widget_, show_);
+    inputs_.assign(bytes, bytes + reads.extent);
+    reads.value->Note(*widget_, show_);
     valid_ = true;
 }

@@ -49,9 +49,16 @@ const FieldValue* FieldValueOf(const PegThing* widget);
 // a change of the variable, of the units or of the language still refreshes it.
 class FieldMemo {
 public:
-    bool Fresh(const EditField& field, const FormatSettings& settings) const;
-    // After the field was refreshed.
-    void Keep(const EditField& field, const FormatSettings& settings);
+    // What a refresh of the field would read: its adapter, and the bytes of its variable (none
+    // when the adapter notes nothing or the reads cannot be told).
+    struct Reads {
+        const FieldValue* value = nullptr;
+        std::size_t extent = 0;
+    };
+    static Reads ReadsOf(const EditField& field);
+    bool Fresh(const EditField& field, const Reads& reads, const FormatSettings& settings) const;
+    // After the field was refreshed; a refresh writes no variable, so the reads still hold.
+    void Keep(const EditField& field, const Reads& reads, const FormatSettings& settings);
     void Forget() { valid_ = false; }
 
 private:

@@ -1,5 +1,6 @@
 #include "forms/WideFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -61,6 +62,52 @@ std::u16string FormatInteger(const FormatSpec& conv, long long value, bool asUns
     return Pad(padding, (asUnsigned ? std::u16string() : SignPrefix(conv, negative)) + body, true);
 }
 
+// The digits of a finite magnitude with up to three decimals, worked out exactly in integers:
+// the value is m x 2^e, so m x 10^decimals shifted right by -e is the scaled value, rounded half
+// to even on an exact tie as printf rounds. Returns 0 where the scaled value would not fit.
+std::size_t SmallFixed(char* out, double magnitude, int decimals) {
+    static constexpr uint64_t Powers[] = {1, 10, 100, 1000};
+    uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof magnitude);
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+    int e = -1074;
+    if (biased != 0) {
+        m |= uint64_t{1} << 52;
+        e = biased - 1075;
+    }
+    const uint64_t power = Powers[decimals];
+    uint64_t scaled = 0;
+    if (e >= 0) {
+        // From 2^52 on the scaled value no longer fits; such values are left to the library.
+        return 0;
+    } else {
+        const uint64_t n = m * power;  // Below 2^63: m < 2^53, power <= 1000.
+        const int shift = -e;
+        if (shift < 64) {
+            scaled = n >> shift;
+            const uint64_t rest = n & ((uint64_t{1} << shift) - 1);
+            const uint64_t half = uint64_t{1} << (shift - 1);
+            if (rest > half || (rest == half && (scaled & 1) != 0)) ++scaled;
+        }
+    }
+    char digits[24];
+    std::to_chars_result whole = std::to_chars(digits, digits + sizeof digits, scaled / power);
+    std::size_t n = static_cast<std::size_t>(whole.ptr - digits);
+    std::memcpy(out, digits, n);
+    if (decimals > 0) {
+        out[n++] = '.';
+        uint64_t fraction = scaled % power;
+        for (int i = decimals - 1; i >= 0; --i) {
+            out[n + static_cast<std::size_t>(i)] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        n += static_cast<std::size_t>(decimals);
+    }
+    return n;
+}
+
 std::u16string FormatReal(const FormatSpec& conv, double value) {
     int precision = conv.precision < 0 ? 6 : conv.precision;
     if (!std::isfinite(value)) {
@@ -71,10 +118,9 @@ std::u16string FormatReal(const FormatSpec& conv, double value) {
     }
     char digits[400];
     bool negative = std::signbit(value);
-    std::to_chars_result r =
-        std::to_chars(digits, digits + sizeof digits, std::fabs(value), std::chars_format::fixed, precision);
-    if (r.ec != std::errc()) return u"";
-    return Pad(conv, SignPrefix(conv, negative) + Widen(digits, static_cast<std::size_t>(r.ptr - digits)), true);
+    std::size_t n = FixedText(digits, sizeof digits, std::fabs(value), precision);
+    if (n == 0) return u"";
+    return Pad(conv, SignPrefix(conv, negative) + Widen(digits, n), true);
 }
 
 std::u16string FormatText(const FormatSpec& conv, const FormatArg& arg) {
@@ -127,6 +173,22 @@ std::u16string FormatPattern(const Char* pattern, std::initializer_list<FormatAr
 }
 
 }  // namespace
+
+std::size_t FixedText(char* out, std::size_t capacity, double value, int precision) {
+    if (out == nullptr || capacity == 0 || !std::isfinite(value)) return 0;
+    precision = std::clamp(precision, 0, MAX_FIELD);
+    std::size_t n = 0;
+    if (std::signbit(value)) {
+        out[n++] = '-';
+        value = -value;
+    }
+    if (precision <= 3 && capacity - n >= 32) {
+        if (std::size_t digits = SmallFixed(out + n, value, precision)) return n + digits;
+    }
+    std::to_chars_result r = std::to_chars(out + n, out + capacity, value, std::chars_format::fixed, precision);
+    if (r.ec != std::errc()) return 0;
+    return static_cast<std::size_t>(r.ptr - out);
+}
 
 FormatSpec ParseFormatSpec(const char* conversion, int* used) {
     FormatSpec conv;

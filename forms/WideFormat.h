@@ -48,6 +48,10 @@ struct FormatSpec {
 // used goes to used when it is not null. An invalid conversion gives conversion 0.
 FormatSpec ParseFormatSpec(const char* conversion, int* used = nullptr);
 
+// What "%.{precision}f" writes for the value, sign included, into out (at least 400 cells for
+// any value and precision up to 200); returns the number of characters written.
+std::size_t FixedText(char* out, std::size_t capacity, double value, int precision);
+
 // One argument written by one conversion.
 std::u16string FormatOne(const FormatSpec& conv, const FormatArg& arg);
 

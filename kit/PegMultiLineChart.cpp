@@ -48,6 +48,15 @@ void PegMultiLineChart::AddPoint(int line, int32_t x, int32_t y, bool redraw) {
     if (redraw) Invalidate();
 }
 
+void PegMultiLineChart::AddPoints(int line, const Point* points, size_t count, bool redraw) {
+    if (line < 1 || line > LineCount() || points == nullptr) return;
+    ++revision_;
+    std::vector<Point>& to = lines_[static_cast<size_t>(line - 1)].points;
+    to.insert(to.end(), points, points + count);
+    if (!refilling_) ForgetLine(static_cast<size_t>(line - 1));
+    if (redraw) Invalidate();
+}
+
 void PegMultiLineChart::ClearLine(int line, bool redraw) {
     if (line < 1 || line > LineCount()) return;
     ++revision_;
@@ -276,8 +285,33 @@ bool PegMultiLineChart::ClipSegment(Point a, Point b, PegPoint& from, PegPoint& 
     return true;
 }
 
+namespace {
+// Whether b lies between a and c, ends included.
+bool Between(int a, int b, int c) { return (a <= b && b <= c) || (a >= b && b >= c); }
+}  // namespace
+
 void PegMultiLineChart::AddSegment(PegPoint from, PegPoint to, uint8_t style) {
     if (style == CHART_LINE_SOLID) {
+        // A segment that goes on from the last one is often drawn with it: a point already drawn
+        // (a segment of no length), a row or a column that goes on, or the last segment was
+        // only its start. Every segment draws both its ends, so the pixels stay the same.
+        if (!solid_.empty()) {
+            PegPoint& lastFrom = solid_[solid_.size() - 2];
+            PegPoint& lastTo = solid_.back();
+            if (from == lastTo) {
+                if (to == from) return;
+                if (lastFrom == lastTo) {
+                    lastTo = to;
+                    return;
+                }
+                const bool row = lastFrom.y == lastTo.y && to.y == from.y && Between(lastFrom.x, lastTo.x, to.x);
+                const bool column = lastFrom.x == lastTo.x && to.x == from.x && Between(lastFrom.y, lastTo.y, to.y);
+                if (row || column) {
+                    lastTo = to;
+                    return;
+                }
+            }
+        }
         solid_.push_back(from);
         solid_.push_back(to);
         return;

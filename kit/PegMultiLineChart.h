@@ -31,6 +31,8 @@ public:
     int AddLine(uint8_t color, uint8_t style);
     // A line number that does not exist is ignored.
     void AddPoint(int line, int32_t x, int32_t y, bool redraw = false);
+    // The same for many points at once.
+    void AddPoints(int line, const Point* points, size_t count, bool redraw = false);
     void ClearLine(int line, bool redraw = false);
     // Clears the points of every line; the lines stay.
     void ResetLines(bool redraw = true);

@@ -292,27 +292,26 @@ void PegScreen::DrawRectangle(PegThing* thing, const PegRectangle& rect, const P
 }
 
 void PegScreen::LineIn(const PegRectangle& clip, int x1, int y1, int x2, int y2, uint8_t color) {
+    const int left = std::min(x1, x2), right = std::max(x1, x2);
+    const int top = std::min(y1, y2), bottom = std::max(y1, y2);
+    // A line that misses the clip (a curve painted again only where one of its marks moved)
+    // has no pixel to plot.
+    if (right < clip.left || left > clip.right || bottom < clip.top || top > clip.bottom) return;
     if (y1 == y2) {
-        FillSpan(clip, std::min(x1, x2), std::max(x1, x2), y1, color);
+        FillSpan(clip, left, right, y1, color);
         return;
     }
     if (x1 == x2) {
-        FillRect(clip, PegRectangle(x1, std::min(y1, y2), x1, std::max(y1, y2)), color);
+        FillRect(clip, PegRectangle(x1, top, x1, bottom), color);
         return;
     }
-    // A line that misses the clip (a curve painted again only where one of its marks moved)
-    // has no pixel to plot.
-    if (std::max(x1, x2) < clip.left || std::min(x1, x2) > clip.right || std::max(y1, y2) < clip.top ||
-        std::min(y1, y2) > clip.bottom)
-        return;
     const int dx = std::abs(x2 - x1);
     const int dy = std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
     const int sy = y1 < y2 ? 1 : -1;
     int err = dx - dy;
     // A line wholly inside the clip is plotted without testing each pixel.
-    const bool inside =
-        clip.Contains(PegRectangle(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)));
+    const bool inside = left >= clip.left && right <= clip.right && top >= clip.top && bottom <= clip.bottom;
     if (inside) {
         const std::ptrdiff_t stepY = sy * static_cast<std::ptrdiff_t>(surface_.width);
         uint8_t* p = At(x1, y1);
@@ -429,24 +428,23 @@ void PegScreen::DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs, c
     if (pairs == 0) return;
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels || clip.IsEmpty()) return;
-    // What was drawn: the rectangle around each line's box (one pixel wider and higher) within
-    // the clip.
-    int left = clip.right + 1, top = clip.bottom + 1, right = clip.left - 1, bottom = clip.top - 1;
+    // What was drawn: the rectangle around the lines (one pixel wider and higher) within the
+    // clip. Lines that miss the clip, as most do when a chart is painted again only in a
+    // narrow column, are passed over without a call.
+    int left = INT16_MAX, top = INT16_MAX, right = INT16_MIN, bottom = INT16_MIN;
     for (size_t i = 0; i < pairs; ++i) {
         const PegPoint a = ends[2 * i];
         const PegPoint b = ends[2 * i + 1];
+        const int lineLeft = std::min(a.x, b.x), lineRight = std::max(a.x, b.x);
+        const int lineTop = std::min(a.y, b.y), lineBottom = std::max(a.y, b.y);
+        left = std::min(left, lineLeft);
+        top = std::min(top, lineTop);
+        right = std::max(right, lineRight);
+        bottom = std::max(bottom, lineBottom);
+        if (lineRight < clip.left || lineLeft > clip.right || lineBottom < clip.top || lineTop > clip.bottom) continue;
         LineIn(clip, a.x, a.y, b.x, b.y, color.foreground);
-        const int boxLeft = std::max<int>(std::min(a.x, b.x), clip.left);
-        const int boxTop = std::max<int>(std::min(a.y, b.y), clip.top);
-        const int boxRight = std::min<int>(std::max(a.x, b.x) + 1, clip.right);
-        const int boxBottom = std::min<int>(std::max(a.y, b.y) + 1, clip.bottom);
-        if (boxLeft > boxRight || boxTop > boxBottom) continue;
-        left = std::min(left, boxLeft);
-        top = std::min(top, boxTop);
-        right = std::max(right, boxRight);
-        bottom = std::max(bottom, boxBottom);
     }
-    if (left <= right) drawn_ = drawn_.Union(PegRectangle(left, top, right, bottom));
+    drawn_ = drawn_.Union(PegRectangle(left, top, right + 1, bottom + 1).Intersect(clip));
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct OneCase {
@@ -69,6 +74,34 @@ TEST(WideFormatTest, IntoABufferKeepsTheTerminator) {
 TEST(WideFormatTest, NonFiniteValuesAreWrittenNotCrashed) {
     EXPECT_EQ(FormatOne(ParseFormatSpec("5.1f"), 1.0 / 0.0), u"  inf");
     EXPECT_EQ(FormatOne(ParseFormatSpec("f"), -1e30).substr(0, 4), u"-100");
+}
+
+// The short decimals are worked out in integers; they must give what the library gives, ties to
+// even included, for any value: halves and near-halves, whole numbers, tiny and huge values.
+TEST(WideFormatTest, FixedTextWritesWhatTheLibraryWrites) {
+    std::vector<double> values = {0.0,    -0.0,  0.5,      1.5,   2.5,   0.125, 0.375,
+                                  2.25,   0.005, 1e-320,   1e-30, 0.049, 0.051, 4503599627370495.5,
+                                  9.1e15, 1e300, 123.4567, 99.995};
+    uint64_t state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const float f = static_cast<float>(static_cast<double>(state >> 11) / 9007199254740992.0 * 1000.0);
+        values.push_back(f);
+        values.push_back(-f / 1000.0f);
+        values.push_back(std::ldexp(static_cast<double>(state >> 20), -static_cast<int>(state % 60)));
+    }
+    for (double value : values) {
+        for (int precision = 0; precision <= 4; ++precision) {
+            char expected[400];
+            std::size_t n = 0;
+            if (std::signbit(value)) expected[n++] = '-';
+            std::to_chars_result r = std::to_chars(expected + n, expected + sizeof expected, std::fabs(value),
+                                                   std::chars_format::fixed, precision);
+            char got[400];
+            const std::size_t count = FixedText(got, sizeof got, value, precision);
+            ASSERT_EQ(std::string(got, count), std::string(expected, r.ptr)) << value << " " << precision;
+        }
+    }
 }
 
 }  // namespace
