@@ -198,8 +198,11 @@ inline void SetBytes(uint8_t* p, uint8_t color, size_t n) {
         const uint32_t four = static_cast<uint32_t>(bytes);
         std::memcpy(p, &four, 4);
         std::memcpy(p + n - 4, &four, 4);
-    } else {
-        for (size_t i = 0; i < n; ++i) p[i] = color;
+    } else if (n > 0) {
+        // One to three bytes, without a loop (which the compiler would make a call).
+        p[0] = color;
+        p[n / 2] = color;
+        p[n - 1] = color;
     }
 }
 // Copies n bytes from one row to another that does not overlap it, as SetBytes sets them.
@@ -228,8 +231,10 @@ inline void CopyBytes(uint8_t* to, const uint8_t* from, size_t n) {
     } else if (n >= 4) {
         move(0, uint32_t{});
         move(n - 4, uint32_t{});
-    } else {
-        for (size_t i = 0; i < n; ++i) to[i] = from[i];
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
     }
 }
 }  // namespace
@@ -641,7 +646,11 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
         const int start = page->offsets[index];
         const int w = page->offsets[index + 1] - start;
         width += w;
-        if (!page->rows || w <= 0) continue;
+        if (!page->rows || w <= 0) {
+            // Nothing to draw, but the next glyph stands where TextWidth puts it.
+            x += w;
+            continue;
+        }
         // Pages of other heights in the chain sit on the first page's baseline.
         const int top = y + std::max(0, font->ascent - page->ascent);
         const PegRectangle cell = PegRectangle(x, top, x + w - 1, top + page->height - 1).Intersect(clip);
