@@ -296,18 +296,36 @@ void PegEditField::Draw() {
         while (firstShown_ < caret_ && CaretPixel() > client.right - 1) ++firstShown_;
         const int y = client.top + (client.Height() - screen->TextHeight(font_)) / 2;
         int x = client.left + 1;
-        for (int i = firstShown_; i < Length() && x <= client.right; ++i) {
+        PegScreen::PageCursor pages(font_);
+        auto widthOf = [&](char16_t c) {
+            const PegFontRecord* page = pages.Find(c);
+            return page && page->offsets ? page->offsets[c - page->first + 1] - page->offsets[c - page->first] : 0;
+        };
+        const bool focused = HasFocus();
+        auto selected = [&](int i) { return focused && i >= selStart_ && i < selEnd_; };
+        for (int i = firstShown_; i < Length() && x <= client.right;) {
             const char16_t c = text_[static_cast<size_t>(i)];
-            const int width = PegScreen::GlyphWidth(font_, c);
-            const bool selected = HasFocus() && i >= selStart_ && i < selEnd_;
-            const uint8_t back = RoleColor(selected ? PCI_SELECTED : PCI_NORMAL);
-            const uint8_t fore = RoleColor(selected ? PCI_STEXT : PCI_NTEXT);
-            if (selected) {
+            if (!selected(i) && c != 0) {
+                // The characters up to the next selected one, each starting inside the field, in
+                // one call.
+                const int from = i;
+                const int left = x;
+                for (; i < Length() && x <= client.right && !selected(i) && text_[static_cast<size_t>(i)] != 0; ++i)
+                    x += widthOf(text_[static_cast<size_t>(i)]);
+                screen->DrawText(this, PegPoint(left, y), text_.data() + from,
+                                 PegColorRecord(RoleColor(PCI_NTEXT), RoleColor(PCI_NORMAL)), font_, i - from);
+                continue;
+            }
+            const int width = widthOf(c);
+            const uint8_t back = RoleColor(selected(i) ? PCI_SELECTED : PCI_NORMAL);
+            const uint8_t fore = RoleColor(selected(i) ? PCI_STEXT : PCI_NTEXT);
+            if (selected(i)) {
                 screen->DrawRectangle(this, PegRectangle(x, y, x + width - 1, y + screen->TextHeight(font_) - 1),
                                       PegColorRecord(back, back, CF_FILL), 0);
             }
             screen->DrawText(this, PegPoint(x, y), &c, PegColorRecord(fore, back), font_, 1);
             x += width;
+            ++i;
         }
         if (HasFocus() && caretMode_) {
             const int cx = CaretPixel();

@@ -2,6 +2,7 @@
 // A text button whose caption is split into lines at a separator character.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/PegButton.h"
@@ -21,7 +22,7 @@ private:
         int top;     // first covered row, from the top of the line's cell
         int bottom;  // one past the last covered row
     };
-    InkRows LineInk(const std::u16string& line) const;
+    InkRows LineInk(std::u16string_view line) const;
 
     char16_t separator_;
 };

@@ -123,6 +123,17 @@ void PegScreen::EndDrawToBitmap(PegBitmapRecord*) {
     savedSurfaces_.pop_back();
 }
 
+namespace {
+// Whether the rectangles are the same, as one comparison.
+inline bool SameRect(const PegRectangle& a, const PegRectangle& b) {
+    static_assert(sizeof(PegRectangle) == sizeof(uint64_t));
+    uint64_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+}  // namespace
+
 PegRectangle PegScreen::ChainClip(const PegThing* thing) const {
     PegRectangle clip(0, 0, width_ - 1, height_ - 1);
     for (const PegThing* t = thing; t && !clip.IsEmpty(); t = t->Parent()) {
@@ -138,21 +149,23 @@ PegRectangle PegScreen::ClipFor(PegThing* thing) const {
         return PegRectangle(surface_.originX, surface_.originY, surface_.originX + surface_.width - 1,
                             surface_.originY + surface_.height - 1);
     }
-    PegRectangle clip;
     if (thing && !drawScopes_.empty() && drawScopes_.back().thing == thing) {
         // The thing drawing now: its rectangles are walked once for all it draws, and again only
-        // when it has moved or changed hands since.
+        // when it has moved or changed hands since; the clip is kept while the paint area stays.
         DrawScope& scope = drawScopes_.back();
-        if (!scope.known || scope.rect != thing->Rect() || scope.parent != thing->Parent()) {
+        if (!scope.known || !SameRect(scope.rect, thing->Rect()) || scope.parent != thing->Parent()) {
             scope.chain = ChainClip(thing);
             scope.rect = thing->Rect();
             scope.parent = thing->Parent();
             scope.known = true;
+        } else if (SameRect(scope.area, paintArea_)) {
+            return scope.clip;
         }
-        clip = scope.chain;
-    } else {
-        clip = ChainClip(thing);
+        scope.area = paintArea_;
+        scope.clip = paintArea_.IsEmpty() ? scope.chain : scope.chain.Intersect(paintArea_);
+        return scope.clip;
     }
+    const PegRectangle clip = ChainClip(thing);
     return paintArea_.IsEmpty() ? clip : clip.Intersect(paintArea_);
 }
 
@@ -185,8 +198,43 @@ inline void SetBytes(uint8_t* p, uint8_t color, size_t n) {
         const uint32_t four = static_cast<uint32_t>(bytes);
         std::memcpy(p, &four, 4);
         std::memcpy(p + n - 4, &four, 4);
-    } else {
-        for (size_t i = 0; i < n; ++i) p[i] = color;
+    } else if (n > 0) {
+        // One to three bytes, without a loop (which the compiler would make a call).
+        p[0] = color;
+        p[n / 2] = color;
+        p[n - 1] = color;
+    }
+}
+// Copies n bytes from one row to another that does not overlap it, as SetBytes sets them.
+inline void CopyBytes(uint8_t* to, const uint8_t* from, size_t n) {
+    if (n >= 64) {
+        std::memcpy(to, from, n);
+        return;
+    }
+    auto move = [&](size_t at, auto word) {
+        std::memcpy(&word, from + at, sizeof word);
+        std::memcpy(to + at, &word, sizeof word);
+    };
+    struct Sixteen {
+        uint64_t low, high;
+    };
+    if (n >= 16) {
+        move(0, Sixteen{});
+        if (n > 32) {
+            move(16, Sixteen{});
+            move(n - 32, Sixteen{});
+        }
+        move(n - 16, Sixteen{});
+    } else if (n >= 8) {
+        move(0, uint64_t{});
+        move(n - 8, uint64_t{});
+    } else if (n >= 4) {
+        move(0, uint32_t{});
+        move(n - 4, uint32_t{});
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
     }
 }
 }  // namespace
@@ -503,7 +551,7 @@ void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegR
         const uint8_t* from = rows.data() + static_cast<size_t>((y - rect.top) % h) * span;
         uint8_t* out = At(area.left, y);
         if (!transparent) {
-            std::memcpy(out, from, static_cast<size_t>(span));
+            CopyBytes(out, from, static_cast<size_t>(span));
             continue;
         }
         for (int i = 0; i < span; ++i) {
@@ -521,52 +569,32 @@ const PegFontRecord* PegScreen::PageFor(const PegFontRecord* font, char16_t char
     return nullptr;
 }
 
-namespace {
-// Finds the pages of a text's characters along a font chain. The chain's first pages are often
-// ones the text never uses (the system's Latin page comes last), so a search after the first
-// also learns the range of characters around the one it looked for in which no page before the
-// found one starts or ends: the characters of that range lie in the same page, and need no
-// search.
-class PageCursor {
-public:
-    explicit PageCursor(const PegFontRecord* chain) : chain_(chain) {}
-    const PegFontRecord* Find(char16_t c) {
-        // Fonts of one page, and the characters of a chain's first page, need no search at all.
-        if (c >= chain_->first && c <= chain_->last) return chain_;
-        if (c >= low_ && c <= high_) return page_;
-        if (!searched_) {
-            // A text of one character needs no range: the plain search is cheaper.
-            searched_ = true;
-            page_ = PegScreen::PageFor(chain_, c);
-            low_ = high_ = c;
-            return page_;
-        }
-        unsigned low = 0, high = 0xFFFF;
-        const PegFontRecord* page = chain_;
-        for (; page; page = page->next) {
-            if (c >= page->first && c <= page->last) {
-                low = std::max<unsigned>(low, page->first);
-                high = std::min<unsigned>(high, page->last);
-                break;
-            }
-            // A page passed by lies wholly below or wholly above the character.
-            if (page->last < c) low = std::max<unsigned>(low, page->last + 1u);
-            else high = std::min<unsigned>(high, page->first - 1u);
-        }
-        // Without a page the whole range is one no page covers.
-        page_ = page;
-        low_ = low;
-        high_ = high;
-        return page;
+const PegFontRecord* PegScreen::PageCursor::Search(char16_t c) {
+    if (!searched_) {
+        // A text of one character needs no range: the plain search is cheaper.
+        searched_ = true;
+        page_ = PageFor(chain_, c);
+        low_ = high_ = c;
+        return page_;
     }
-
-private:
-    const PegFontRecord* chain_;
-    const PegFontRecord* page_ = nullptr;
-    unsigned low_ = 1, high_ = 0;
-    bool searched_ = false;
-};
-}  // namespace
+    unsigned low = 0, high = 0xFFFF;
+    const PegFontRecord* page = chain_;
+    for (; page; page = page->next) {
+        if (c >= page->first && c <= page->last) {
+            low = std::max<unsigned>(low, page->first);
+            high = std::min<unsigned>(high, page->last);
+            break;
+        }
+        // A page passed by lies wholly below or wholly above the character.
+        if (page->last < c) low = std::max<unsigned>(low, page->last + 1u);
+        else high = std::min<unsigned>(high, page->first - 1u);
+    }
+    // Without a page the whole range is one no page covers.
+    page_ = page;
+    low_ = low;
+    high_ = high;
+    return page;
+}
 
 int PegScreen::GlyphWidth(const PegFontRecord* font, char16_t character) {
     const PegFontRecord* page = PageFor(font, character);
@@ -618,7 +646,11 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
         const int start = page->offsets[index];
         const int w = page->offsets[index + 1] - start;
         width += w;
-        if (!page->rows || w <= 0) continue;
+        if (!page->rows || w <= 0) {
+            // Nothing to draw, but the next glyph stands where TextWidth puts it.
+            x += w;
+            continue;
+        }
         // Pages of other heights in the chain sit on the first page's baseline.
         const int top = y + std::max(0, font->ascent - page->ascent);
         const PegRectangle cell = PegRectangle(x, top, x + w - 1, top + page->height - 1).Intersect(clip);

@@ -104,6 +104,31 @@ public:
     // The page of the chain that covers the character, or null.
     static const PegFontRecord* PageFor(const PegFontRecord* font, char16_t character);
     static int GlyphWidth(const PegFontRecord* font, char16_t character);
+    // Finds the pages of a text's characters one after another, as PageFor would. The chain's
+    // first pages are often ones the text never uses (the system's Latin page comes last), so a
+    // search after the first also learns the range of characters around the one it looked for
+    // in which no page before the found one starts or ends: the characters of that range lie in
+    // the same page, and need no search.
+    class PageCursor {
+    public:
+        // The chain must not be null.
+        explicit PageCursor(const PegFontRecord* chain)
+            : chain_(chain), page_(chain), low_(chain->first), high_(chain->last) {}
+        const PegFontRecord* Find(char16_t c) {
+            // The chain's first page, and then the range the last search learned.
+            if (c >= low_ && c <= high_) return page_;
+            if (c >= chain_->first && c <= chain_->last) return chain_;
+            return Search(c);
+        }
+
+    private:
+        const PegFontRecord* Search(char16_t c);
+
+        const PegFontRecord* chain_;
+        const PegFontRecord* page_;
+        unsigned low_, high_;
+        bool searched_ = false;
+    };
 
     // A new 8-bit bitmap: every pixel 255 and transparent 255 when transparent, else 0 and 0.
     // Null when width or height is 0.
@@ -155,13 +180,16 @@ private:
     PegRectangle drawn_;
     int drawDepth_ = 0;
     // One for each BeginDraw not yet ended: the thing, and once it has drawn, what its
-    // rectangles left of the screen while it had that rectangle and parent.
+    // rectangles left of the screen while it had that rectangle and parent, and its clip in
+    // the paint area of its last drawing.
     struct DrawScope {
         const PegThing* thing = nullptr;
         bool known = false;
         PegRectangle rect;
         const PegThing* parent = nullptr;
         PegRectangle chain;
+        PegRectangle area;
+        PegRectangle clip;
     };
     mutable std::vector<DrawScope> drawScopes_;
     Surface surface_{};

@@ -1,5 +1,6 @@
 #include "kit/PegScreen.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "KitFixture.h"
@@ -90,6 +91,13 @@ TEST_F(PegScreenTest, ATextFindsEveryCharacterInTheFirstPageCoveringIt) {
         screen->DrawText(nullptr, PegPoint(0, 0), text, PegColorRecord(BLACK, WHITE), &low);
         EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 0)), oneByOne);
     }
+    // A page with widths but no glyphs draws nothing, and what follows keeps its place.
+    const uint16_t blankOffsets[] = {0, 4};
+    const PegFontRecord blank = {1, 1, 0, 1, 1, 'q', 'q', blankOffsets, &low, nullptr};
+    screen->Fill(WHITE);
+    screen->DrawText(nullptr, PegPoint(0, 0), u"qA", PegColorRecord(BLACK, WHITE), &blank);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 3, 0)), 0);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(4, 0, 8, 0)), 5);
 }
 
 // Text given a rectangle to keep to draws only inside it on the screen; in a bitmap, which
@@ -123,10 +131,16 @@ TEST_F(PegScreenTest, AThingMovedWhileItDrawsIsClippedWhereItIsNow) {
     screen->DrawRectangle(child, PegRectangle(0, 0, 239, 319), black, 0);
     child->SetRect(PegRectangle(95, 95, 120, 120));
     screen->DrawRectangle(child, PegRectangle(0, 0, 239, 319), black, 0);
+    // A paint area set meanwhile narrows the clip, and lifted widens it again.
+    screen->SetPaintArea(PegRectangle(96, 96, 96, 96));
+    screen->DrawRectangle(child, PegRectangle(0, 0, 239, 319), PegColorRecord(WHITE, WHITE, CF_FILL), 0);
+    screen->SetPaintArea(PegRectangle());
+    screen->DrawRectangle(child, PegRectangle(95, 95, 95, 95), PegColorRecord(WHITE, WHITE, CF_FILL), 0);
     screen->EndDraw();
-    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 319)), 100 + 100 + 25);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 319)), 100 + 100 + 25 - 2);
+    EXPECT_EQ(screen->Pixel(96, 96), WHITE);
     EXPECT_EQ(CountBlack(*screen, PegRectangle(60, 10, 69, 19)), 100);
-    EXPECT_EQ(CountBlack(*screen, PegRectangle(95, 95, 99, 99)), 25);
+    EXPECT_EQ(CountBlack(*screen, PegRectangle(95, 95, 99, 99)), 23);
 }
 
 TEST_F(PegScreenTest, NullFontOrTextDrawsNothing) {
@@ -270,6 +284,42 @@ TEST_F(PegScreenTest, ABevelDrawsAsItsFourEdgesAndItsFill) {
             screen->DrawBevel(&clipper, box, topLeft, bottomRight, BLACK);
             const std::vector<uint8_t> bevel(screen->FrameBuffer(), screen->FrameBuffer() + 240 * 100);
             EXPECT_EQ(bevel, oneByOne) << box.left << "," << box.top << " " << box.right << "," << box.bottom;
+        }
+    }
+}
+
+// An outline is rings of the foreground colour, each one pixel inside the last, until the width
+// is reached or nothing is left; the fill takes what lies inside them. Drawn for boxes of every
+// shape, outline widths and clipping by the thing, over a pattern that shows what is untouched.
+TEST_F(PegScreenTest, ARectangleIsItsRingsAndItsFill) {
+    PegThing clipper(PegRectangle(20, 20, 60, 60));
+    const PegRectangle boxes[] = {
+        PegRectangle(30, 30, 40, 38), PegRectangle(35, 35, 35, 35), PegRectangle(30, 44, 50, 45),
+        PegRectangle(12, 12, 25, 70), PegRectangle(50, 30, 70, 40), PegRectangle(15, 50, 90, 58),
+    };
+    for (const PegRectangle& box : boxes) {
+        for (int width : {0, 1, 2, 3, 5}) {
+            for (uint32_t flags : {CF_NONE, CF_FILL}) {
+                screen->TileBitmap(nullptr, PegRectangle(0, 0, 99, 99), &checkerBitmap);
+                std::vector<uint8_t> expected(screen->FrameBuffer(), screen->FrameBuffer() + 240 * 100);
+                for (int y = std::max<int>(box.top, 20); y <= std::min<int>(box.bottom, 60); ++y) {
+                    for (int x = std::max<int>(box.left, 20); x <= std::min<int>(box.right, 60); ++x) {
+                        bool ring = false;
+                        for (int i = 0; i < width; ++i) {
+                            const PegRectangle r = box.Inflated(-i);
+                            if (r.IsEmpty()) break;
+                            ring = ring || x == r.left || x == r.right || y == r.top || y == r.bottom;
+                        }
+                        const bool inside = box.Inflated(-width).Contains(PegPoint(x, y));
+                        if (ring) expected[static_cast<size_t>(y * 240 + x)] = BLACK;
+                        else if (inside && flags == CF_FILL) expected[static_cast<size_t>(y * 240 + x)] = WHITE;
+                    }
+                }
+                screen->DrawRectangle(&clipper, box, PegColorRecord(BLACK, WHITE, flags), width);
+                const std::vector<uint8_t> drawn(screen->FrameBuffer(), screen->FrameBuffer() + 240 * 100);
+                EXPECT_EQ(drawn, expected) << box.left << "," << box.top << " " << box.right << "," << box.bottom
+                                           << " width " << width << " flags " << flags;
+            }
         }
     }
 }
