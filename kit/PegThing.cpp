@@ -307,7 +307,7 @@ bool PegThing::PlainGroundUnder(const PegThing* child, uint8_t color) const {
     // An open drop-down list below this thing is drawn past its own control's rectangle.
     if (PegPresentationManager* manager = Presentation()) {
         const PegThing* focus = manager->Focus();
-        if (focus && IsAncestorOf(focus) && focus->ExtendsOutsideParent()) return false;
+        if (focus && focus->ExtendsOutsideParent() && IsAncestorOf(focus)) return false;
     }
     return true;
 }
