@@ -82,57 +82,35 @@ FormatSettings FormatSettings::Current() {
 std::size_t EditField::InputExtent() const {
     if (descriptor_ == nullptr || value_ == nullptr) return 0;
     const FieldDescriptor& row = *descriptor_;
-    if (row.kind == FIELD_CURVE || row.kind == FIELD_CURVE_ALT) return 128u + CurveThresholdCount(row.dataType);
-    switch (row.dataType) {
-    case VALUE_INT32:
-    case VALUE_FLOAT:
-    case VALUE_PARAM:
-    case VALUE_ALARM_FLAGS:
-    case VALUE_STATE_MESSAGES:
-    case VALUE_ON_OFF:
-    case VALUE_ON_OFF_2:
-        return 4;
-    case VALUE_UINT16:
-    case VALUE_UINT16_SHOW:
-    case VALUE_WBC_MESSAGES:
-    case VALUE_RBC_MESSAGES:
-    case VALUE_PLT_MESSAGES:
-        return 2;
-    case VALUE_UINT8:
-        return 1;
-    case VALUE_DAY_MONTH:
-    case VALUE_DATE:
-    case VALUE_TIME:
-    case VALUE_TIME_SECONDS:
-    case VALUE_YEAR:
-    case VALUE_MONTH:
-    case VALUE_DAY:
-    case VALUE_MONTH_DAY:
-        return sizeof(DateStamp);
-    case VALUE_RESULT:
-    case VALUE_RESULT_FLAGS:
-        return sizeof(ParamValue);
-    case VALUE_STRING:
-    case VALUE_TEXT: {
-        // The characters FormatValue copies, up to and with the terminator it stops at.
-        const bool wide = row.dataType == VALUE_TEXT;
-        std::size_t limit = MAX_SHOWN;
-        if (wide) {
-            if (row.bindSize >= 2 && row.bindSize / 2 < limit) limit = row.bindSize / 2;
-        } else {
-            const int n = FieldLength();
-            if (n < 1) return 0;
-            limit = static_cast<std::size_t>(n) < MAX_SHOWN ? static_cast<std::size_t>(n) : MAX_SHOWN;
-            if (row.bindSize > 0 && row.bindSize < limit) limit = row.bindSize;
-        }
-        std::size_t i = 0;
-        while (i < limit && (wide ? ReadBoundAt<char16_t>(value_, i) : ReadBoundAt<char>(value_, i)) != 0) ++i;
-        if (i < limit) ++i;
-        return wide ? 2 * i : i;
-    }
+    switch (row.kind) {
+    case FIELD_CURVE:
+    case FIELD_CURVE_ALT:
+        return 128u + CurveThresholdCount(row.dataType);
+    case FIELD_NONE:
+    case FIELD_TEXT:
+    case FIELD_EDIT:
+    case FIELD_PASSWORD:
+        break;
     default:
+        // A Levey-Jennings chart reads a whole QC file; its data type is a parameter number.
         return 0;
     }
+    if (row.dataType != VALUE_STRING && row.dataType != VALUE_TEXT) return FixedValueSize(row.dataType);
+    // The characters FormatValue copies, up to and with the terminator it stops at.
+    const bool wide = row.dataType == VALUE_TEXT;
+    std::size_t limit = MAX_SHOWN;
+    if (wide) {
+        if (row.bindSize >= 2 && row.bindSize / 2 < limit) limit = row.bindSize / 2;
+    } else {
+        const int n = FieldLength();
+        if (n < 1) return 0;
+        limit = static_cast<std::size_t>(n) < MAX_SHOWN ? static_cast<std::size_t>(n) : MAX_SHOWN;
+        if (row.bindSize > 0 && row.bindSize < limit) limit = row.bindSize;
+    }
+    std::size_t i = 0;
+    while (i < limit && (wide ? ReadBoundAt<char16_t>(value_, i) : ReadBoundAt<char>(value_, i)) != 0) ++i;
+    if (i < limit) ++i;
+    return wide ? 2 * i : i;
 }
 
 std::string EditField::FloatFormat(int32_t parameter) const {

@@ -70,6 +70,42 @@ int FieldFormatLength(const char* format);
 
 // The number of threshold bytes that follow the 128 curve bytes: WBC 3, RBC 2, PLT 1.
 uint8_t CurveThresholdCount(uint8_t dataType);
+// The size of the variable of a value type of fixed size (a 32-bit value, a DateStamp, a
+// ParamValue and so on); 0 for the texts and for the types that bind no variable of their own.
+constexpr std::size_t FixedValueSize(uint8_t dataType) {
+    switch (dataType) {
+    case VALUE_INT32:
+    case VALUE_FLOAT:
+    case VALUE_PARAM:
+    case VALUE_ALARM_FLAGS:
+    case VALUE_STATE_MESSAGES:
+    case VALUE_ON_OFF:
+    case VALUE_ON_OFF_2:
+        return 4;
+    case VALUE_UINT16:
+    case VALUE_UINT16_SHOW:
+    case VALUE_WBC_MESSAGES:
+    case VALUE_RBC_MESSAGES:
+    case VALUE_PLT_MESSAGES:
+        return 2;
+    case VALUE_UINT8:
+        return 1;
+    case VALUE_DAY_MONTH:
+    case VALUE_DATE:
+    case VALUE_TIME:
+    case VALUE_TIME_SECONDS:
+    case VALUE_YEAR:
+    case VALUE_MONTH:
+    case VALUE_DAY:
+    case VALUE_MONTH_DAY:
+        return sizeof(DateStamp);
+    case VALUE_RESULT:
+    case VALUE_RESULT_FLAGS:
+        return sizeof(ParamValue);
+    default:
+        return 0;
+    }
+}
 
 namespace field_binding {
 

@@ -76,40 +76,12 @@ std::size_t FieldVariableSize(const FieldDescriptor& row) {
         return 0;
     }
     switch (row.dataType) {
-    case VALUE_INT32:
-    case VALUE_FLOAT:
-    case VALUE_PARAM:
-    case VALUE_ALARM_FLAGS:
-    case VALUE_STATE_MESSAGES:
-    case VALUE_ON_OFF:
-    case VALUE_ON_OFF_2:
-        return 4;
-    case VALUE_UINT16:
-    case VALUE_UINT16_SHOW:
-    case VALUE_WBC_MESSAGES:
-    case VALUE_RBC_MESSAGES:
-    case VALUE_PLT_MESSAGES:
-        return 2;
-    case VALUE_UINT8:
-        return 1;
     case VALUE_STRING:
         return TextLength(row) + (IsEntryKind(row.kind) ? 1 : 0);
     case VALUE_TEXT:
         return 2 * (TextLength(row) + (IsEntryKind(row.kind) ? 1 : 0));
-    case VALUE_DAY_MONTH:
-    case VALUE_DATE:
-    case VALUE_TIME:
-    case VALUE_TIME_SECONDS:
-    case VALUE_YEAR:
-    case VALUE_MONTH:
-    case VALUE_DAY:
-    case VALUE_MONTH_DAY:
-        return sizeof(DateStamp);
-    case VALUE_RESULT:
-    case VALUE_RESULT_FLAGS:
-        return sizeof(ParamValue);
     default:
-        return 0;
+        return FixedValueSize(row.dataType);
     }
 }
 

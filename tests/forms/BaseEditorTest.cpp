@@ -3,6 +3,7 @@
 #include "data/Globals.h"
 #include "data/Units.h"
 #include "kit/PegEditField.h"
+#include "kit/PegMultiLineChart.h"
 #include "tests/forms/FormFixture.h"
 
 namespace {
@@ -212,6 +213,40 @@ TEST_F(BaseEditorTest, AnUnchangedValueIsSkippedUnlessItsUnitsOrItsWidgetChanged
     EXPECT_NE(text->TextString(), standard);
     Pump();
     SetupData.Ident.Units = units;
+}
+
+// A Levey-Jennings chart reads a whole QC file (its data type is a parameter number, not a value
+// type), so a refresh after any run of the file changed fills it again.
+TEST_F(BaseEditorTest, ALeveyJenningsChartFollowsEveryRunOfItsFile) {
+    static QcFile file{};
+    file.Count = 8;
+    file.Target.Target[PARAM_HGB] = 10.0f;
+    file.Target.Limit[PARAM_HGB] = 2.0f;
+    for (int i = 0; i < 8; ++i) {
+        file.Items[i].Head.Included = 1;
+        file.Items[i].Values[PARAM_HGB] = ParamValue{10.0f, 0};
+    }
+    FieldDescriptor table[] = {
+        {.kind = FIELD_LJ_GRAPH,
+         .dataType = PARAM_HGB,
+         .recordOffset = 0,
+         .bindSize = sizeof(QcFile),
+         .x = 1,
+         .y = 1,
+         .min = 0,
+         .max = 5},
+        FIELD_TERMINATOR(1, 1, 40, 30, COLORS_NORMAL),
+    };
+    auto* form = new BaseEditor(nullptr, table, &file, FORM_KIND_EDITOR);
+    window_->AddChild(form);
+    Pump();
+    auto* chart = dynamic_cast<PegMultiLineChart*>(form->FieldWidget(1));
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->LineAt(1)->points.size(), 8u);
+    file.Items[6].Values[PARAM_HGB].Value = 11.0f;
+    form->RefreshFields();
+    EXPECT_EQ(chart->LineAt(1)->points[6].y, 1100);
+    EXPECT_TRUE(screen_->HasInvalid());
 }
 
 }  // namespace
