@@ -185,9 +185,10 @@ private:
     void FillFlat(const PegRectangle& rect, uint8_t color);
     void FillSunken(const PegRectangle& rect, uint8_t fill, int column);
     void FillRaised(const PegRectangle& rect, uint8_t fill, int column);
-    // The text is placed in the rectangle and kept to it, or to inkBelow rows more below it.
+    // The text is placed in the rectangle and kept to it, or to inkBelow rows more below it;
+    // its width is measured unless it is given.
     void DrawCellText(const PegRectangle& rect, const char16_t* text, uint16_t flags, const PegFontRecord* font,
-                      uint8_t color, int inkBelow = 0);
+                      uint8_t color, int inkBelow = 0, int textWidth = -1);
 
     void Notify(uint16_t signal, int word1, int word2);
     void EnsureHeaderLines(int count);

@@ -142,7 +142,15 @@ void C2PegSpreadSheet::PaintCell(int row, int column, const PegRectangle& rect) 
     }
     DrawCellFrame(rect, fill, column);
     const PegFontRecord* font = line.CellFont(column) != nullptr ? line.CellFont(column) : ColumnFont(column);
-    DrawCellText(rect, line.CellText(column), ColumnFlags(column), font, text);
+    const char16_t* cellText = line.CellText(column);
+    // The width is measured once for a text and a font, not at every paint.
+    int width = line.KeptTextWidth(column, font);
+    PegScreen* screen = Screen();
+    if (width < 0 && cellText != nullptr && font != nullptr && screen != nullptr) {
+        width = screen->TextWidth(cellText, font);
+        line.KeepTextWidth(column, font, width);
+    }
+    DrawCellText(rect, cellText, ColumnFlags(column), font, text, 0, width);
 }
 
 void C2PegSpreadSheet::DrawFooterLines() {
@@ -209,11 +217,11 @@ void C2PegSpreadSheet::FillRaised(const PegRectangle& rect, uint8_t fill, int co
 }
 
 void C2PegSpreadSheet::DrawCellText(const PegRectangle& rect, const char16_t* text, uint16_t flags,
-                                    const PegFontRecord* font, uint8_t color, int inkBelow) {
+                                    const PegFontRecord* font, uint8_t color, int inkBelow, int textWidth) {
     PegScreen* screen = Screen();
     if (text == nullptr || font == nullptr || screen == nullptr) return;
     const int y = rect.top + (rect.Height() - font->height) / 2 + 2;
-    const int width = screen->TextWidth(text, font);
+    const int width = textWidth >= 0 ? textWidth : screen->TextWidth(text, font);
     int x = rect.left + 2;
     if (flags & COL_RIGHT) x = rect.right - 2 - width;
     else if (flags & COL_CENTER) x = rect.left + (rect.Width() - width) / 2;

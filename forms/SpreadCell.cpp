@@ -10,6 +10,7 @@ int SpreadTextLength(const char16_t* text) {
 }
 
 void SpreadCell::SetText(const char16_t* value) {
+    widthFont = nullptr;
     if (value == nullptr) {
         text.reset();
         capacity = 0;

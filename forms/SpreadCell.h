@@ -16,6 +16,10 @@ struct SpreadCell {
     int32_t capacity = 0;                 // characters the buffer holds, terminator excluded
     const PegFontRecord* font = nullptr;  // null: the column's font
     uint16_t attributes = 0;
+    // The text's width in widthFont, kept for the painting until the text changes; a null font
+    // when none is known.
+    mutable const PegFontRecord* widthFont = nullptr;
+    mutable int width = 0;
 
     // A null text empties the cell; a text shorter than the capacity reuses the buffer.
     void SetText(const char16_t* value);

@@ -28,6 +28,10 @@ public:
     void SetTitle(const char16_t* text);
     const char16_t* Title() const { return title_.get(); }
     const PegFontRecord* CellFont(int column) const;
+    // The width of the cell's text in font as last kept, or -1 when it is not known for that
+    // font; KeepTextWidth keeps it until the text changes.
+    int KeptTextWidth(int column, const PegFontRecord* font) const;
+    void KeepTextWidth(int column, const PegFontRecord* font, int width) const;
     uint16_t CellAttributes(int column) const;
     void SetCellStyle(int column, const PegFontRecord* font, uint16_t attributes);
     int32_t CellCapacity(int column) const;

@@ -28,7 +28,7 @@ std::vector<std::u16string> PegMLTextButton::Lines() const {
 PegMLTextButton::InkRows PegMLTextButton::LineInk(std::u16string_view line) const {
     // Rows of the line's cell (from the top of the first page) that its glyphs cover.
     InkRows ink{font_->height, 0};
-    PegScreen::PageCursor pages(font_);
+    PegScreen::PageCursor pages(font_, line.size() <= 1);
     for (char16_t c : line) {
         const PegFontRecord* page = pages.Find(c);
         if (!page) continue;

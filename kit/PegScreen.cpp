@@ -523,6 +523,33 @@ void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegR
     const int h = bitmap->height;
     const int span = area.Width();
     const bool transparent = bitmap->bitsPerPixel == 8 && bitmap->transparent == 255;
+    if (bitmap->bitsPerPixel == 1 && w == 8 && h <= 16 && span >= 8) {
+        // A one-bit pattern eight pixels wide (the screens' background): each of its rows is one
+        // word of eight pixels, turned to start where the area does, stored eight pixels at a
+        // time; the last store ends at the area's right edge, turned to fit there.
+        static_assert(WHITE == 1 && BLACK == 0);
+        static_assert(std::endian::native == std::endian::little);
+        const int startX = (area.left - rect.left) % 8;
+        const unsigned lastTurn = static_cast<unsigned>((span - 8 + startX) % 8);
+        uint64_t words[16];
+        for (int by = 0; by < h; ++by) {
+            // Pixel i of the word is bit i of the pattern byte, first pixel in its top bit.
+            words[by] = ByteMaskOfBits(bitmap->pixels[by]) & 0x0101010101010101ull;
+        }
+        int by = (area.top - rect.top) % h;
+        const size_t stride = static_cast<size_t>(surface_.width);
+        uint8_t* out = At(area.left, area.top);
+        for (int y = area.top; y <= area.bottom; ++y, out += stride) {
+            const uint64_t word = std::rotr(words[by], 8 * startX);
+            for (int i = 0; i + 8 <= span; i += 8) std::memcpy(out + i, &word, 8);
+            const uint64_t last = std::rotr(words[by], 8 * static_cast<int>(lastTurn));
+            std::memcpy(out + span - 8, &last, 8);
+            if (++by == h) by = 0;
+        }
+        drawn_ = drawn_.Union(area);
+        if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
+        return;
+    }
     // Each bitmap row is expanded once over the whole span, then copied to every screen row it
     // covers. One period of the row is expanded pixel by pixel, the rest copied from it in
     // doubling steps that stay whole periods long.
@@ -570,9 +597,8 @@ const PegFontRecord* PegScreen::PageFor(const PegFontRecord* font, char16_t char
 }
 
 const PegFontRecord* PegScreen::PageCursor::Search(char16_t c) {
-    if (!searched_) {
-        // A text of one character needs no range: the plain search is cheaper.
-        searched_ = true;
+    if (plain_) {
+        plain_ = false;
         page_ = PageFor(chain_, c);
         low_ = high_ = c;
         return page_;
@@ -596,6 +622,13 @@ const PegFontRecord* PegScreen::PageCursor::Search(char16_t c) {
     return page;
 }
 
+namespace {
+// Whether the text (count < 0: up to its terminator) has at most one character to look up.
+inline bool OneCharacter(const char16_t* text, int count) {
+    return count == 0 || count == 1 || text[0] == 0 || text[1] == 0;
+}
+}  // namespace
+
 int PegScreen::GlyphWidth(const PegFontRecord* font, char16_t character) {
     const PegFontRecord* page = PageFor(font, character);
     if (!page || !page->offsets) return 0;
@@ -606,7 +639,7 @@ int PegScreen::GlyphWidth(const PegFontRecord* font, char16_t character) {
 int PegScreen::TextWidth(const char16_t* text, const PegFontRecord* font, int count) const {
     if (!text || !font) return 0;
     int width = 0;
-    PageCursor pages(font);
+    PageCursor pages(font, OneCharacter(text, count));
     for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
         const char16_t c = text[i];
         const PegFontRecord* page = pages.Find(c);
@@ -623,12 +656,20 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
     const uint8_t ink = color.foreground;
     const uint64_t inkBytes = 0x0101010101010101ull * ink;
     const size_t surfaceSize = static_cast<size_t>(surface_.width) * static_cast<size_t>(surface_.height);
+    // The surface in locals: the glyph stores could alias the members, which would otherwise
+    // be read again after every one.
+    uint8_t* const pixels = surface_.pixels;
+    const size_t stride = static_cast<size_t>(surface_.width);
+    const int originX = surface_.originX, originY = surface_.originY;
+    auto at = [&](int px, int py) {
+        return pixels + static_cast<size_t>(py - originY) * stride + static_cast<size_t>(px - originX);
+    };
     int width = 0;  // As TextWidth counts it: every glyph of a page with offsets.
     if (color.flags & CF_FILL) {
         // The cells of the drawn glyphs lie side by side: one fill for all of them, before any
         // glyph (a cell never reaches into its neighbour's).
         int cells = 0;
-        PageCursor pages(font);
+        PageCursor pages(font, OneCharacter(text, count));
         for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
             const PegFontRecord* page = pages.Find(text[i]);
             if (!page || !page->offsets || !page->rows) continue;
@@ -637,7 +678,7 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
         }
         if (cells > 0) FillRect(clip, PegRectangle(x, y, x + cells - 1, y + lineHeight - 1), color.background);
     }
-    PageCursor pages(font);
+    PageCursor pages(font, OneCharacter(text, count));
     for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
         const char16_t c = text[i];
         const PegFontRecord* page = pages.Find(c);
@@ -657,8 +698,9 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
         if (!cell.IsEmpty()) {
             const int firstBit = start + (cell.left - x);
             const int span = cell.Width();
-            uint8_t* firstOut = At(cell.left, cell.top);
-            const size_t lastOffset = static_cast<size_t>(At(cell.left, cell.bottom) - surface_.pixels);
+            uint8_t* firstOut = at(cell.left, cell.top);
+            const size_t lastOffset =
+                static_cast<size_t>(firstOut - pixels) + static_cast<size_t>(cell.bottom - cell.top) * stride;
             if (span <= 8 && lastOffset + 8 <= surfaceSize) {
                 // A cell of at most eight pixels (nearly every Latin glyph): its bits of a row lie
                 // in one or two bytes, and the eight surface bytes from the cell's left edge
@@ -667,7 +709,6 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
                 const uint32_t keep = (0xFF00u >> span) & 0xFFu;
                 const uint8_t* from =
                     page->rows + static_cast<size_t>(cell.top - top) * page->bytesPerRow + (firstBit >> 3);
-                const size_t stride = static_cast<size_t>(surface_.width);
                 const size_t bytesPerRow = page->bytesPerRow;
                 uint8_t* out = firstOut;
                 auto ink = [&](uint32_t eight) {
@@ -705,8 +746,8 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
                     if (bytes > 3) word |= from[3];
                     word = (word << shift) & keep;
                     if (word == 0) continue;
-                    uint8_t* out = At(cell.left + n, yy);
-                    if (static_cast<size_t>(out - surface_.pixels) + 24 <= surfaceSize) {
+                    uint8_t* out = at(cell.left + n, yy);
+                    if (static_cast<size_t>(out - pixels) + 24 <= surfaceSize) {
                         // Eight pixels a step: the set bits become a byte mask, and the eight
                         // surface bytes take the ink where it is set and keep what they held
                         // elsewhere (bytes past the cell are written back unchanged).

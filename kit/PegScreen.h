@@ -106,14 +106,14 @@ public:
     static int GlyphWidth(const PegFontRecord* font, char16_t character);
     // Finds the pages of a text's characters one after another, as PageFor would. The chain's
     // first pages are often ones the text never uses (the system's Latin page comes last), so a
-    // search after the first also learns the range of characters around the one it looked for
-    // in which no page before the found one starts or ends: the characters of that range lie in
-    // the same page, and need no search.
+    // search also learns the range of characters around the one it looked for in which no page
+    // before the found one starts or ends: the characters of that range lie in the same page,
+    // and need no search.
     class PageCursor {
     public:
-        // The chain must not be null.
-        explicit PageCursor(const PegFontRecord* chain)
-            : chain_(chain), page_(chain), low_(chain->first), high_(chain->last) {}
+        // The chain must not be null. For a single character the plain search is cheaper.
+        explicit PageCursor(const PegFontRecord* chain, bool oneCharacter = false)
+            : chain_(chain), page_(chain), low_(chain->first), high_(chain->last), plain_(oneCharacter) {}
         const PegFontRecord* Find(char16_t c) {
             // The chain's first page, and then the range the last search learned.
             if (c >= low_ && c <= high_) return page_;
@@ -127,7 +127,7 @@ public:
         const PegFontRecord* chain_;
         const PegFontRecord* page_;
         unsigned low_, high_;
-        bool searched_ = false;
+        bool plain_;
     };
 
     // A new 8-bit bitmap: every pixel 255 and transparent 255 when transparent, else 0 and 0.

@@ -344,6 +344,12 @@ TEST_F(SheetTest, TextPlacementFollowsTheColumnFlags) {
     // The glyph is 3 inked pixels in a 4-pixel cell, ending 2 pixels left of the right edge.
     EXPECT_EQ(Pixel(r.right - 2 - 4, y), BLACK);
     EXPECT_EQ(Pixel(r.right - 2 - 5, y), WHITE);
+    // A wider text is measured again: it ends at the same edge and starts a glyph further left.
+    sheet->SetCellText(0, 0, u"AA");
+    sheet->Invalidate();
+    Pump();
+    EXPECT_EQ(Pixel(r.right - 2 - 8, y), BLACK);
+    EXPECT_EQ(Pixel(r.right - 2 - 9, y), WHITE);
 }
 
 TEST_F(SheetTest, HeaderGlyphsShowWholeWithFillBelowThem) {

@@ -161,6 +161,36 @@ TEST_F(PegScreenTest, TileBitmapRepeatsFromTheRectangleCorner) {
     EXPECT_EQ(screen->Pixel(0, 0), WHITE);
 }
 
+// Every pixel of a tiling is the pattern's pixel at its distance from the rectangle's corner,
+// for patterns eight pixels wide and not, wherever the part drawn starts and however wide it is.
+TEST_F(PegScreenTest, ATiledPartHoldsThePatternFromTheRectangleCorner) {
+    const uint8_t stripes[] = {0x81, 0x42, 0x24, 0x18, 0xF0, 0x0F, 0xAA};
+    const uint8_t wide[] = {0xC3, 0x80, 0x3C, 0x00, 0xFF, 0x40};  // 11 pixels, two bytes a row
+    const PegBitmapRecord eight = {1, 0, 8, 7, stripes};
+    const PegBitmapRecord eleven = {1, 0, 11, 3, wide};
+    const PegRectangle rect(3, 5, 200, 90);
+    const PegRectangle parts[] = {PegRectangle(3, 5, 200, 90), PegRectangle(10, 20, 17, 21), PegRectangle(4, 6, 30, 40),
+                                  PegRectangle(57, 9, 199, 12), PegRectangle(100, 50, 106, 52)};
+    for (const PegBitmapRecord* bitmap : {&eight, &eleven}) {
+        for (const PegRectangle& part : parts) {
+            screen->Fill(BLACK);
+            screen->TileBitmap(nullptr, rect, part, bitmap);
+            const int bytesPerRow = (bitmap->width + 7) / 8;
+            for (int y = part.top; y <= part.bottom; ++y) {
+                for (int x = part.left; x <= part.right; ++x) {
+                    const int bx = (x - rect.left) % bitmap->width;
+                    const int by = (y - rect.top) % bitmap->height;
+                    const bool white = bitmap->pixels[by * bytesPerRow + bx / 8] & (0x80 >> (bx % 8));
+                    ASSERT_EQ(screen->Pixel(x, y), white ? WHITE : BLACK)
+                        << "width " << bitmap->width << " at " << x << "," << y;
+                }
+            }
+            EXPECT_EQ(screen->Pixel(part.left - 1, part.top), BLACK);
+            EXPECT_EQ(screen->Pixel(part.right + 1, part.bottom), BLACK);
+        }
+    }
+}
+
 TEST_F(PegScreenTest, CreateBitmapTransparency) {
     EXPECT_EQ(screen->CreateBitmap(0, 10, true), nullptr);
     EXPECT_EQ(screen->CreateBitmap(10, 0, false), nullptr);
