@@ -7,6 +7,7 @@
 #include "data/Units.h"
 #include "forms/BoundValue.h"
 #include "forms/EditField.h"
+#include "forms/FieldTableCheck.h"
 
 #include "forms/DrawableText.h"
 #include "forms/ResultTexts.h"
@@ -82,20 +83,11 @@ FormatSettings FormatSettings::Current() {
 std::size_t EditField::InputExtent() const {
     if (descriptor_ == nullptr || value_ == nullptr) return 0;
     const FieldDescriptor& row = *descriptor_;
-    switch (row.kind) {
-    case FIELD_CURVE:
-    case FIELD_CURVE_ALT:
-        return 128u + CurveThresholdCount(row.dataType);
-    case FIELD_NONE:
-    case FIELD_TEXT:
-    case FIELD_EDIT:
-    case FIELD_PASSWORD:
-        break;
-    default:
-        // A Levey-Jennings chart reads a whole QC file; its data type is a parameter number.
-        return 0;
-    }
-    if (row.dataType != VALUE_STRING && row.dataType != VALUE_TEXT) return FixedValueSize(row.dataType);
+    // A Levey-Jennings chart reads a whole QC file: it is filled again each time rather than
+    // kept and compared.
+    if (row.kind == FIELD_LJ_GRAPH) return 0;
+    const std::size_t size = FieldVariableSize(row);
+    if (size == 0 || (row.dataType != VALUE_STRING && row.dataType != VALUE_TEXT)) return size;
     // The characters FormatValue copies, up to and with the terminator it stops at.
     const bool wide = row.dataType == VALUE_TEXT;
     std::size_t limit = MAX_SHOWN;

@@ -70,6 +70,12 @@ int FieldFormatLength(const char* format);
 
 // The number of threshold bytes that follow the 128 curve bytes: WBC 3, RBC 2, PLT 1.
 uint8_t CurveThresholdCount(uint8_t dataType);
+// Whether the value type shows a part of a DateStamp.
+constexpr bool IsDateType(uint8_t dataType) {
+    return dataType == VALUE_DAY_MONTH || dataType == VALUE_DATE || dataType == VALUE_TIME ||
+           dataType == VALUE_TIME_SECONDS || dataType == VALUE_YEAR || dataType == VALUE_MONTH ||
+           dataType == VALUE_DAY || dataType == VALUE_MONTH_DAY;
+}
 // The size of the variable of a value type of fixed size (a 32-bit value, a DateStamp, a
 // ParamValue and so on); 0 for the texts and for the types that bind no variable of their own.
 constexpr std::size_t FixedValueSize(uint8_t dataType) {
@@ -90,20 +96,11 @@ constexpr std::size_t FixedValueSize(uint8_t dataType) {
         return 2;
     case VALUE_UINT8:
         return 1;
-    case VALUE_DAY_MONTH:
-    case VALUE_DATE:
-    case VALUE_TIME:
-    case VALUE_TIME_SECONDS:
-    case VALUE_YEAR:
-    case VALUE_MONTH:
-    case VALUE_DAY:
-    case VALUE_MONTH_DAY:
-        return sizeof(DateStamp);
     case VALUE_RESULT:
     case VALUE_RESULT_FLAGS:
         return sizeof(ParamValue);
     default:
-        return 0;
+        return IsDateType(dataType) ? sizeof(DateStamp) : 0;
     }
 }
 
@@ -149,20 +146,11 @@ consteval bool Fits() {
         return IsArrayOf<M, char>;
     case VALUE_TEXT:
         return IsArrayOf<M, char16_t>;
-    case VALUE_DAY_MONTH:
-    case VALUE_DATE:
-    case VALUE_TIME:
-    case VALUE_TIME_SECONDS:
-    case VALUE_YEAR:
-    case VALUE_MONTH:
-    case VALUE_DAY:
-    case VALUE_MONTH_DAY:
-        return std::is_same_v<M, DateStamp>;
     case VALUE_RESULT:
     case VALUE_RESULT_FLAGS:
         return std::is_same_v<M, ParamValue>;
     default:
-        return true;
+        return !IsDateType(Type) || std::is_same_v<M, DateStamp>;
     }
 }
 
