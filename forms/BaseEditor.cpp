@@ -1,5 +1,6 @@
 #include "forms/BaseEditor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "forms/EditField.h"
@@ -337,6 +338,12 @@ void BaseEditor::Draw() {
         screen->TileBitmap(this, rect_, background_);
     }
     if (frame_ == 1) screen->DrawRectangle(this, rect_, PegColorRecord(BLACK, WHITE, CF_NONE), 1);
+    // Without a background or a wallpaper the children stand on the plain fill, inside the frame.
+    if (!background_ && !Wallpaper()) {
+        const int edge = std::max(FrameWidth(), frame_ == 1 ? 1 : 0);
+        SetPlainGround(client_.Intersect(rect_.Inflated(-edge)), RoleColor(PCI_NORMAL));
+    }
     DrawChildren();
+    ClearPlainGround();
     screen->EndDraw();
 }

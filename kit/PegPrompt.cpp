@@ -56,7 +56,9 @@ void PegPrompt::Draw() {
     // A page starts white, and the rows of a printout are closer than its font is high: a plain
     // prompt lays no white ground there, which would wipe the foot of the row above.
     const bool plainOnPage = screen->DrawingToBitmap() && frame == 0 && fill == WHITE;
-    if (!plainOnPage) screen->DrawRectangle(this, rect_, PegColorRecord(ink, fill, CF_FILL), frame);
+    // Nor is a ground filled again that the parent has just laid in the same colour.
+    const bool onGround = frame == 0 && Parent() != nullptr && Parent()->PlainGroundUnder(this, fill);
+    if (!plainOnPage && !onGround) screen->DrawRectangle(this, rect_, PegColorRecord(ink, fill, CF_FILL), frame);
     DrawText(ink, fill, false);
     DrawChildren();
     screen->EndDraw();

@@ -130,6 +130,7 @@ void PegThing::InsertChild(PegThing* child, bool front, bool draw) {
         child->parent_->RemoveChild(child);
     }
     child->parent_ = this;
+    ++layoutRevision_;
     if (front) {
         children_.insert(children_.begin(), child);
     } else {
@@ -156,6 +157,7 @@ void PegThing::RaiseChild(PegThing* child) {
     if (!child || child->parent_ != this || children_.front() == child) return;
     Detach(child);
     child->parent_ = this;
+    ++layoutRevision_;
     children_.insert(children_.begin(), child);
     child->Invalidate();
 }
@@ -164,6 +166,7 @@ void PegThing::Detach(PegThing* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
+    ++layoutRevision_;
 }
 
 PegThing* PegThing::RemoveChild(PegThing* child) {
@@ -242,6 +245,8 @@ void PegThing::DrawChildren() {
     // The area of the pass stays the same while the children draw; with none, all is drawn.
     const bool everywhere = !screen || screen->DrawingToBitmap() || screen->PaintArea().IsEmpty();
     const PegRectangle area = screen ? screen->PaintArea() : PegRectangle();
+    // Only a plain ground needs to know which children stand on it alone.
+    if (plainGround_) UpdateLonelyChildren();
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         PegThing* child = *it;
         const PegRectangle& r = child->rect_;
@@ -250,7 +255,11 @@ void PegThing::DrawChildren() {
             (r.left > area.right || r.right < area.left || r.top > area.bottom || r.bottom < area.top || r.IsEmpty()))
             continue;
         if (mayHide && HiddenBehindSibling(child, false)) continue;
+        drawingChild_ = child;
+        const size_t index = static_cast<size_t>(children_.rend() - it) - 1;
+        drawingChildLonely_ = plainGround_ && index < lonelyBehind_.size() && lonelyBehind_[index] != 0;
         DrawChild(child);
+        drawingChild_ = nullptr;
     }
 }
 
@@ -285,6 +294,38 @@ void PegThing::UncoveredParts(const PegRectangle& area, std::vector<PegRectangle
         parts.swap(next);
         if (parts.empty()) break;
     }
+}
+
+bool PegThing::PlainGroundUnder(const PegThing* child, uint8_t color) const {
+    if (!plainGround_ || groundColor_ != color || !child || child != drawingChild_ || !drawingChildLonely_)
+        return false;
+    PegScreen* screen = Screen();
+    if (!screen || screen->DrawingToBitmap()) return false;
+    PegRectangle area = child->rect_;
+    if (!screen->PaintArea().IsEmpty()) area = area.Intersect(screen->PaintArea());
+    if (area.IsEmpty() || !groundRect_.Contains(area)) return false;
+    // An open drop-down list below this thing is drawn past its own control's rectangle.
+    if (PegPresentationManager* manager = Presentation()) {
+        const PegThing* focus = manager->Focus();
+        if (focus && focus->ExtendsOutsideParent() && IsAncestorOf(focus)) return false;
+    }
+    return true;
+}
+
+void PegThing::UpdateLonelyChildren() {
+    if (lonelyRevision_ == layoutRevision_ && lonelyBehind_.size() == children_.size()) return;
+    const size_t n = children_.size();
+    lonelyBehind_.assign(n, 1);
+    // The siblings behind a child come after it in the list and are drawn before it; a
+    // sibling in front that paints its whole rectangle was left out of the fill, but it
+    // paints over the child too.
+    for (size_t i = 0; i < n; ++i) {
+        const PegRectangle& r = children_[i]->rect_;
+        for (size_t j = i + 1; j < n && lonelyBehind_[i]; ++j) {
+            if (children_[j]->rect_.Overlaps(r)) lonelyBehind_[i] = 0;
+        }
+    }
+    lonelyRevision_ = layoutRevision_;
 }
 
 void PegThing::DrawChild(PegThing* child) {
@@ -325,6 +366,7 @@ void PegThing::SetRect(const PegRectangle& rect) {
     int dy = rect.top - rect_.top;
     Invalidate();
     rect_ = rect;
+    if (parent_) ++parent_->layoutRevision_;
     ComputeClientRect();
     for (PegThing* child : children_) child->ShiftBy(dx, dy);
     Invalidate();
@@ -373,6 +415,7 @@ void PegThing::ShiftBy(int dx, int dy) {
     if (dx == 0 && dy == 0) return;
     Invalidate();
     rect_.Shift(dx, dy);
+    if (parent_) ++parent_->layoutRevision_;
     client_.Shift(dx, dy);
     for (PegThing* child : children_) child->ShiftBy(dx, dy);
     Invalidate();

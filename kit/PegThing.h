@@ -82,6 +82,12 @@ public:
     // with an opaque colour or bitmap); a thing behind it that it wholly covers is not drawn.
     bool PaintsWholeRect() const { return paintsWholeRect_; }
 
+    // Whether the child's rectangle, within the area being drawn, shows nothing but this
+    // thing's plain ground of that colour: this thing filled it in the pass under way, and no
+    // sibling drawn before the child reaches into it. A child that would fill itself with that
+    // colour has nothing to fill then.
+    bool PlainGroundUnder(const PegThing* child, uint8_t color) const;
+
     // Hands the message directly to every child's handler.
     void PassToChildren(const PegMessageRecord& message);
     // Marks the thing's area (or a part of it) for the next paint pass.
@@ -126,6 +132,15 @@ protected:
     // inside a shown sibling that is drawn after it and paints its whole rectangle. Siblings
     // that stay on top are drawn after the others when onTopLast is set.
     bool HiddenBehindSibling(const PegThing* child, bool onTopLast) const;
+    // Set by a drawing that has filled the rectangle with one colour and draws nothing else
+    // there before its children; cleared once the children are drawn.
+    void SetPlainGround(const PegRectangle& rect, uint8_t color) {
+        groundRect_ = rect;
+        groundColor_ = color;
+        plainGround_ = true;
+    }
+    void ClearPlainGround() { plainGround_ = false; }
+    void UpdateLonelyChildren();
     // Draws the child, learning anew whether it paints its whole rectangle.
     static void DrawChild(PegThing* child);
     // The parts of the area, within the area being drawn, that no shown child painting its
@@ -152,4 +167,15 @@ private:
     bool destroyed_ = false;
     bool closed_ = false;
     bool paintsWholeRect_ = false;
+    bool plainGround_ = false;
+    uint8_t groundColor_ = 0;
+    PegRectangle groundRect_;
+    // Goes up whenever a child comes, goes, moves or changes places; for each child, whether no
+    // sibling behind it reaches into its rectangle, worked out again when the count moved on.
+    uint32_t layoutRevision_ = 0;
+    uint32_t lonelyRevision_ = UINT32_MAX;
+    std::vector<uint8_t> lonelyBehind_;
+    // The child being drawn, and whether it is one of those.
+    const PegThing* drawingChild_ = nullptr;
+    bool drawingChildLonely_ = false;
 };

@@ -88,7 +88,10 @@ void PegWindow::Draw() {
     if (!screen) return;
     screen->BeginDraw(this);
     DrawFrame(true);
+    // A plain fill, with the frame outside the client area: the children find their ground.
+    if (!wallpaper_) SetPlainGround(client_.Intersect(rect_.Inflated(-FrameWidth())), RoleColor(PCI_NORMAL));
     DrawChildren();
+    ClearPlainGround();
     screen->EndDraw();
 }
 

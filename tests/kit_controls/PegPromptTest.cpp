@@ -29,4 +29,36 @@ TEST_F(PegPromptTest, ATouchGoesToTheThingBelow) {
     EXPECT_EQ(Pixel(11, 12), BLACK);
 }
 
+// Ink over its whole rectangle, under whatever is drawn after it.
+class InkBlock : public PegThing {
+public:
+    using PegThing::PegThing;
+    void Draw() override { Screen()->DrawRectangle(this, rect_, PegColorRecord(BLACK, BLACK, CF_FILL), 0); }
+};
+
+// A prompt alone on its window's plain fill lays no ground of its own, which the fill has just
+// laid; over a sibling behind it, it does, also after the sibling went away and came back.
+TEST_F(PegPromptTest, ItsGroundIsLaidWhereTheWindowsFillDoesNotLieBare) {
+    auto* prompt = new PegPrompt(PegRectangle(10, 10, 60, 20), u"ABC");
+    window_->AddChild(prompt);
+    Pump();
+    EXPECT_EQ(Pixel(16, 13), BLACK);
+    prompt->SetText(u"A");
+    Pump();
+    EXPECT_EQ(Pixel(16, 13), WHITE);
+
+    auto* ink = new InkBlock(PegRectangle(5, 5, 70, 30));
+    window_->AddChildLast(ink);
+    Pump();
+    EXPECT_EQ(Pixel(8, 8), BLACK);
+    EXPECT_EQ(Pixel(40, 15), WHITE);
+    EXPECT_EQ(Pixel(12, 13), BLACK);
+    ink->SetRect(PegRectangle(100, 100, 120, 120));
+    Pump();
+    ink->SetRect(PegRectangle(5, 5, 70, 30));
+    Pump();
+    EXPECT_EQ(Pixel(8, 8), BLACK);
+    EXPECT_EQ(Pixel(40, 15), WHITE);
+}
+
 }  // namespace
