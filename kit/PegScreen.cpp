@@ -761,33 +761,59 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
             uint8_t* rowOut = at(x, firstRow);
             const size_t end = static_cast<size_t>(rowOut - pixels) + static_cast<size_t>(lastRow - firstRow) * stride +
                                static_cast<size_t>((total + 7) & ~7);
-            if (end <= surfaceSize) {
-                auto put = [&](uint8_t* out, uint64_t bits) {
-                    if (bits == 0) return;
-                    const uint64_t mask = ByteMaskOfBits(static_cast<uint32_t>(bits));
-                    uint64_t held;
-                    std::memcpy(&held, out, sizeof held);
-                    held = (held & ~mask) | (inkBytes & mask);
-                    std::memcpy(out, &held, sizeof held);
-                };
-                for (int row = firstRow - top; row <= lastRow - top; ++row, rowOut += stride) {
-                    uint64_t acc = 0;  // the pending bits, top aligned
-                    int pending = 0;
-                    uint8_t* out = rowOut;
-                    for (int g = 0; g < n; ++g) {
-                        const Glyph& glyph = glyphs[g];
-                        if (glyph.from) {
-                            const uint8_t* from = glyph.from + static_cast<size_t>(row) * glyph.bytesPerRow;
+            constexpr int kMaxRows = 16, kMaxWords = 4;
+            const int rows = lastRow - firstRow + 1, words = (total + 63) >> 6;
+            if (end <= surfaceSize && rows <= kMaxRows && words <= kMaxWords) {
+                // The text's bits of each row, glyph after glyph, then the ink a row at a time.
+                uint64_t bits[kMaxRows * kMaxWords];
+                std::fill_n(bits, rows * words, uint64_t{0});
+                const size_t skipRows = static_cast<size_t>(firstRow - top);
+                for (int g = 0, pos = 0; g < n; pos += glyphs[g].w, ++g) {
+                    const Glyph& glyph = glyphs[g];
+                    if (!glyph.from) continue;
+                    const size_t bytesPerRow = glyph.bytesPerRow;
+                    const uint8_t* from = glyph.from + skipRows * bytesPerRow;
+                    const int shift = glyph.shift, at64 = pos & 63;
+                    const uint32_t keep = glyph.keep;
+                    uint64_t* slot = bits + (pos >> 6);
+                    if (glyph.bytes == 1 && at64 + glyph.w <= 64) {
+                        for (int r = 0; r < rows; ++r, from += bytesPerRow, slot += words)
+                            *slot |= (static_cast<uint64_t>((static_cast<uint32_t>(from[0]) << (24 + shift)) & keep)
+                                      << 32) >>
+                                     at64;
+                    } else if (glyph.bytes == 2 && at64 + glyph.w <= 64) {
+                        for (int r = 0; r < rows; ++r, from += bytesPerRow, slot += words)
+                            *slot |= (static_cast<uint64_t>(
+                                          ((static_cast<uint32_t>(from[0]) << 24 | static_cast<uint32_t>(from[1]) << 16)
+                                           << shift) &
+                                          keep)
+                                      << 32) >>
+                                     at64;
+                    } else {
+                        for (int r = 0; r < rows; ++r, from += bytesPerRow, slot += words) {
                             uint32_t word = static_cast<uint32_t>(from[0]) << 24;
                             if (glyph.bytes > 1) word |= static_cast<uint32_t>(from[1]) << 16;
                             if (glyph.bytes > 2) word |= static_cast<uint32_t>(from[2]) << 8;
                             if (glyph.bytes > 3) word |= from[3];
-                            acc |= (static_cast<uint64_t>((word << glyph.shift) & glyph.keep) << 32) >> pending;
+                            const uint64_t top64 = static_cast<uint64_t>((word << shift) & keep) << 32;
+                            slot[0] |= top64 >> at64;
+                            if (at64 + glyph.w > 64) slot[1] |= top64 << (64 - at64);
                         }
-                        pending += glyph.w;
-                        for (; pending >= 8; pending -= 8, acc <<= 8, out += 8) put(out, acc >> 56);
                     }
-                    if (pending > 0) put(out, acc >> 56);
+                }
+                const uint64_t* row = bits;
+                for (int r = 0; r < rows; ++r, rowOut += stride, row += words) {
+                    for (int k = 0; k < words; ++k) {
+                        uint8_t* out = rowOut + 64 * k;
+                        for (uint64_t v = row[k]; v != 0; v <<= 8, out += 8) {
+                            const uint64_t mask = ByteMaskOfBits(static_cast<uint32_t>(v >> 56));
+                            if (mask == 0) continue;
+                            uint64_t held;
+                            std::memcpy(&held, out, sizeof held);
+                            held = (held & ~mask) | (inkBytes & mask);
+                            std::memcpy(out, &held, sizeof held);
+                        }
+                    }
                 }
                 return total;
             }
