@@ -705,22 +705,14 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
         if (cells > 0) FillRect(clip, PegRectangle(x, y, x + cells - 1, y + lineHeight - 1), color.background);
     }
     {
-        // A short text wholly inside the clip horizontally (nearly every text of a table) is
-        // drawn a row at a time across all its glyphs: their bits of the row are put side by
-        // side in one accumulator, and every eight pixels take the ink in one read-modify-write
-        // of the surface, with the page lookup and the setup of each glyph done once.
-        struct Glyph {
-            const uint8_t* from;  // the byte of the glyph's first bit in the page's first row
-            uint32_t keep;        // the glyph's bits, top aligned
-            uint16_t bytesPerRow;
-            uint8_t shift;
-            uint8_t bytes;
-            uint8_t w;
-        };
-        constexpr int kMaxGlyphs = 48;
-        Glyph glyphs[kMaxGlyphs];
-        int n = 0, total = 0, height = -1, ascent = 0;
-        bool fits = true;
+        // A text of at most 64 pixels on 8-pixel pages (nearly every text of a table) is put
+        // together first, its glyphs' bits of each row side by side in one word, and is then
+        // inked eight pixels at a time when it lies wholly inside the clip: one read-modify-write
+        // of the surface for every eight pixels instead of one for every glyph's row.
+        constexpr int kRows = 8;
+        uint64_t rows[kRows] = {};
+        int total = 0, ascent = -1;
+        bool composed = true;
         PageCursor rowPages(font, OneCharacter(text, count));
         for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
             const char16_t c = text[i];
@@ -729,90 +721,59 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
             const int start = page->offsets[c - page->first];
             const int w = page->offsets[c - page->first + 1] - start;
             if (w == 0) continue;
-            if (w < 0 || w > 25 || n == kMaxGlyphs) {
-                fits = false;
+            if (w < 0 || w > 25 || total + w > 64 ||
+                (page->rows && (page->height != kRows || (ascent >= 0 && page->ascent != ascent)))) {
+                composed = false;
                 break;
             }
-            total += w;
-            if (!page->rows) {
-                glyphs[n++] = Glyph{nullptr, 0, 0, 0, 0, static_cast<uint8_t>(w)};
-                continue;
-            }
-            if (height < 0) {
-                height = page->height;
+            if (page->rows) {
                 ascent = page->ascent;
-            } else if (page->height != height || page->ascent != ascent) {
-                fits = false;
-                break;
-            }
-            const int shift = start & 7;
-            glyphs[n++] = Glyph{page->rows + (start >> 3),
-                                ~0u << (32 - w),
-                                page->bytesPerRow,
-                                static_cast<uint8_t>(shift),
-                                static_cast<uint8_t>(((shift + w - 1) >> 3) + 1),
-                                static_cast<uint8_t>(w)};
-        }
-        if (fits && (height < 0 || total == 0)) return total;
-        if (fits && x >= clip.left && x + total - 1 <= clip.right) {
-            const int top = y + std::max(0, font->ascent - ascent);
-            const int firstRow = std::max<int>(top, clip.top), lastRow = std::min<int>(top + height - 1, clip.bottom);
-            if (firstRow > lastRow) return total;
-            uint8_t* rowOut = at(x, firstRow);
-            const size_t end = static_cast<size_t>(rowOut - pixels) + static_cast<size_t>(lastRow - firstRow) * stride +
-                               static_cast<size_t>((total + 7) & ~7);
-            constexpr int kMaxRows = 16, kMaxWords = 4;
-            const int rows = lastRow - firstRow + 1, words = (total + 63) >> 6;
-            if (end <= surfaceSize && rows <= kMaxRows && words <= kMaxWords) {
-                // The text's bits of each row, glyph after glyph, then the ink a row at a time.
-                uint64_t bits[kMaxRows * kMaxWords];
-                std::fill_n(bits, rows * words, uint64_t{0});
-                const size_t skipRows = static_cast<size_t>(firstRow - top);
-                for (int g = 0, pos = 0; g < n; pos += glyphs[g].w, ++g) {
-                    const Glyph& glyph = glyphs[g];
-                    if (!glyph.from) continue;
-                    const size_t bytesPerRow = glyph.bytesPerRow;
-                    const uint8_t* from = glyph.from + skipRows * bytesPerRow;
-                    const int shift = glyph.shift, at64 = pos & 63;
-                    const uint32_t keep = glyph.keep;
-                    uint64_t* slot = bits + (pos >> 6);
-                    if (glyph.bytes == 1 && at64 + glyph.w <= 64) {
-                        for (int r = 0; r < rows; ++r, from += bytesPerRow, slot += words)
-                            *slot |= (static_cast<uint64_t>((static_cast<uint32_t>(from[0]) << (24 + shift)) & keep)
-                                      << 32) >>
-                                     at64;
-                    } else if (glyph.bytes == 2 && at64 + glyph.w <= 64) {
-                        for (int r = 0; r < rows; ++r, from += bytesPerRow, slot += words)
-                            *slot |= (static_cast<uint64_t>(
-                                          ((static_cast<uint32_t>(from[0]) << 24 | static_cast<uint32_t>(from[1]) << 16)
-                                           << shift) &
-                                          keep)
-                                      << 32) >>
-                                     at64;
-                    } else {
-                        for (int r = 0; r < rows; ++r, from += bytesPerRow, slot += words) {
-                            uint32_t word = static_cast<uint32_t>(from[0]) << 24;
-                            if (glyph.bytes > 1) word |= static_cast<uint32_t>(from[1]) << 16;
-                            if (glyph.bytes > 2) word |= static_cast<uint32_t>(from[2]) << 8;
-                            if (glyph.bytes > 3) word |= from[3];
-                            const uint64_t top64 = static_cast<uint64_t>((word << shift) & keep) << 32;
-                            slot[0] |= top64 >> at64;
-                            if (at64 + glyph.w > 64) slot[1] |= top64 << (64 - at64);
-                        }
+                const uint8_t* from = page->rows + (start >> 3);
+                const size_t bytesPerRow = page->bytesPerRow;
+                const int shift = start & 7;
+                const uint32_t keep = ~0u << (32 - w);
+                if (shift + w <= 8) {
+                    for (int r = 0; r < kRows; ++r)
+                        rows[r] |= (static_cast<uint64_t>(
+                                        (static_cast<uint32_t>(from[r * bytesPerRow]) << (24 + shift)) & keep)
+                                    << 32) >>
+                                   total;
+                } else if (shift + w <= 16) {
+                    for (int r = 0; r < kRows; ++r) {
+                        const uint8_t* row = from + r * bytesPerRow;
+                        const uint32_t word = static_cast<uint32_t>(row[0]) << 24 | static_cast<uint32_t>(row[1]) << 16;
+                        rows[r] |= (static_cast<uint64_t>((word << shift) & keep) << 32) >> total;
+                    }
+                } else {
+                    const int bytes = ((shift + w - 1) >> 3) + 1;
+                    for (int r = 0; r < kRows; ++r) {
+                        const uint8_t* row = from + r * bytesPerRow;
+                        uint32_t word = 0;
+                        for (int k = 0; k < bytes; ++k) word |= static_cast<uint32_t>(row[k]) << (24 - 8 * k);
+                        rows[r] |= (static_cast<uint64_t>((word << shift) & keep) << 32) >> total;
                     }
                 }
-                const uint64_t* row = bits;
-                for (int r = 0; r < rows; ++r, rowOut += stride, row += words) {
-                    for (int k = 0; k < words; ++k) {
-                        uint8_t* out = rowOut + 64 * k;
-                        for (uint64_t v = row[k]; v != 0; v <<= 8, out += 8) {
-                            const uint64_t mask = ByteMaskOfBits(static_cast<uint32_t>(v >> 56));
-                            if (mask == 0) continue;
-                            uint64_t held;
-                            std::memcpy(&held, out, sizeof held);
-                            held = (held & ~mask) | (inkBytes & mask);
-                            std::memcpy(out, &held, sizeof held);
-                        }
+            }
+            total += w;
+        }
+        if (composed && ascent < 0) return total;  // No glyph with ink: only the width is wanted.
+        if (composed && x >= clip.left && x + total - 1 <= clip.right) {
+            const int top = y + std::max(0, font->ascent - ascent);
+            const int firstRow = std::max<int>(top, clip.top), lastRow = std::min<int>(top + kRows - 1, clip.bottom);
+            if (firstRow > lastRow) return total;
+            uint8_t* out = at(x, firstRow);
+            const size_t end = static_cast<size_t>(out - pixels) + static_cast<size_t>(lastRow - firstRow) * stride +
+                               static_cast<size_t>((total + 7) & ~7);
+            if (end <= surfaceSize) {
+                for (int r = firstRow - top; r <= lastRow - top; ++r, out += stride) {
+                    uint8_t* eight = out;
+                    for (uint64_t v = rows[r]; v != 0; v <<= 8, eight += 8) {
+                        const uint64_t mask = ByteMaskOfBits(static_cast<uint32_t>(v >> 56));
+                        if (mask == 0) continue;
+                        uint64_t held;
+                        std::memcpy(&held, eight, sizeof held);
+                        held = (held & ~mask) | (inkBytes & mask);
+                        std::memcpy(eight, &held, sizeof held);
                     }
                 }
                 return total;

@@ -379,19 +379,18 @@ TEST_F(PegScreenTest, TextLandsPixelForPixelAtAnyOffsetAndClip) {
     // but rows of different widths, so that each glyph's bits straddle bytes in its own way.
     const uint16_t wideOffsets[] = {0, 1, 6, 13, 21, 30, 43, 68};
     const uint16_t narrowOffsets[] = {0, 3, 9, 9};  // 'i' and 'j', and 'k' without a glyph
-    constexpr int kHeight = 5, kWideBytes = 9, kNarrowBytes = 2;
+    constexpr int kHeight = 8, kWideBytes = 9, kNarrowBytes = 2;
     uint8_t wideRows[kHeight * kWideBytes], narrowRows[kHeight * kNarrowBytes];
     for (size_t i = 0; i < sizeof wideRows; ++i) wideRows[i] = static_cast<uint8_t>(0x6Du * (i + 3));
     for (size_t i = 0; i < sizeof narrowRows; ++i) narrowRows[i] = static_cast<uint8_t>(0xB5u * (i + 1));
     wideRows[2 * kWideBytes] = 0;  // a row without ink in its first glyphs
-    const PegFontRecord narrow = {1, 5, 0, kHeight, kNarrowBytes, 'i', 'k', narrowOffsets, nullptr, narrowRows};
-    const PegFontRecord wide = {1, 5, 0, kHeight, kWideBytes, 'a', 'g', wideOffsets, &narrow, wideRows};
+    const PegFontRecord narrow = {1, 8, 0, kHeight, kNarrowBytes, 'i', 'k', narrowOffsets, nullptr, narrowRows};
+    const PegFontRecord wide = {1, 8, 0, kHeight, kWideBytes, 'a', 'g', wideOffsets, &narrow, wideRows};
     auto inked = [&](char16_t c, int bx, int by) {
         const PegFontRecord& page = c >= 'i' ? narrow : wide;
         const int bit = page.offsets[c - page.first] + bx;
         return (page.rows[by * page.bytesPerRow + bit / 8] & (0x80 >> (bit % 8))) != 0;
     };
-    const char16_t* text = u"aibjgckdefagbfce";
     struct Case {
         int x, y;
         PegRectangle within;
@@ -401,23 +400,26 @@ TEST_F(PegScreenTest, TextLandsPixelForPixelAtAnyOffsetAndClip) {
         {7, 20, PegRectangle(0, 22, 239, 23)},    {13, 30, PegRectangle(20, 0, 120, 319)},
         {100, 314, PegRectangle(0, 0, 239, 319)}, {200, 40, PegRectangle(0, 0, 239, 319)},
     };
-    for (const Case& c : cases) {
-        screen->Fill(WHITE);
-        screen->DrawText(nullptr, PegPoint(c.x, c.y), text, PegColorRecord(BLACK, WHITE), &wide, -1, c.within);
-        std::vector<uint8_t> expected(240 * 320, WHITE);
-        for (int i = 0, x = c.x; text[i]; ++i) {
-            const PegFontRecord& page = text[i] >= 'i' ? narrow : wide;
-            const int w = page.offsets[text[i] - page.first + 1] - page.offsets[text[i] - page.first];
-            for (int by = 0; by < kHeight; ++by)
-                for (int bx = 0; bx < w; ++bx) {
-                    const int px = x + bx, py = c.y + by;
-                    if (px < 240 && py < 320 && c.within.Contains(PegPoint(px, py)) && inked(text[i], bx, by))
-                        expected[py * 240 + px] = BLACK;
-                }
-            x += w;
+    // A text of 58 pixels, and one too wide to be put together in one word.
+    for (const char16_t* text : {u"aibjcgdi", u"aibjgckdefagbfce"})
+        for (const Case& c : cases) {
+            screen->Fill(WHITE);
+            screen->DrawText(nullptr, PegPoint(c.x, c.y), text, PegColorRecord(BLACK, WHITE), &wide, -1, c.within);
+            std::vector<uint8_t> expected(240 * 320, WHITE);
+            for (int i = 0, x = c.x; text[i]; ++i) {
+                const PegFontRecord& page = text[i] >= 'i' ? narrow : wide;
+                const int w = page.offsets[text[i] - page.first + 1] - page.offsets[text[i] - page.first];
+                for (int by = 0; by < kHeight; ++by)
+                    for (int bx = 0; bx < w; ++bx) {
+                        const int px = x + bx, py = c.y + by;
+                        if (px < 240 && py < 320 && c.within.Contains(PegPoint(px, py)) && inked(text[i], bx, by))
+                            expected[py * 240 + px] = BLACK;
+                    }
+                x += w;
+            }
+            for (int py = 0; py < 320; ++py)
+                for (int px = 0; px < 240; ++px)
+                    ASSERT_EQ(screen->Pixel(px, py), expected[py * 240 + px])
+                        << "text of " << static_cast<char>(text[1]) << " at " << c.x << "," << c.y;
         }
-        for (int py = 0; py < 320; ++py)
-            for (int px = 0; px < 240; ++px)
-                ASSERT_EQ(screen->Pixel(px, py), expected[py * 240 + px]) << "text at " << c.x << "," << c.y;
-    }
 }
