@@ -704,82 +704,10 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
         }
         if (cells > 0) FillRect(clip, PegRectangle(x, y, x + cells - 1, y + lineHeight - 1), color.background);
     }
-    {
-        // A text of at most 64 pixels on 8-pixel pages (nearly every text of a table) is put
-        // together first, its glyphs' bits of each row side by side in one word, and is then
-        // inked eight pixels at a time when it lies wholly inside the clip: one read-modify-write
-        // of the surface for every eight pixels instead of one for every glyph's row.
-        constexpr int kRows = 8;
-        uint64_t rows[kRows] = {};
-        int total = 0, ascent = -1;
-        bool composed = true;
-        PageCursor rowPages(font, OneCharacter(text, count));
-        for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
-            const char16_t c = text[i];
-            const PegFontRecord* page = rowPages.Find(c);
-            if (!page || !page->offsets) continue;
-            const int start = page->offsets[c - page->first];
-            const int w = page->offsets[c - page->first + 1] - start;
-            if (w == 0) continue;
-            if (w < 0 || w > 25 || total + w > 64 ||
-                (page->rows && (page->height != kRows || (ascent >= 0 && page->ascent != ascent)))) {
-                composed = false;
-                break;
-            }
-            if (page->rows) {
-                ascent = page->ascent;
-                const uint8_t* from = page->rows + (start >> 3);
-                const size_t bytesPerRow = page->bytesPerRow;
-                const int shift = start & 7;
-                const uint32_t keep = ~0u << (32 - w);
-                if (shift + w <= 8) {
-                    for (int r = 0; r < kRows; ++r)
-                        rows[r] |= (static_cast<uint64_t>(
-                                        (static_cast<uint32_t>(from[r * bytesPerRow]) << (24 + shift)) & keep)
-                                    << 32) >>
-                                   total;
-                } else if (shift + w <= 16) {
-                    for (int r = 0; r < kRows; ++r) {
-                        const uint8_t* row = from + r * bytesPerRow;
-                        const uint32_t word = static_cast<uint32_t>(row[0]) << 24 | static_cast<uint32_t>(row[1]) << 16;
-                        rows[r] |= (static_cast<uint64_t>((word << shift) & keep) << 32) >> total;
-                    }
-                } else {
-                    const int bytes = ((shift + w - 1) >> 3) + 1;
-                    for (int r = 0; r < kRows; ++r) {
-                        const uint8_t* row = from + r * bytesPerRow;
-                        uint32_t word = 0;
-                        for (int k = 0; k < bytes; ++k) word |= static_cast<uint32_t>(row[k]) << (24 - 8 * k);
-                        rows[r] |= (static_cast<uint64_t>((word << shift) & keep) << 32) >> total;
-                    }
-                }
-            }
-            total += w;
-        }
-        if (composed && ascent < 0) return total;  // No glyph with ink: only the width is wanted.
-        if (composed && x >= clip.left && x + total - 1 <= clip.right) {
-            const int top = y + std::max(0, font->ascent - ascent);
-            const int firstRow = std::max<int>(top, clip.top), lastRow = std::min<int>(top + kRows - 1, clip.bottom);
-            if (firstRow > lastRow) return total;
-            uint8_t* out = at(x, firstRow);
-            const size_t end = static_cast<size_t>(out - pixels) + static_cast<size_t>(lastRow - firstRow) * stride +
-                               static_cast<size_t>((total + 7) & ~7);
-            if (end <= surfaceSize) {
-                for (int r = firstRow - top; r <= lastRow - top; ++r, out += stride) {
-                    uint8_t* eight = out;
-                    for (uint64_t v = rows[r]; v != 0; v <<= 8, eight += 8) {
-                        const uint64_t mask = ByteMaskOfBits(static_cast<uint32_t>(v >> 56));
-                        if (mask == 0) continue;
-                        uint64_t held;
-                        std::memcpy(&held, eight, sizeof held);
-                        held = (held & ~mask) | (inkBytes & mask);
-                        std::memcpy(eight, &held, sizeof held);
-                    }
-                }
-                return total;
-            }
-        }
-    }
+    const PegFontRecord* rowsPage = nullptr;
+    int keptRows = 0;
+    size_t rowsOffset = 0, lastRowOffset = 0;
+    const uint8_t* pageFrom = nullptr;
     PageCursor pages(font, OneCharacter(text, count));
     for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
         const char16_t c = text[i];
@@ -791,6 +719,53 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
         width += w;
         if (!page->rows || w <= 0) {
             // Nothing to draw, but the next glyph stands where TextWidth puts it.
+            x += w;
+            continue;
+        }
+        if (page != rowsPage) {
+            // Where the page's rows land and which of them the clip keeps, worked out once for
+            // all the glyphs of the text on the page.
+            rowsPage = page;
+            const int top = y + std::max(0, font->ascent - page->ascent);
+            const int firstRow = std::max<int>(top, clip.top),
+                      lastRow = std::min<int>(top + page->height - 1, clip.bottom);
+            keptRows = lastRow - firstRow + 1;
+            if (keptRows > 0) {
+                rowsOffset = static_cast<size_t>(firstRow - originY) * stride;
+                lastRowOffset = rowsOffset + static_cast<size_t>(keptRows - 1) * stride;
+                pageFrom = page->rows + static_cast<size_t>(firstRow - top) * page->bytesPerRow;
+            }
+        }
+        if (keptRows <= 0) {
+            x += w;
+            continue;
+        }
+        if (w <= 8 && x >= clip.left && x + w - 1 <= clip.right &&
+            lastRowOffset + static_cast<size_t>(x - originX) + 8 <= surfaceSize) {
+            // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside the clip
+            // across: its bits of a row lie in one or two bytes, and the eight surface bytes
+            // from its left edge take the ink through a byte mask, keeping what they held
+            // elsewhere.
+            const int shift = start & 7;
+            const uint32_t keep = (0xFF00u >> w) & 0xFFu;
+            const uint8_t* from = pageFrom + (start >> 3);
+            const size_t bytesPerRow = page->bytesPerRow;
+            uint8_t* out = pixels + rowsOffset + static_cast<size_t>(x - originX);
+            auto inkEight = [&](uint32_t eight) {
+                if (eight == 0) return;
+                const uint64_t mask = ByteMaskOfBits(eight);
+                uint64_t held;
+                std::memcpy(&held, out, sizeof held);
+                held = (held & ~mask) | (inkBytes & mask);
+                std::memcpy(out, &held, sizeof held);
+            };
+            if (shift + w > 8) {
+                for (int n = keptRows; n > 0; --n, from += bytesPerRow, out += stride)
+                    inkEight((((static_cast<uint32_t>(from[0]) << 8 | from[1]) << shift) >> 8) & keep);
+            } else {
+                for (int n = keptRows; n > 0; --n, from += bytesPerRow, out += stride)
+                    inkEight((static_cast<uint32_t>(from[0]) << shift) & keep);
+            }
             x += w;
             continue;
         }
