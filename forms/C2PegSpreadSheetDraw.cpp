@@ -143,13 +143,20 @@ void C2PegSpreadSheet::PaintCell(int row, int column, const PegRectangle& rect) 
     DrawCellFrame(rect, fill, column);
     const PegFontRecord* font = line.CellFont(column) != nullptr ? line.CellFont(column) : ColumnFont(column);
     const char16_t* cellText = line.CellText(column);
-    // The width is measured once for a text and a font, not at every paint.
+    // The width is measured once for a text and a font, not at every paint. A text painted again
+    // is looked at once for ink, and one without (the blank cells of a log) is not drawn at all; a
+    // table painted once (a printout page) never pays for the look.
     int width = line.KeptTextWidth(column, font);
     PegScreen* screen = Screen();
-    if (width < 0 && cellText != nullptr && font != nullptr && screen != nullptr) {
-        width = screen->TextWidth(cellText, font);
-        line.KeepTextWidth(column, font, width);
+    if (width < 0) {
+        if (cellText != nullptr && font != nullptr && screen != nullptr) {
+            width = screen->TextWidth(cellText, font);
+            line.KeepTextWidth(column, font, width);
+        }
+    } else if (line.KeptInk(column) < 0 && screen != nullptr) {
+        line.KeepInk(column, screen->TextHasInk(cellText, font));
     }
+    if (width >= 0 && line.KeptInk(column) == 0) return;
     DrawCellText(rect, cellText, ColumnFlags(column), font, text, 0, width);
 }
 

@@ -11,6 +11,7 @@ int SpreadTextLength(const char16_t* text) {
 
 void SpreadCell::SetText(const char16_t* value) {
     widthFont = nullptr;
+    ink = -1;
     if (value == nullptr) {
         text.reset();
         capacity = 0;

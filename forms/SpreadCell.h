@@ -16,10 +16,12 @@ struct SpreadCell {
     int32_t capacity = 0;                 // characters the buffer holds, terminator excluded
     const PegFontRecord* font = nullptr;  // null: the column's font
     uint16_t attributes = 0;
-    // The text's width in widthFont, kept for the painting until the text changes; a null font
-    // when none is known.
+    // The text's width in widthFont, and once it has been painted twice whether it has ink
+    // there (-1 not known, 0 none, 1 some), kept for the painting until the text changes; a
+    // null font when none is known.
     mutable const PegFontRecord* widthFont = nullptr;
     mutable int width = 0;
+    mutable int8_t ink = -1;
 
     // A null text empties the cell; a text shorter than the capacity reuses the buffer.
     void SetText(const char16_t* value);

@@ -50,17 +50,16 @@ void SpreadRow::SetCellStyle(int column, const PegFontRecord* font, uint16_t att
     cells_[static_cast<size_t>(column)].attributes = attributes;
 }
 
-int SpreadRow::KeptTextWidth(int column, const PegFontRecord* font) const {
-    if (!Has(column) || font == nullptr) return -1;
-    const SpreadCell& cell = cells_[static_cast<size_t>(column)];
-    return cell.widthFont == font ? cell.width : -1;
-}
-
 void SpreadRow::KeepTextWidth(int column, const PegFontRecord* font, int width) const {
     if (!Has(column)) return;
     const SpreadCell& cell = cells_[static_cast<size_t>(column)];
     cell.widthFont = font;
     cell.width = width;
+    cell.ink = -1;
+}
+
+void SpreadRow::KeepInk(int column, bool ink) const {
+    if (Has(column)) cells_[static_cast<size_t>(column)].ink = ink ? 1 : 0;
 }
 
 int32_t SpreadRow::CellCapacity(int column) const {

@@ -30,8 +30,15 @@ public:
     const PegFontRecord* CellFont(int column) const;
     // The width of the cell's text in font as last kept, or -1 when it is not known for that
     // font; KeepTextWidth keeps it until the text changes.
-    int KeptTextWidth(int column, const PegFontRecord* font) const;
+    int KeptTextWidth(int column, const PegFontRecord* font) const {
+        return Has(column) && font != nullptr && cells_[static_cast<size_t>(column)].widthFont == font
+                   ? cells_[static_cast<size_t>(column)].width
+                   : -1;
+    }
     void KeepTextWidth(int column, const PegFontRecord* font, int width) const;
+    // Whether the text has ink in the font of the kept width: -1 not known, 0 none, 1 some.
+    int KeptInk(int column) const { return Has(column) ? cells_[static_cast<size_t>(column)].ink : -1; }
+    void KeepInk(int column, bool ink) const;
     uint16_t CellAttributes(int column) const;
     void SetCellStyle(int column, const PegFontRecord* font, uint16_t attributes);
     int32_t CellCapacity(int column) const;

@@ -648,6 +648,32 @@ int PegScreen::TextWidth(const char16_t* text, const PegFontRecord* font, int co
     return width;
 }
 
+bool PegScreen::TextHasInk(const char16_t* text, const PegFontRecord* font, int count) const {
+    if (!text || !font) return false;
+    PageCursor pages(font, OneCharacter(text, count));
+    for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
+        const char16_t c = text[i];
+        const PegFontRecord* page = pages.Find(c);
+        // A character without a glyph is not drawn, but it is not known to be blank either.
+        if (!page || !page->offsets || !page->rows) return true;
+        const int start = page->offsets[c - page->first];
+        const int w = page->offsets[c - page->first + 1] - start;
+        if (w <= 0) return true;
+        for (int row = 0; row < page->height; ++row) {
+            const uint8_t* bits = page->rows + static_cast<size_t>(row) * page->bytesPerRow;
+            // The glyph's bits of the row, a byte at a time.
+            for (int bit = start; bit < start + w;) {
+                const int first = bit & 7;
+                const int n = std::min(8 - first, start + w - bit);
+                const unsigned mask = (0xFFu >> first) & (0xFFu << (8 - first - n));
+                if (bits[bit >> 3] & mask) return true;
+                bit += n;
+            }
+        }
+    }
+    return false;
+}
+
 int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font->height : 0; }
 
 int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text, int count,

@@ -100,6 +100,9 @@ public:
     void DrawText(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
                   const PegFontRecord* font, int count, const PegRectangle& within);
     int TextWidth(const char16_t* text, const PegFontRecord* font, int count = -1) const;
+    // Whether drawing the text (without CF_FILL) could change a pixel: false only when every
+    // character has a glyph of the chain and none of them sets a bit.
+    bool TextHasInk(const char16_t* text, const PegFontRecord* font, int count = -1) const;
     int TextHeight(const PegFontRecord* font) const;
     // The page of the chain that covers the character, or null.
     static const PegFontRecord* PageFor(const PegFontRecord* font, char16_t character);
