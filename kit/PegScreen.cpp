@@ -704,6 +704,95 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
         }
         if (cells > 0) FillRect(clip, PegRectangle(x, y, x + cells - 1, y + lineHeight - 1), color.background);
     }
+    {
+        // A short text wholly inside the clip horizontally (nearly every text of a table) is
+        // drawn a row at a time across all its glyphs: their bits of the row are put side by
+        // side in one accumulator, and every eight pixels take the ink in one read-modify-write
+        // of the surface, with the page lookup and the setup of each glyph done once.
+        struct Glyph {
+            const uint8_t* from;  // the byte of the glyph's first bit in the page's first row
+            uint32_t keep;        // the glyph's bits, top aligned
+            uint16_t bytesPerRow;
+            uint8_t shift;
+            uint8_t bytes;
+            uint8_t w;
+        };
+        constexpr int kMaxGlyphs = 48;
+        Glyph glyphs[kMaxGlyphs];
+        int n = 0, total = 0, height = -1, ascent = 0;
+        bool fits = true;
+        PageCursor rowPages(font, OneCharacter(text, count));
+        for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
+            const char16_t c = text[i];
+            const PegFontRecord* page = rowPages.Find(c);
+            if (!page || !page->offsets) continue;
+            const int start = page->offsets[c - page->first];
+            const int w = page->offsets[c - page->first + 1] - start;
+            if (w == 0) continue;
+            if (w < 0 || w > 25 || n == kMaxGlyphs) {
+                fits = false;
+                break;
+            }
+            total += w;
+            if (!page->rows) {
+                glyphs[n++] = Glyph{nullptr, 0, 0, 0, 0, static_cast<uint8_t>(w)};
+                continue;
+            }
+            if (height < 0) {
+                height = page->height;
+                ascent = page->ascent;
+            } else if (page->height != height || page->ascent != ascent) {
+                fits = false;
+                break;
+            }
+            const int shift = start & 7;
+            glyphs[n++] = Glyph{page->rows + (start >> 3),
+                                ~0u << (32 - w),
+                                page->bytesPerRow,
+                                static_cast<uint8_t>(shift),
+                                static_cast<uint8_t>(((shift + w - 1) >> 3) + 1),
+                                static_cast<uint8_t>(w)};
+        }
+        if (fits && (height < 0 || total == 0)) return total;
+        if (fits && x >= clip.left && x + total - 1 <= clip.right) {
+            const int top = y + std::max(0, font->ascent - ascent);
+            const int firstRow = std::max<int>(top, clip.top), lastRow = std::min<int>(top + height - 1, clip.bottom);
+            if (firstRow > lastRow) return total;
+            uint8_t* rowOut = at(x, firstRow);
+            const size_t end = static_cast<size_t>(rowOut - pixels) + static_cast<size_t>(lastRow - firstRow) * stride +
+                               static_cast<size_t>((total + 7) & ~7);
+            if (end <= surfaceSize) {
+                auto put = [&](uint8_t* out, uint64_t bits) {
+                    if (bits == 0) return;
+                    const uint64_t mask = ByteMaskOfBits(static_cast<uint32_t>(bits));
+                    uint64_t held;
+                    std::memcpy(&held, out, sizeof held);
+                    held = (held & ~mask) | (inkBytes & mask);
+                    std::memcpy(out, &held, sizeof held);
+                };
+                for (int row = firstRow - top; row <= lastRow - top; ++row, rowOut += stride) {
+                    uint64_t acc = 0;  // the pending bits, top aligned
+                    int pending = 0;
+                    uint8_t* out = rowOut;
+                    for (int g = 0; g < n; ++g) {
+                        const Glyph& glyph = glyphs[g];
+                        if (glyph.from) {
+                            const uint8_t* from = glyph.from + static_cast<size_t>(row) * glyph.bytesPerRow;
+                            uint32_t word = static_cast<uint32_t>(from[0]) << 24;
+                            if (glyph.bytes > 1) word |= static_cast<uint32_t>(from[1]) << 16;
+                            if (glyph.bytes > 2) word |= static_cast<uint32_t>(from[2]) << 8;
+                            if (glyph.bytes > 3) word |= from[3];
+                            acc |= (static_cast<uint64_t>((word << glyph.shift) & glyph.keep) << 32) >> pending;
+                        }
+                        pending += glyph.w;
+                        for (; pending >= 8; pending -= 8, acc <<= 8, out += 8) put(out, acc >> 56);
+                    }
+                    if (pending > 0) put(out, acc >> 56);
+                }
+                return total;
+            }
+        }
+    }
     PageCursor pages(font, OneCharacter(text, count));
     for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
         const char16_t c = text[i];
