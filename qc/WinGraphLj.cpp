@@ -174,7 +174,6 @@ void WinGraphLj::ShowCursor(int32_t x) {
     for (PegMultiLineChart* chart : charts_)
         if (chart != nullptr) chart->ScrollToValue(x);
     area_->Invalidate();
-    area_->Draw();
 }
 
 void WinGraphLj::ShowCursorValues() {

@@ -243,7 +243,6 @@ void WinAnalyse::KeyboardDone() {
         CopyTypeName(IdentityEntry.Type, SetupData.TypeNames[AnalysisTypeIndex]);
         typeText->SetText(IdentityEntry.Type);
         typeText->Invalidate();
-        typeText->Draw();
     }
     entryForm_->StoreFields();
     LoadNextSampleResult(1);

@@ -123,7 +123,6 @@ void WinRecordPage::UpdateNavigation() {
         AddChild(next_, true);
     }
     seqValue_->SetText(FourDigits(list_.empty() ? 0 : list_[static_cast<size_t>(row_)].Seq).c_str());
-    if (seqValue_->IsVisible()) seqValue_->Draw();
 }
 
 void WinRecordPage::Step(int32_t delta) {

@@ -5,7 +5,6 @@
 #include "ids/ProgramIds.h"
 #include "kit/PegConstants.h"
 #include "kit/PegEventQueue.h"
-#include "kit/PegScreen.h"
 #include "service/ShownOnly.h"
 #include "texts/TextIds.h"
 
@@ -81,9 +80,9 @@ int32_t WinCemParam::HandleMessage(const PegMessageRecord& message) {
         PegWindow::HandleMessage(message);
         return 0;
     case PM_TIMER:
+        // The readings are drawn by the next paint pass, as everything else is.
         form_->RefreshFields();
         Invalidate(ClientRect());
-        Draw();
         return 0;
     case MSG_LEAVE:
         // The display is redrawn from the live record rather than stored into it: storing would
@@ -95,13 +94,4 @@ int32_t WinCemParam::HandleMessage(const PegMessageRecord& message) {
         break;
     }
     return PegWindow::HandleMessage(message);
-}
-
-void WinCemParam::Draw() {
-    PegScreen* screen = Screen();
-    if (!screen) return;
-    screen->BeginDraw(this);
-    PegWindow::Draw();
-    DrawChildren();
-    screen->EndDraw();
 }

@@ -36,7 +36,6 @@ public:
     WinCemParam();
     ~WinCemParam() override;
     int32_t HandleMessage(const PegMessageRecord& message) override;
-    void Draw() override;
 
     Editor* Form() const { return form_; }
 

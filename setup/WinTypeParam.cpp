@@ -83,7 +83,6 @@ void WinTypeParam::ShowFactorsState() {
         factors_->SetPressed();
     }
     factors_->Invalidate();
-    if (factors_->IsVisible()) factors_->Draw();
 }
 
 void WinTypeParam::ChangeType(const PegMessageRecord& message) {
@@ -109,7 +108,6 @@ void WinTypeParam::RelabelTypes() {
     if (count != BLOOD_TYPE_COUNT) return;
     for (size_t i = 0; i < BLOOD_TYPE_COUNT; ++i) entries[i]->SetText(SetupData.TypeNames[i].Name);
     combo->Invalidate();
-    if (combo->IsVisible()) combo->Draw();
 }
 
 void WinTypeParam::PrintTypes(bool all) {
