@@ -539,12 +539,28 @@ void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegR
         int by = (area.top - rect.top) % h;
         const size_t stride = static_cast<size_t>(surface_.width);
         uint8_t* out = At(area.left, area.top);
-        for (int y = area.top; y <= area.bottom; ++y, out += stride) {
-            const uint64_t word = std::rotr(words[by], 8 * startX);
-            for (int i = 0; i + 8 <= span; i += 8) std::memcpy(out + i, &word, 8);
-            const uint64_t last = std::rotr(words[by], 8 * static_cast<int>(lastTurn));
-            std::memcpy(out + span - 8, &last, 8);
-            if (++by == h) by = 0;
+        auto store = [&](uint8_t* to, int patternRow) {
+            const uint64_t word = std::rotr(words[patternRow], 8 * startX);
+            for (int i = 0; i + 8 <= span; i += 8) std::memcpy(to + i, &word, 8);
+            const uint64_t last = std::rotr(words[patternRow], 8 * static_cast<int>(lastTurn));
+            std::memcpy(to + span - 8, &last, 8);
+        };
+        const int areaRows = area.Height();
+        if (areaRows <= h || span < 64) {
+            for (int y = area.top; y <= area.bottom; ++y, out += stride) {
+                store(out, by);
+                if (++by == h) by = 0;
+            }
+        } else {
+            // A tall, wide area: each pattern row is stored once across the span, then copied
+            // to the screen rows it covers in whole-row copies.
+            std::vector<uint8_t>& rows = tileRows_;
+            rows.resize(static_cast<size_t>(h) * static_cast<size_t>(span));
+            for (int row = 0; row < h; ++row) store(rows.data() + static_cast<size_t>(row) * span, row);
+            for (int y = area.top; y <= area.bottom; ++y, out += stride) {
+                std::memcpy(out, rows.data() + static_cast<size_t>(by) * span, static_cast<size_t>(span));
+                if (++by == h) by = 0;
+            }
         }
         drawn_ = drawn_.Union(area);
         if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
