@@ -277,11 +277,6 @@ void PegScreen::FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color
         for (int y = r.top; y <= r.bottom; ++y, p += stride) *p = color;
         return;
     }
-    if (width == stride) {
-        // Rows of the surface's whole width lie end to end: one fill for all of them.
-        SetBytes(p, color, width * static_cast<size_t>(r.Height()));
-        return;
-    }
     for (int y = r.top; y <= r.bottom; ++y, p += stride) SetBytes(p, color, width);
 }
 

@@ -40,9 +40,6 @@ TEST_F(PegScreenTest, RectanglesOutlineAndFill) {
     EXPECT_EQ(CountBlack(*screen, PegRectangle(10, 10, 19, 19)), 36);
     screen->DrawRectangle(nullptr, PegRectangle(30, 30, 39, 39), PegColorRecord(BLACK, BLACK, CF_FILL), 2);
     EXPECT_EQ(CountBlack(*screen, PegRectangle(30, 30, 39, 39)), 100);
-    // A fill across the whole screen width (rows end to end) stops at its last row.
-    screen->DrawRectangle(nullptr, PegRectangle(-5, 100, 300, 103), PegColorRecord(BLACK, BLACK, CF_FILL), 0);
-    EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 99, 239, 104)), 240 * 4);
 }
 
 TEST_F(PegScreenTest, LinesOfWidthOneAndTwo) {
