@@ -191,13 +191,21 @@ void BaseEditor::RefreshFields() {
     std::vector<PegThing*>& parked = parkedWidgets_;
     FindFieldWidgets(this, lastId_, shown);
     FindFieldWidgets(hidden_, lastId_, parked);
-    memos_.resize(static_cast<size_t>(lastId_) + 1);
+    // The notes of what each field shows pay only from a form's second refresh on: a form
+    // refreshed once (a printout page, built, drawn and dropped) keeps none.
+    const bool keepNotes = refreshedBefore_;
+    refreshedBefore_ = true;
+    if (keepNotes) memos_.resize(static_cast<size_t>(lastId_) + 1);
     const FormatSettings settings = FormatSettings::Current();
     for (uint16_t id = firstId_; id <= lastId_ && id >= 1; ++id) {
         FieldDescriptor* row = RowOf(id);
         if (!row) continue;
         if (PegThing* widget = shown[id]) {
             EditField field(row, FieldAddress(id - 1), widget);
+            if (!keepNotes) {
+                field.Refresh();
+                continue;
+            }
             // A field that would show what it shows already is left as it is.
             FieldMemo& memo = memos_[id];
             const FieldMemo::Reads reads = FieldMemo::ReadsOf(field);
@@ -205,7 +213,7 @@ void BaseEditor::RefreshFields() {
             field.Refresh();
             memo.Keep(field, reads, settings);
         } else if (PegThing* held = parked[id]) {
-            memos_[id].Forget();
+            if (id < memos_.size()) memos_[id].Forget();
             EditField field(row, FieldAddress(id - 1), held);
             field.Refresh();
             if (field.IsShown()) {

@@ -87,6 +87,7 @@ protected:
     PegThing* hidden_ = nullptr;
     // What each field's last refresh read and left, by field id.
     std::vector<FieldMemo> memos_;
+    bool refreshedBefore_ = false;
     std::vector<PegThing*> shownWidgets_;
     std::vector<PegThing*> parkedWidgets_;
 

@@ -245,8 +245,10 @@ void PegThing::DrawChildren() {
     // The area of the pass stays the same while the children draw; with none, all is drawn.
     const bool everywhere = !screen || screen->DrawingToBitmap() || screen->PaintArea().IsEmpty();
     const PegRectangle area = screen ? screen->PaintArea() : PegRectangle();
-    // Only a plain ground needs to know which children stand on it alone.
-    if (plainGround_) UpdateLonelyChildren();
+    // Only a plain ground on the screen needs to know which children stand on it alone; a page
+    // drawn into a bitmap lays none (PlainGroundUnder), so it does not pay for working it out.
+    const bool lonely = plainGround_ && !(screen && screen->DrawingToBitmap());
+    if (lonely) UpdateLonelyChildren();
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         PegThing* child = *it;
         const PegRectangle& r = child->rect_;
@@ -257,7 +259,7 @@ void PegThing::DrawChildren() {
         if (mayHide && HiddenBehindSibling(child, false)) continue;
         drawingChild_ = child;
         const size_t index = static_cast<size_t>(children_.rend() - it) - 1;
-        drawingChildLonely_ = plainGround_ && index < lonelyBehind_.size() && lonelyBehind_[index] != 0;
+        drawingChildLonely_ = lonely && index < lonelyBehind_.size() && lonelyBehind_[index] != 0;
         DrawChild(child);
         drawingChild_ = nullptr;
     }
