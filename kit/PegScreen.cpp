@@ -257,6 +257,29 @@ constexpr std::array<uint64_t, 256> MakeByteMasks() {
 }
 constexpr std::array<uint64_t, 256> ByteMasks = MakeByteMasks();
 inline uint64_t ByteMaskOfBits(uint32_t bits) { return ByteMasks[bits & 0xFF]; }
+
+// The rows of a glyph part at most eight pixels wide, whose bits of a row lie in one or two bytes
+// from the given shift: the eight surface bytes from the part's left edge take the ink through a
+// byte mask, keeping what they held elsewhere.
+inline void InkNarrowRows(const uint8_t* from, size_t bytesPerRow, uint8_t* out, size_t stride, int rows, int shift,
+                          int width, uint64_t inkBytes) {
+    const uint32_t keep = (0xFF00u >> width) & 0xFFu;
+    auto ink = [&](uint32_t eight) {
+        if (eight == 0) return;
+        const uint64_t mask = ByteMaskOfBits(eight);
+        uint64_t held;
+        std::memcpy(&held, out, sizeof held);
+        held = (held & ~mask) | (inkBytes & mask);
+        std::memcpy(out, &held, sizeof held);
+    };
+    if (shift + width > 8) {
+        for (int n = rows; n > 0; --n, from += bytesPerRow, out += stride)
+            ink((((static_cast<uint32_t>(from[0]) << 8 | from[1]) << shift) >> 8) & keep);
+    } else {
+        for (int n = rows; n > 0; --n, from += bytesPerRow, out += stride)
+            ink((static_cast<uint32_t>(from[0]) << shift) & keep);
+    }
+}
 }  // namespace
 
 void PegScreen::FillSpan(const PegRectangle& clip, int x1, int x2, int y, uint8_t color) {
@@ -759,29 +782,10 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
         if (w <= 8 && x >= clip.left && x + w - 1 <= clip.right &&
             lastRowOffset + static_cast<size_t>(x - originX) + 8 <= surfaceSize) {
             // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside the clip
-            // across: its bits of a row lie in one or two bytes, and the eight surface bytes
-            // from its left edge take the ink through a byte mask, keeping what they held
-            // elsewhere.
-            const int shift = start & 7;
-            const uint32_t keep = (0xFF00u >> w) & 0xFFu;
-            const uint8_t* from = pageFrom + (start >> 3);
-            const size_t bytesPerRow = page->bytesPerRow;
-            uint8_t* out = pixels + rowsOffset + static_cast<size_t>(x - originX);
-            auto inkEight = [&](uint32_t eight) {
-                if (eight == 0) return;
-                const uint64_t mask = ByteMaskOfBits(eight);
-                uint64_t held;
-                std::memcpy(&held, out, sizeof held);
-                held = (held & ~mask) | (inkBytes & mask);
-                std::memcpy(out, &held, sizeof held);
-            };
-            if (shift + w > 8) {
-                for (int n = keptRows; n > 0; --n, from += bytesPerRow, out += stride)
-                    inkEight((((static_cast<uint32_t>(from[0]) << 8 | from[1]) << shift) >> 8) & keep);
-            } else {
-                for (int n = keptRows; n > 0; --n, from += bytesPerRow, out += stride)
-                    inkEight((static_cast<uint32_t>(from[0]) << shift) & keep);
-            }
+            // across.
+            InkNarrowRows(pageFrom + (start >> 3), page->bytesPerRow,
+                          pixels + rowsOffset + static_cast<size_t>(x - originX), stride, keptRows, start & 7, w,
+                          inkBytes);
             x += w;
             continue;
         }
@@ -795,30 +799,9 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
             const size_t lastOffset =
                 static_cast<size_t>(firstOut - pixels) + static_cast<size_t>(cell.bottom - cell.top) * stride;
             if (span <= 8 && lastOffset + 8 <= surfaceSize) {
-                // A cell of at most eight pixels (nearly every Latin glyph): its bits of a row lie
-                // in one or two bytes, and the eight surface bytes from the cell's left edge
-                // take the ink through a byte mask, keeping what they held elsewhere.
-                const int shift = firstBit & 7;
-                const uint32_t keep = (0xFF00u >> span) & 0xFFu;
-                const uint8_t* from =
-                    page->rows + static_cast<size_t>(cell.top - top) * page->bytesPerRow + (firstBit >> 3);
-                const size_t bytesPerRow = page->bytesPerRow;
-                uint8_t* out = firstOut;
-                auto ink = [&](uint32_t eight) {
-                    if (eight == 0) return;
-                    const uint64_t mask = ByteMaskOfBits(eight);
-                    uint64_t held;
-                    std::memcpy(&held, out, sizeof held);
-                    held = (held & ~mask) | (inkBytes & mask);
-                    std::memcpy(out, &held, sizeof held);
-                };
-                if (shift + span > 8) {
-                    for (int n = cell.Height(); n > 0; --n, from += bytesPerRow, out += stride)
-                        ink((((static_cast<uint32_t>(from[0]) << 8 | from[1]) << shift) >> 8) & keep);
-                } else {
-                    for (int n = cell.Height(); n > 0; --n, from += bytesPerRow, out += stride)
-                        ink((static_cast<uint32_t>(from[0]) << shift) & keep);
-                }
+                // A cell of at most eight pixels (nearly every Latin glyph).
+                InkNarrowRows(page->rows + static_cast<size_t>(cell.top - top) * page->bytesPerRow + (firstBit >> 3),
+                              page->bytesPerRow, firstOut, stride, cell.Height(), firstBit & 7, span, inkBytes);
                 x += w;
                 continue;
             }
