@@ -134,6 +134,8 @@ TEST_F(SdlWindowTest, WithoutADisplaySaysSoInOneLine) {
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
 }
 
+// A loaded machine can take many seconds to start the program under a fresh X server: the window
+// is looked for for up to half a minute.
 TEST_F(SdlWindowTest, PrintScreenWritesTheLoginCapture) {
     if (FindProgram("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
     if (!StartX()) GTEST_SKIP() << "no X server could be started (Xvfb is missing or failed)";
@@ -141,7 +143,7 @@ TEST_F(SdlWindowTest, PrintScreenWritesTheLoginCapture) {
     pid_t program = Start({KORVEX18_PATH}, folder, {"DISPLAY=" + display});
     ASSERT_GT(program, 0);
     std::string window;
-    for (int i = 0; i < 200 && window.empty(); ++i) {
+    for (int i = 0; i < 600 && window.empty(); ++i) {
         std::string found = X("search --name '^GUI Korvex 18-V2.0.3$'");
         window = found.substr(0, found.find('\n'));
         if (window.empty()) std::this_thread::sleep_for(50ms);
@@ -171,7 +173,7 @@ TEST_F(SdlWindowTest, PrintPreviewEnlargesTheWindowToThePageAndRestoresIt) {
     pid_t program = Start({KORVEX18_PATH}, folder, {"DISPLAY=" + display});
     ASSERT_GT(program, 0);
     std::string window;
-    for (int i = 0; i < 200 && window.empty(); ++i) {
+    for (int i = 0; i < 600 && window.empty(); ++i) {
         std::string found = X("search --name '^GUI Korvex 18-V2.0.3$'");
         window = found.substr(0, found.find('\n'));
         if (window.empty()) std::this_thread::sleep_for(50ms);
