@@ -75,15 +75,7 @@ class FormFixture : public test_support::HeadlessKit {
 protected:
     FormFixture() {
         StartKit(false);
-        host_.SetEventSource([this](HeadlessHost& host) {
-            if (steps_.empty()) {
-                host.CloseWindow();
-                return;
-            }
-            auto step = std::move(steps_.front());
-            steps_.pop_front();
-            step();
-        });
+        host_.SetEventSource([this](HeadlessHost& host) { test_support::RunNextStep(host, steps_); });
         SetCurrentLanguage(LANGUAGE_ENGLISH);
         InitLanguageRecords();
         navigation_ = new RecordingScreen(PegRectangle(0, 0, 239, 319), WID_NAVIG, &navigationLog_);

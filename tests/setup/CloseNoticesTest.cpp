@@ -66,13 +66,7 @@ protected:
     void Operate(HeadlessHost& host) override {
         // A box that comes up while a window is destroyed is counted, and closed.
         if (InDestroy && manager_ && manager_->FindWindowById(WID_PROMPT)) BoxesDuringDestroy++;
-        if (steps_.empty()) {
-            host.CloseWindow();
-            return;
-        }
-        auto step = std::move(steps_.front());
-        steps_.pop_front();
-        step();
+        test_support::RunNextStep(host, steps_);
     }
 
     void SetUp() override {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include "host/HeadlessHost.h"
@@ -23,6 +25,18 @@ inline void TouchAt(HeadlessHost& host, int x, int y) {
 // A tap in the middle of a window, as the operator closes a print preview.
 inline void TapCentre(HeadlessHost& host, const PegRectangle& r) {
     TouchAt(host, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+// Runs the first of a fixture's scripted steps; with none left, closes the host window, which
+// ends the modal run that waited.
+inline void RunNextStep(HeadlessHost& host, std::deque<std::function<void()>>& steps) {
+    if (steps.empty()) {
+        host.CloseWindow();
+        return;
+    }
+    auto step = std::move(steps.front());
+    steps.pop_front();
+    step();
 }
 
 // The kit over the headless host: its screen, event queue and presentation manager, made in
