@@ -571,14 +571,16 @@ void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegR
     const int h = bitmap->height;
     const int span = area.Width();
     const bool transparent = bitmap->bitsPerPixel == 8 && bitmap->transparent == 255;
-    if (bitmap->bitsPerPixel == 1 && w == 8 && h <= 16 && span >= 8) {
+    if (bitmap->bitsPerPixel == 1 && w == 8 && h <= 16) {
         // A one-bit pattern eight pixels wide (the screens' background): each of its rows is one
         // word of eight pixels, turned to start where the area does, stored eight pixels at a
-        // time; the last store ends at the area's right edge, turned to fit there.
+        // time; the last store ends at the area's right edge, turned to fit there. An area
+        // narrower than the pattern (a gap between two children) takes the first bytes of the
+        // turned word.
         static_assert(WHITE == 1 && BLACK == 0);
         static_assert(std::endian::native == std::endian::little);
         const int startX = (area.left - rect.left) % 8;
-        const unsigned lastTurn = static_cast<unsigned>((span - 8 + startX) % 8);
+        const unsigned lastTurn = span >= 8 ? static_cast<unsigned>((span - 8 + startX) % 8) : 0u;
         uint64_t words[16];
         for (int by = 0; by < h; ++by) {
             // Pixel i of the word is bit i of the pattern byte, first pixel in its top bit.
@@ -589,6 +591,10 @@ void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegR
         uint8_t* out = At(area.left, area.top);
         auto store = [&](uint8_t* to, int patternRow) {
             const uint64_t word = std::rotr(words[patternRow], 8 * startX);
+            if (span < 8) {
+                CopyBytes(to, reinterpret_cast<const uint8_t*>(&word), static_cast<size_t>(span));
+                return;
+            }
             for (int i = 0; i + 8 <= span; i += 8) std::memcpy(to + i, &word, 8);
             const uint64_t last = std::rotr(words[patternRow], 8 * static_cast<int>(lastTurn));
             std::memcpy(to + span - 8, &last, 8);

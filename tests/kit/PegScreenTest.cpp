@@ -169,8 +169,10 @@ TEST_F(PegScreenTest, ATiledPartHoldsThePatternFromTheRectangleCorner) {
     const PegBitmapRecord eight = {1, 0, 8, 7, stripes};
     const PegBitmapRecord eleven = {1, 0, 11, 3, wide};
     const PegRectangle rect(3, 5, 200, 90);
-    const PegRectangle parts[] = {PegRectangle(3, 5, 200, 90), PegRectangle(10, 20, 17, 21), PegRectangle(4, 6, 30, 40),
-                                  PegRectangle(57, 9, 199, 12), PegRectangle(100, 50, 106, 52)};
+    const PegRectangle parts[] = {PegRectangle(3, 5, 200, 90),    PegRectangle(10, 20, 17, 21),
+                                  PegRectangle(4, 6, 30, 40),     PegRectangle(57, 9, 199, 12),
+                                  PegRectangle(100, 50, 106, 52), PegRectangle(9, 30, 9, 60),
+                                  PegRectangle(61, 7, 63, 30)};
     for (const PegBitmapRecord* bitmap : {&eight, &eleven}) {
         for (const PegRectangle& part : parts) {
             screen->Fill(BLACK);
