@@ -52,6 +52,9 @@ void PegScreen::Invalidate(const PegRectangle& area) {
     PegRectangle add = area.Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1));
     if (add.IsEmpty()) return;
     invalid_ = invalid_.Union(add);
+    // A thing marked again (a text and its font, a curve's old and new pixels) mostly lies in
+    // the rectangle marked last; the rectangles kept never meet, so nothing else could join.
+    if (!invalidRects_.empty() && invalidRects_.back().Contains(add)) return;
     // Most new rectangles meet none kept: they are only compared. From the first one met, every
     // one met joins the new one in a pass that keeps the others in their order; a join can make
     // it meet one already passed, so passes go on until one joins none.
