@@ -118,11 +118,20 @@ public:
         explicit PageCursor(const PegFontRecord* chain, bool oneCharacter = false)
             : chain_(chain), page_(chain), low_(chain->first), high_(chain->last), plain_(oneCharacter) {}
         const PegFontRecord* Find(char16_t c) {
-            // The chain's first page, and then the range the last search learned.
+            // The range the last search learned, and then the chain's first page.
             if (c >= low_ && c <= high_) return page_;
-            if (c >= chain_->first && c <= chain_->last) return chain_;
+            if (c >= chain_->first && c <= chain_->last) {
+                page_ = chain_;
+                low_ = chain_->first;
+                high_ = chain_->last;
+                return chain_;
+            }
             return Search(c);
         }
+        // The characters from Low() to High(), the last found among them, lie in the page the
+        // last Find gave (null: no page covers them).
+        unsigned Low() const { return low_; }
+        unsigned High() const { return high_; }
 
     private:
         const PegFontRecord* Search(char16_t c);
