@@ -40,6 +40,7 @@ void TableRedraw(benchmark::State& state, Open open, int runs = 0, bool (*filled
         program.manager->DispatchPending();
     }
     if (filled && !filled()) state.SkipWithError("the runs did not reach the table");
+    if (!program.NothingOnTop()) state.SkipWithError("a box stands over the table");
     for (auto _ : state) {
         program.FullRedraw();
         benchmark::DoNotOptimize(program.screen.FrameBuffer()[1000]);
@@ -82,16 +83,21 @@ KORVEX_BENCH_BOUND(RepeatabilityRedraw, .frameCopies = 25);
 
 // Nine runs of a calibration on a lot that has not expired, with their coefficients.
 void CalibrationRunsRedraw(benchmark::State& state) {
-    Calibration = CalibrationRecord{};
-    const char16_t lot[] = u"CS224";
-    std::memcpy(Calibration.Lot.Lot, lot, sizeof lot);
-    Calibration.Lot.Expiry = DateStamp{0, 0, 0, 0, 6, 1, 99};
-    const float targets[5] = {9.5f, 4.25f, 16.5f, 46.9f, 375.0f};
-    for (int k = 0; k < 5; ++k) Calibration.Lot.Target[k] = targets[k];
-    ResetCalibrationSelection();
     static CalibrationRecord* record = &Calibration;
+    // The start-up clears the calibration record: the lot is given after it, as the screen opens.
     TableRedraw(
-        state, [] { return new CalibWin(&record); }, 9);
+        state,
+        [] {
+            Calibration = CalibrationRecord{};
+            const char16_t lot[] = u"CS224";
+            std::memcpy(Calibration.Lot.Lot, lot, sizeof lot);
+            Calibration.Lot.Expiry = DateStamp{0, 0, 0, 0, 6, 1, 99};
+            const float targets[5] = {9.5f, 4.25f, 16.5f, 46.9f, 375.0f};
+            for (int k = 0; k < 5; ++k) Calibration.Lot.Target[k] = targets[k];
+            ResetCalibrationSelection();
+            return new CalibWin(&record);
+        },
+        9, [] { return Calibration.RunCount == 9; });
     Calibration = CalibrationRecord{};
     ResetCalibrationSelection();
 }

@@ -205,6 +205,55 @@ inline void SetBytes(uint8_t* p, uint8_t color, size_t n) {
         p[n - 1] = color;
     }
 }
+// Sets n bytes from p in each of rows rows, stride apart, as SetBytes sets one row, and hands
+// each row to edge (a bevel sets its side pixels there): the stores for n are chosen once for
+// the whole block rather than at every row.
+template <class Edge>
+inline void SetRowBlock(uint8_t* p, size_t stride, int rows, uint8_t color, size_t n, Edge edge) {
+    const uint64_t bytes = 0x0101010101010101ull * color;
+    const uint64_t sixteen[2] = {bytes, bytes};
+    const uint32_t four = static_cast<uint32_t>(bytes);
+    auto each = [&](auto store) {
+        for (; rows > 0; --rows, p += stride) {
+            store(p);
+            edge(p);
+        }
+    };
+    if (n >= 64) {
+        each([&](uint8_t* q) { std::memset(q, color, n); });
+    } else if (n > 32) {
+        each([&](uint8_t* q) {
+            std::memcpy(q, sixteen, 16);
+            std::memcpy(q + 16, sixteen, 16);
+            std::memcpy(q + n - 32, sixteen, 16);
+            std::memcpy(q + n - 16, sixteen, 16);
+        });
+    } else if (n >= 16) {
+        each([&](uint8_t* q) {
+            std::memcpy(q, sixteen, 16);
+            std::memcpy(q + n - 16, sixteen, 16);
+        });
+    } else if (n >= 8) {
+        each([&](uint8_t* q) {
+            std::memcpy(q, &bytes, 8);
+            std::memcpy(q + n - 8, &bytes, 8);
+        });
+    } else if (n >= 4) {
+        each([&](uint8_t* q) {
+            std::memcpy(q, &four, 4);
+            std::memcpy(q + n - 4, &four, 4);
+        });
+    } else if (n > 0) {
+        each([&](uint8_t* q) {
+            q[0] = color;
+            q[n / 2] = color;
+            q[n - 1] = color;
+        });
+    } else {
+        each([](uint8_t*) {});
+    }
+}
+
 // Copies n bytes from one row to another that does not overlap it, as SetBytes sets them.
 inline void CopyBytes(uint8_t* to, const uint8_t* from, size_t n) {
     if (n >= 64) {
@@ -430,12 +479,16 @@ void PegScreen::DrawBevel(PegThing* thing, const PegRectangle& rect, uint8_t top
             row += stride;
         }
         const int lastInner = std::min(y1, b - 1);
-        if (l == x0 && r == x1) {
-            // The usual case, the whole width inside the clip.
-            for (; y <= lastInner; ++y, row += stride) {
-                SetBytes(row + 1, fill, innerWidth);
-                row[0] = topLeft;
-                row[r - x0] = bottomRight;
+        if (l == x0 && r == x1 && r > l) {
+            // The usual case, the whole width inside the clip (and the sides apart).
+            if (y <= lastInner) {
+                const int rows = lastInner - y + 1;
+                SetRowBlock(row + 1, stride, rows, fill, innerWidth, [&](uint8_t* inner) {
+                    inner[-1] = topLeft;
+                    inner[innerWidth] = bottomRight;
+                });
+                y += rows;
+                row += static_cast<size_t>(rows) * stride;
             }
         } else {
             for (; y <= lastInner; ++y, row += stride) {
@@ -546,14 +599,16 @@ void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegR
     const int h = bitmap->height;
     const int span = area.Width();
     const bool transparent = bitmap->bitsPerPixel == 8 && bitmap->transparent == 255;
-    if (bitmap->bitsPerPixel == 1 && w == 8 && h <= 16 && span >= 8) {
+    if (bitmap->bitsPerPixel == 1 && w == 8 && h <= 16) {
         // A one-bit pattern eight pixels wide (the screens' background): each of its rows is one
         // word of eight pixels, turned to start where the area does, stored eight pixels at a
-        // time; the last store ends at the area's right edge, turned to fit there.
+        // time; the last store ends at the area's right edge, turned to fit there. An area
+        // narrower than the pattern (a gap between two children) takes the first bytes of the
+        // turned word.
         static_assert(WHITE == 1 && BLACK == 0);
         static_assert(std::endian::native == std::endian::little);
         const int startX = (area.left - rect.left) % 8;
-        const unsigned lastTurn = static_cast<unsigned>((span - 8 + startX) % 8);
+        const unsigned lastTurn = span >= 8 ? static_cast<unsigned>((span - 8 + startX) % 8) : 0u;
         uint64_t words[16];
         for (int by = 0; by < h; ++by) {
             // Pixel i of the word is bit i of the pattern byte, first pixel in its top bit.
@@ -564,6 +619,18 @@ void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegR
         uint8_t* out = At(area.left, area.top);
         auto store = [&](uint8_t* to, int patternRow) {
             const uint64_t word = std::rotr(words[patternRow], 8 * startX);
+            if (span < 8) {
+                const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&word);
+                if (span >= 4) {
+                    std::memcpy(to, bytes, 4);
+                    std::memcpy(to + span - 4, bytes + span - 4, 4);
+                } else {
+                    to[0] = bytes[0];
+                    to[span / 2] = bytes[span / 2];
+                    to[span - 1] = bytes[span - 1];
+                }
+                return;
+            }
             for (int i = 0; i + 8 <= span; i += 8) std::memcpy(to + i, &word, 8);
             const uint64_t last = std::rotr(words[patternRow], 8 * static_cast<int>(lastTurn));
             std::memcpy(to + span - 8, &last, 8);

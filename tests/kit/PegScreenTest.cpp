@@ -169,8 +169,10 @@ TEST_F(PegScreenTest, ATiledPartHoldsThePatternFromTheRectangleCorner) {
     const PegBitmapRecord eight = {1, 0, 8, 7, stripes};
     const PegBitmapRecord eleven = {1, 0, 11, 3, wide};
     const PegRectangle rect(3, 5, 200, 90);
-    const PegRectangle parts[] = {PegRectangle(3, 5, 200, 90), PegRectangle(10, 20, 17, 21), PegRectangle(4, 6, 30, 40),
-                                  PegRectangle(57, 9, 199, 12), PegRectangle(100, 50, 106, 52)};
+    const PegRectangle parts[] = {PegRectangle(3, 5, 200, 90),    PegRectangle(10, 20, 17, 21),
+                                  PegRectangle(4, 6, 30, 40),     PegRectangle(57, 9, 199, 12),
+                                  PegRectangle(100, 50, 106, 52), PegRectangle(9, 30, 9, 60),
+                                  PegRectangle(61, 7, 63, 30)};
     for (const PegBitmapRecord* bitmap : {&eight, &eleven}) {
         for (const PegRectangle& part : parts) {
             screen->Fill(BLACK);
@@ -293,9 +295,20 @@ TEST_F(PegScreenTest, PaintPassDrawsOnlyTheInvalidAreas) {
 TEST_F(PegScreenTest, ABevelDrawsAsItsFourEdgesAndItsFill) {
     PegThing clipper(PegRectangle(20, 20, 60, 60));
     const PegRectangle boxes[] = {
-        PegRectangle(30, 30, 40, 38), PegRectangle(35, 35, 35, 35), PegRectangle(30, 44, 50, 44),
-        PegRectangle(12, 12, 25, 70), PegRectangle(50, 50, 44, 46), PegRectangle(50, 30, 70, 40),
-        PegRectangle(30, 30, 31, 40), PegRectangle(40, 52, 45, 60), PegRectangle(30, 60, 40, 66),
+        PegRectangle(30, 30, 40, 38),
+        PegRectangle(35, 35, 35, 35),
+        PegRectangle(30, 44, 50, 44),
+        PegRectangle(12, 12, 25, 70),
+        PegRectangle(50, 50, 44, 46),
+        PegRectangle(50, 30, 70, 40),
+        PegRectangle(30, 30, 31, 40),
+        PegRectangle(40, 52, 45, 60),
+        PegRectangle(30, 60, 40, 66),
+        // Insides 1, 3, 16 and 35 pixels wide, each filled its own way.
+        PegRectangle(45, 22, 47, 28),
+        PegRectangle(48, 22, 52, 26),
+        PegRectangle(22, 48, 39, 52),
+        PegRectangle(22, 22, 58, 26),
     };
     for (const PegRectangle& box : boxes) {
         for (bool sunken : {true, false}) {
