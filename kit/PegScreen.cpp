@@ -744,10 +744,11 @@ inline void ForEachPageRun(const PegFontRecord* font, const char16_t* text, int 
     const char16_t* const end = count < 0 ? nullptr : text + count;
     while (p != end && *p) {
         const PegFontRecord* page = pages.Find(*p);
-        const unsigned low = pages.Low(), span = pages.High() - low;
+        // Character 0, the terminator, is left out of the run's range.
+        const unsigned low = std::max(pages.Low(), 1u), span = pages.High() - low;
         const char16_t* const from = p;
         do ++p;
-        while (p != end && *p && static_cast<unsigned>(*p) - low <= span);
+        while (p != end && static_cast<unsigned>(*p) - low <= span);
         run(page, from, p);
     }
 }
@@ -901,8 +902,10 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
     const char16_t* const end = count < 0 ? nullptr : text + count;
     while (p != end && *p) {
         const PegFontRecord* page = pages.Find(*p);
-        const unsigned low = pages.Low(), span = pages.High() - low;
-        auto inRun = [&](const char16_t* at) { return at != end && *at && static_cast<unsigned>(*at) - low <= span; };
+        // The terminator ends the text, not the run: the run's range leaves character 0 out,
+        // and the range alone stops at it.
+        const unsigned low = std::max(pages.Low(), 1u), span = pages.High() - low;
+        auto inRun = [&](const char16_t* at) { return at != end && static_cast<unsigned>(*at) - low <= span; };
         if (!page || !page->offsets) {
             do ++p;
             while (inRun(p));
@@ -946,13 +949,13 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
             const int w = offsets[index + 1] - start;
             const int at = x;
             x += w;
-            if (w <= 0) continue;
             const PegGlyphInk inked = inks[index & inkMask];
             const int firstRow = std::max<int>(clipTop, inked.top), endRow = std::min<int>(clipEnd, inked.end);
             if (firstRow >= endRow) continue;
             const uint8_t* const glyphRows = rows + static_cast<size_t>(firstRow) * bytesPerRow;
             const ptrdiff_t rowOffset = topOffset + static_cast<ptrdiff_t>(firstRow) * static_cast<ptrdiff_t>(stride);
-            if (w <= 8 && at >= clipLeft && at + w - 1 <= narrowRight) {
+            // A character without a glyph (no width) is drawn by neither path.
+            if (static_cast<unsigned>(w - 1) < 8u && at >= clipLeft && at + w - 1 <= narrowRight) {
                 // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside the
                 // clip across.
                 InkNarrowRows(glyphRows + (start >> 3), bytesPerRow, target.pixels + (rowOffset + at), stride,
