@@ -94,7 +94,7 @@ void C2PegSpreadSheet::DrawHeaderLines() {
                              RoleColor(SHEET_HEADER_FILL));
                 } else {
                     DrawCellText(cell, line.CellText(column), COL_CENTER, headerFont_, RoleColor(SHEET_HEADER_TEXT),
-                                 kHeaderInkBelow);
+                                 kHeaderInkBelow, KeptWidth(line, column, headerFont_));
                 }
                 x += Width(column);
             };
@@ -184,14 +184,29 @@ void C2PegSpreadSheet::DrawFooterLines() {
 
 void C2PegSpreadSheet::DrawRowTitles() {
     for (int r = std::max(firstRow_, 0); r <= lastRow_ && r < rowCount_; ++r) {
-        const char16_t* title = rows_[static_cast<size_t>(r)]->Title();
+        const SpreadRow& row = *rows_[static_cast<size_t>(r)];
+        const char16_t* title = row.Title();
         if (title == nullptr) continue;
         const int top = client_.top + HeaderHeight() + (r - firstRow_) * rowHeight_;
         const PegRectangle cell(client_.left + kMargin, top, client_.left + kMargin + titleWidth_ - 2,
                                 top + rowHeight_ - 2);
         FillFlat(cell, RoleColor(SHEET_TITLE_FILL));
-        DrawCellText(cell, title, COL_RIGHT, headerFont_, RoleColor(SHEET_TITLE_TEXT));
+        DrawCellText(cell, title, COL_RIGHT, headerFont_, RoleColor(SHEET_TITLE_TEXT), 0,
+                     KeptWidth(row, -1, headerFont_));
     }
+}
+
+int C2PegSpreadSheet::KeptWidth(const SpreadRow& row, int column, const PegFontRecord* font) const {
+    // A header's or a title's width is measured once for its text and font, as a cell's is.
+    const char16_t* text = column < 0 ? row.Title() : row.CellText(column);
+    PegScreen* screen = Screen();
+    if (text == nullptr || font == nullptr || screen == nullptr) return -1;
+    int width = column < 0 ? row.KeptTitleWidth(font) : row.KeptTextWidth(column, font);
+    if (width >= 0) return width;
+    width = screen->TextWidth(text, font);
+    if (column < 0) row.KeepTitleWidth(font, width);
+    else row.KeepTextWidth(column, font, width);
+    return width;
 }
 
 void C2PegSpreadSheet::DrawCellFrame(const PegRectangle& rect, uint8_t fill, int column) {

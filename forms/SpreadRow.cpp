@@ -26,6 +26,7 @@ bool SpreadRow::IsCellSelected(int column) const {
 }
 
 void SpreadRow::SetTitle(const char16_t* text) {
+    titleWidthFont_ = nullptr;
     if (text == nullptr) {
         title_.reset();
         return;

@@ -27,6 +27,14 @@ public:
     // A copy of the text; null removes the title.
     void SetTitle(const char16_t* text);
     const char16_t* Title() const { return title_.get(); }
+    // The title's width in font as last kept, or -1; kept until the title changes.
+    int KeptTitleWidth(const PegFontRecord* font) const {
+        return font != nullptr && titleWidthFont_ == font ? titleWidth_ : -1;
+    }
+    void KeepTitleWidth(const PegFontRecord* font, int width) const {
+        titleWidthFont_ = font;
+        titleWidth_ = width;
+    }
     const PegFontRecord* CellFont(int column) const;
     // The width of the cell's text in font as last kept, or -1 when it is not known for that
     // font; KeepTextWidth keeps it until the text changes.
@@ -55,4 +63,6 @@ private:
     std::vector<SpreadCell> cells_;
     uint16_t flags_ = 0;
     std::unique_ptr<char16_t[]> title_;
+    mutable const PegFontRecord* titleWidthFont_ = nullptr;
+    mutable int titleWidth_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "forms/C2PegSpreadSheet.h"
 
+#include <algorithm>
 #include <string>
 
 #include "forms/FormFactory.h"
@@ -350,6 +351,34 @@ TEST_F(SheetTest, TextPlacementFollowsTheColumnFlags) {
     Pump();
     EXPECT_EQ(Pixel(r.right - 2 - 8, y), BLACK);
     EXPECT_EQ(Pixel(r.right - 2 - 9, y), WHITE);
+}
+
+// A row title and a header keep their measured width only until their text changes: changed
+// after a paint, they are drawn as a sheet given the new texts from the start draws them.
+TEST_F(SheetTest, TitlesAndHeadersAreMeasuredAgainWhenTheirTextChanges) {
+    auto picture = [&](bool changed) {
+        C2PegSpreadSheet* sheet = Make(1, 1);
+        sheet->SetColumnWidth(0, 40);
+        sheet->SetHeaderText(1, 0, changed ? u"A" : u"AAA");
+        sheet->SetRowTitle(0, changed ? u"A" : u"AAA");
+        Show(sheet);
+        if (changed) {
+            sheet->SetHeaderText(1, 0, u"AAA");
+            sheet->SetRowTitle(0, u"AAA");
+            sheet->Invalidate();
+            Pump();
+        }
+        std::vector<int> pixels;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) pixels.push_back(Pixel(x, y));
+        window_->RemoveChild(sheet);
+        delete sheet;
+        Pump();
+        return pixels;
+    };
+    const std::vector<int> fresh = picture(false);
+    EXPECT_EQ(picture(true), fresh);
+    EXPECT_NE(std::count(fresh.begin(), fresh.end(), BLACK), 0);
 }
 
 TEST_F(SheetTest, HeaderGlyphsShowWholeWithFillBelowThem) {
