@@ -83,6 +83,7 @@ void PegScreen::Invalidate(const PegRectangle& area) {
 }
 
 void PegScreen::BeginDraw(PegThing* thing) {
+    if (drawDepth_ == 0) pageNote_ = PageNote{};
     ++drawDepth_;
     drawScopes_.push_back(DrawScope{thing});
     if (textWatcher_) textWatcher_->ThingDrawing(thing);
@@ -738,8 +739,7 @@ inline bool OneCharacter(const char16_t* text, int count) {
 // of the chain, or in no page, and calls run(page, from, to) for each, to one past its last
 // character: the page is looked for once a run rather than once a character.
 template <class Run>
-inline void ForEachPageRun(const PegFontRecord* font, const char16_t* text, int count, Run&& run) {
-    PegScreen::PageCursor pages(font, OneCharacter(text, count));
+inline void ForEachPageRun(PegScreen::PageCursor& pages, const char16_t* text, int count, Run&& run) {
     const char16_t* p = text;
     const char16_t* const end = count < 0 ? nullptr : text + count;
     while (p != end && *p) {
@@ -851,17 +851,20 @@ int PegScreen::GlyphWidth(const PegFontRecord* font, char16_t character) {
 int PegScreen::TextWidth(const char16_t* text, const PegFontRecord* font, int count) const {
     if (!text || !font) return 0;
     int width = 0;
-    ForEachPageRun(font, text, count, [&](const PegFontRecord* page, const char16_t* from, const char16_t* to) {
+    PageCursor pages = CursorFor(font, OneCharacter(text, count));
+    ForEachPageRun(pages, text, count, [&](const PegFontRecord* page, const char16_t* from, const char16_t* to) {
         if (!page || !page->offsets) return;
         for (; from != to; ++from) width += WidthOn(*page, *from);
     });
+    Note(font, pages);
     return width;
 }
 
 bool PegScreen::TextHasInk(const char16_t* text, const PegFontRecord* font, int count) const {
     if (!text || !font) return false;
     bool ink = false;
-    ForEachPageRun(font, text, count, [&](const PegFontRecord* page, const char16_t* from, const char16_t* to) {
+    PageCursor pages = CursorFor(font, OneCharacter(text, count));
+    ForEachPageRun(pages, text, count, [&](const PegFontRecord* page, const char16_t* from, const char16_t* to) {
         // A character without a glyph is not drawn, but it is not known to be blank either.
         if (ink || !page || !page->offsets || !page->rows) {
             ink = true;
@@ -869,6 +872,7 @@ bool PegScreen::TextHasInk(const char16_t* text, const PegFontRecord* font, int 
         }
         for (; from != to && !ink; ++from) ink = WidthOn(*page, *from) <= 0 || GlyphHasInk(*page, *from);
     });
+    Note(font, pages);
     return ink;
 }
 
@@ -887,7 +891,8 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
         // The cells of the drawn glyphs lie side by side: one fill for all of them, before any
         // glyph (a cell never reaches into its neighbour's).
         int cells = 0;
-        ForEachPageRun(font, text, count, [&](const PegFontRecord* page, const char16_t* from, const char16_t* to) {
+        PageCursor pages = CursorFor(font, OneCharacter(text, count));
+        ForEachPageRun(pages, text, count, [&](const PegFontRecord* page, const char16_t* from, const char16_t* to) {
             if (!page || !page->offsets || !page->rows) return;
             for (; from != to; ++from) cells += std::max(0, WidthOn(*page, *from));
         });
@@ -897,7 +902,7 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
     // glyph. The width drawn is how far the glyphs moved x, as TextWidth counts it: every glyph
     // of a page with offsets.
     const int startX = x;
-    PageCursor pages(font, OneCharacter(text, count));
+    PageCursor pages = CursorFor(font, OneCharacter(text, count));
     const char16_t* p = text;
     const char16_t* const end = count < 0 ? nullptr : text + count;
     while (p != end && *p) {
@@ -968,6 +973,7 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
                              target.pixels + (rowOffset + left));
         } while (inRun(p));
     }
+    Note(font, pages);
     return x - startX;
 }
 

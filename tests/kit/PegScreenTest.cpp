@@ -72,7 +72,8 @@ TEST_F(PegScreenTest, TextTakesTheFirstPageCoveringEachCharacter) {
 }
 
 // Pages placed so that a character's neighbours lie in other pages, before and after it in the
-// chain: a text measures and draws as its characters one by one, whatever order they come in.
+// chain: a text measures and draws as its characters one by one, whatever order they come in,
+// and whatever the texts measured and drawn before it in the same pass found.
 TEST_F(PegScreenTest, ATextFindsEveryCharacterInTheFirstPageCoveringIt) {
     const uint16_t lowOffsets[] = {0, 1, 2};
     const uint16_t middleOffsets[] = {0, 3, 6};
@@ -83,14 +84,29 @@ TEST_F(PegScreenTest, ATextFindsEveryCharacterInTheFirstPageCoveringIt) {
     const PegFontRecord wide = {1, 1, 0, 1, 17, 'A', 'Z', wideOffsets, nullptr, rows};
     const PegFontRecord middle = {1, 1, 0, 1, 1, 'M', 'N', middleOffsets, &wide, rows};
     const PegFontRecord low = {1, 1, 0, 1, 1, 'x', 'y', lowOffsets, &middle, rows};
-    for (const char16_t* text : {u"ABMZBN", u"ZMAx", u"NNLOyB", u"M", u"BxA?NZ", u"AM9MA"}) {
-        int oneByOne = 0;
-        for (const char16_t* c = text; *c; ++c) oneByOne += screen->TextWidth(c, &low, 1);
-        EXPECT_EQ(screen->TextWidth(text, &low), oneByOne) << "text " << PegWideLength(text);
-        screen->Fill(WHITE);
-        screen->DrawText(nullptr, PegPoint(0, 0), text, PegColorRecord(BLACK, WHITE), &low);
-        EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 0)), oneByOne);
+    for (bool inPass : {false, true}) {
+        if (inPass) screen->BeginDraw(nullptr);
+        for (const char16_t* text : {u"ABMZBN", u"ZMAx", u"NNLOyB", u"M", u"BxA?NZ", u"AM9MA"}) {
+            int oneByOne = 0;
+            for (const char16_t* c = text; *c; ++c) oneByOne += screen->TextWidth(c, &low, 1);
+            EXPECT_EQ(screen->TextWidth(text, &low), oneByOne) << "text " << PegWideLength(text);
+            // The chain's last page on its own, drawn between two texts of the whole chain.
+            EXPECT_EQ(screen->TextWidth(u"M", &wide), 5);
+            screen->Fill(WHITE);
+            screen->DrawText(nullptr, PegPoint(0, 0), text, PegColorRecord(BLACK, WHITE), &low);
+            EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 0)), oneByOne);
+        }
+        if (inPass) screen->EndDraw();
     }
+    // A chain that changes between two passes is searched again in the second.
+    PegFontRecord front = {1, 1, 0, 1, 1, 'x', 'y', lowOffsets, &wide, rows};
+    screen->BeginDraw(nullptr);
+    EXPECT_EQ(screen->TextWidth(u"MN", &front), 10);
+    screen->EndDraw();
+    front.next = &middle;
+    screen->BeginDraw(nullptr);
+    EXPECT_EQ(screen->TextWidth(u"MN", &front), 6);
+    screen->EndDraw();
     // A page with widths but no glyphs draws nothing, and what follows keeps its place.
     const uint16_t blankOffsets[] = {0, 4};
     const PegFontRecord blank = {1, 1, 0, 1, 1, 'q', 'q', blankOffsets, &low, nullptr};
