@@ -139,7 +139,8 @@ protected:
     }
     // One paint of the area; returns how often the back window was drawn.
     int Paint(const PegRectangle& area = PegRectangle(0, 0, 239, 319)) {
-        back->draws = front->draws = 0;
+        back->draws = 0;
+        if (front) front->draws = 0;
         screen->Invalidate(area);
         manager->PaintInvalid();
         return back->draws;
@@ -190,6 +191,30 @@ TEST_F(CoveredWindowTest, APartlyCoveredWindowOrOneBehindASeeThroughSiblingIsDra
     front->SetWallpaper(&seeThrough);
     Paint();
     EXPECT_EQ(Paint(), 1);
+}
+
+// Painted while none of its children covered anything, the parent still learns of the one that
+// comes to cover the others, whether it paints its first time there or comes back having painted.
+TEST_F(CoveredWindowTest, AParentWhoseChildrenCoveredNothingLearnsOfOneThatComesToCover) {
+    uint8_t clear[4] = {255, 255, 255, 255};
+    PegBitmapRecord seeThrough{8, 255, 2, 2, clear};
+    parent->RemoveChild(front);
+    back->SetWallpaper(&seeThrough);
+    EXPECT_EQ(Paint(), 1);
+    EXPECT_EQ(Paint(), 1);
+    // Back, having painted its whole rectangle before.
+    parent->AddChild(front);
+    EXPECT_EQ(Paint(), 0);
+    parent->RemoveChild(front);
+    delete front;
+    front = nullptr;
+    EXPECT_EQ(Paint(), 1);
+    // New, painting there for the first time.
+    front = new CountingWindow(PegRectangle(0, 30, 239, 319));
+    parent->AddChild(front);
+    EXPECT_EQ(Paint(), 1);
+    EXPECT_EQ(Paint(), 0);
+    EXPECT_EQ(front->draws, 1);
 }
 
 TEST_F(CoveredWindowTest, AWindowThatStaysOnTopCoversTheOthersWhereverItIsInTheList) {
