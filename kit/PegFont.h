@@ -9,6 +9,15 @@
 // offsets[c - first] and its width is offsets[c - first + 1] - offsets[c - first]
 // (so offsets has last - first + 2 entries); a width of 0 means no glyph.
 // A chain of pages is searched front to back: the first page covering a character wins.
+//
+// Where each glyph holds ink can come with the page: the first of its rows with a set bit and
+// the row after the last one, so that drawing passes over the blank rows above and below. A glyph
+// without ink, and a character without a glyph, has both 0 (no row lies between them).
+struct PegGlyphInk {
+    uint8_t top;
+    uint8_t end;
+};
+
 struct PegFontRecord {
     uint8_t type;  // 1 for a glyph page
     uint8_t ascent;
@@ -20,6 +29,8 @@ struct PegFontRecord {
     const uint16_t* offsets;
     const PegFontRecord* next;
     const uint8_t* rows;  // height rows of bytesPerRow bytes
+    // One entry per character first..last, or null where it is not known: every row is drawn.
+    const PegGlyphInk* ink = nullptr;
 };
 
 // A bitmap: 1 bit per pixel (bit 1 white, bit 0 black, rows of whole bytes,

@@ -93,6 +93,7 @@ void PegScreen::Invalidate(const PegRectangle& area) {
 }
 
 void PegScreen::BeginDraw(PegThing* thing) {
+    if (drawDepth_ == 0) pageNote_ = PageNote{};
     ++drawDepth_;
     drawScopes_.push_back(DrawScope{thing});
     if (textWatcher_) textWatcher_->ThingDrawing(thing);
@@ -185,8 +186,12 @@ PegRectangle PegScreen::ClipFor(PegThing* thing) const {
     if (thing && !drawScopes_.empty() && drawScopes_.back().thing == thing) {
         // The thing drawing now: its rectangles are walked once for all it draws, and again only
         // when it has moved or changed hands since; the clip is kept while the paint area stays.
-        const PegRectangle& chain = ScopeChain(drawScopes_.size() - 1);
         DrawScope& scope = drawScopes_.back();
+        // Most calls come while nothing changed since the last: the kept clip is taken at once.
+        if (scope.clipKnown && SameRect(scope.area, paintArea_) && SameRect(scope.rect, thing->Rect()) &&
+            scope.parent == thing->Parent())
+            return scope.clip;
+        const PegRectangle& chain = ScopeChain(drawScopes_.size() - 1);
         if (scope.clipKnown && SameRect(scope.area, paintArea_)) return scope.clip;
         scope.area = paintArea_;
         scope.clip = paintArea_.IsEmpty() ? chain : chain.Intersect(paintArea_);
@@ -761,188 +766,247 @@ namespace {
 inline bool OneCharacter(const char16_t* text, int count) {
     return count == 0 || count == 1 || text[0] == 0 || text[1] == 0;
 }
+
+// Splits the text (count < 0: up to its terminator) into runs of characters that lie in one page
+// of the chain, or in no page, and calls run(page, from, to) for each, to one past its last
+// character: the page is looked for once a run rather than once a character.
+template <class Run>
+inline void ForEachPageRun(PegScreen::PageCursor& pages, const char16_t* text, int count, Run&& run) {
+    const char16_t* p = text;
+    const char16_t* const end = count < 0 ? nullptr : text + count;
+    while (p != end && *p) {
+        const PegFontRecord* page = pages.Find(*p);
+        // Character 0, the terminator, is left out of the run's range.
+        const unsigned low = std::max(pages.Low(), 1u), span = pages.High() - low;
+        const char16_t* const from = p;
+        do ++p;
+        while (p != end && static_cast<unsigned>(*p) - low <= span);
+        run(page, from, p);
+    }
+}
+
+// The width of the glyph of a character of the page (which has offsets).
+inline int WidthOn(const PegFontRecord& page, char16_t c) {
+    const unsigned i = c - page.first;
+    return page.offsets[i + 1] - page.offsets[i];
+}
+
+// Whether the glyph of a character of the page (with offsets and rows) sets a bit.
+bool GlyphHasInk(const PegFontRecord& page, char16_t c) {
+    const unsigned i = c - page.first;
+    if (page.ink) return page.ink[i].top < page.ink[i].end;
+    const int start = page.offsets[i];
+    const int w = page.offsets[i + 1] - start;
+    for (int row = 0; row < page.height; ++row) {
+        const uint8_t* bits = page.rows + static_cast<size_t>(row) * page.bytesPerRow;
+        // The glyph's bits of the row, a byte at a time.
+        for (int bit = start; bit < start + w;) {
+            const int first = bit & 7;
+            const int n = std::min(8 - first, start + w - bit);
+            const unsigned mask = (0xFFu >> first) & (0xFFu << (8 - first - n));
+            if (bits[bit >> 3] & mask) return true;
+            bit += n;
+        }
+    }
+    return false;
+}
+
+// The surface glyphs are drawn to, and the ink they are drawn in.
+struct GlyphTarget {
+    uint8_t* pixels;
+    size_t size;
+    size_t stride;
+    uint64_t inkBytes;  // the ink in every byte
+    uint8_t ink;
+};
+
+// The rows of a part of a glyph that the narrow path does not take: wider than eight pixels, or
+// too near the end of the surface for eight bytes a row. The part is span pixels from bit
+// firstBit of each of rows rows from glyphRows on, drawn from firstOut on.
+[[gnu::noinline]] void InkGlyphPart(const GlyphTarget& target, const uint8_t* glyphRows, size_t bytesPerRow,
+                                    int firstBit, int span, int rows, uint8_t* firstOut) {
+    const size_t stride = target.stride;
+    const size_t lastOffset = static_cast<size_t>(firstOut - target.pixels) + static_cast<size_t>(rows - 1) * stride;
+    if (span <= 8 && lastOffset + 8 <= target.size) {
+        InkNarrowRows(glyphRows + (firstBit >> 3), bytesPerRow, firstOut, stride, rows, firstBit & 7, span,
+                      target.inkBytes);
+        return;
+    }
+    // Up to 24 pixels at a time: the bytes that hold them (and no byte past the last one) in a
+    // word, the first pixel in its top bit; only the set bits are visited. Where they lie in a
+    // row is the same for every row of the glyph.
+    for (int n = 0; n < span; n += 24) {
+        const int bit = firstBit + n;
+        const int chunk = std::min(24, span - n);
+        const int bytes = (((bit & 7) + chunk - 1) >> 3) + 1;
+        const int shift = bit & 7;
+        const uint32_t keep = ~0u << (32 - chunk);
+        const uint8_t* from = glyphRows + (bit >> 3);
+        uint8_t* out = firstOut + n;
+        for (int row = 0; row < rows; ++row, from += bytesPerRow, out += stride) {
+            uint32_t word = static_cast<uint32_t>(from[0]) << 24;
+            if (bytes > 1) word |= static_cast<uint32_t>(from[1]) << 16;
+            if (bytes > 2) word |= static_cast<uint32_t>(from[2]) << 8;
+            if (bytes > 3) word |= from[3];
+            word = (word << shift) & keep;
+            if (word == 0) continue;
+            if (static_cast<size_t>(out - target.pixels) + 24 <= target.size) {
+                // Eight pixels a step: the set bits become a byte mask, and the eight surface
+                // bytes take the ink where it is set and keep what they held elsewhere (bytes
+                // past the part are written back unchanged).
+                for (int k = 0; word != 0; k += 8, word <<= 8) {
+                    const uint64_t mask = ByteMaskOfBits(word >> 24);
+                    if (mask == 0) continue;
+                    uint64_t held;
+                    std::memcpy(&held, out + k, sizeof held);
+                    held = (held & ~mask) | (target.inkBytes & mask);
+                    std::memcpy(out + k, &held, sizeof held);
+                }
+                continue;
+            }
+            do {
+                const int at = __builtin_clz(word);
+                out[at] = target.ink;
+                word &= ~(0x80000000u >> at);
+            } while (word != 0);
+        }
+    }
+}
 }  // namespace
 
 int PegScreen::GlyphWidth(const PegFontRecord* font, char16_t character) {
     const PegFontRecord* page = PageFor(font, character);
     if (!page || !page->offsets) return 0;
-    int i = character - page->first;
-    return page->offsets[i + 1] - page->offsets[i];
+    return WidthOn(*page, character);
 }
 
 int PegScreen::TextWidth(const char16_t* text, const PegFontRecord* font, int count) const {
     if (!text || !font) return 0;
     int width = 0;
-    PageCursor pages(font, OneCharacter(text, count));
-    for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
-        const char16_t c = text[i];
-        const PegFontRecord* page = pages.Find(c);
-        if (page && page->offsets) width += page->offsets[c - page->first + 1] - page->offsets[c - page->first];
-    }
+    PageCursor pages = CursorFor(font, OneCharacter(text, count));
+    ForEachPageRun(pages, text, count, [&](const PegFontRecord* page, const char16_t* from, const char16_t* to) {
+        if (!page || !page->offsets) return;
+        for (; from != to; ++from) width += WidthOn(*page, *from);
+    });
+    Note(font, pages);
     return width;
 }
 
 bool PegScreen::TextHasInk(const char16_t* text, const PegFontRecord* font, int count) const {
     if (!text || !font) return false;
-    PageCursor pages(font, OneCharacter(text, count));
-    for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
-        const char16_t c = text[i];
-        const PegFontRecord* page = pages.Find(c);
+    bool ink = false;
+    PageCursor pages = CursorFor(font, OneCharacter(text, count));
+    ForEachPageRun(pages, text, count, [&](const PegFontRecord* page, const char16_t* from, const char16_t* to) {
         // A character without a glyph is not drawn, but it is not known to be blank either.
-        if (!page || !page->offsets || !page->rows) return true;
-        const int start = page->offsets[c - page->first];
-        const int w = page->offsets[c - page->first + 1] - start;
-        if (w <= 0) return true;
-        for (int row = 0; row < page->height; ++row) {
-            const uint8_t* bits = page->rows + static_cast<size_t>(row) * page->bytesPerRow;
-            // The glyph's bits of the row, a byte at a time.
-            for (int bit = start; bit < start + w;) {
-                const int first = bit & 7;
-                const int n = std::min(8 - first, start + w - bit);
-                const unsigned mask = (0xFFu >> first) & (0xFFu << (8 - first - n));
-                if (bits[bit >> 3] & mask) return true;
-                bit += n;
-            }
+        if (ink || !page || !page->offsets || !page->rows) {
+            ink = true;
+            return;
         }
-    }
-    return false;
+        for (; from != to && !ink; ++from) ink = WidthOn(*page, *from) <= 0 || GlyphHasInk(*page, *from);
+    });
+    Note(font, pages);
+    return ink;
 }
 
 int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font->height : 0; }
 
 int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text, int count,
                           const PegColorRecord& color, const PegFontRecord* font) {
-    const int lineHeight = font->height;
-    const uint8_t ink = color.foreground;
-    const uint64_t inkBytes = 0x0101010101010101ull * ink;
-    const size_t surfaceSize = static_cast<size_t>(surface_.width) * static_cast<size_t>(surface_.height);
     // The surface in locals: the glyph stores could alias the members, which would otherwise
     // be read again after every one.
-    uint8_t* const pixels = surface_.pixels;
     const size_t stride = static_cast<size_t>(surface_.width);
+    const GlyphTarget target{surface_.pixels, stride * static_cast<size_t>(surface_.height), stride,
+                             0x0101010101010101ull * color.foreground, color.foreground};
     const int originX = surface_.originX, originY = surface_.originY;
-    auto at = [&](int px, int py) {
-        return pixels + static_cast<size_t>(py - originY) * stride + static_cast<size_t>(px - originX);
-    };
-    int width = 0;  // As TextWidth counts it: every glyph of a page with offsets.
+    const int surfaceWidth = surface_.width, surfaceHeight = surface_.height;
     if (color.flags & CF_FILL) {
         // The cells of the drawn glyphs lie side by side: one fill for all of them, before any
         // glyph (a cell never reaches into its neighbour's).
         int cells = 0;
-        PageCursor pages(font, OneCharacter(text, count));
-        for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
-            const PegFontRecord* page = pages.Find(text[i]);
-            if (!page || !page->offsets || !page->rows) continue;
-            const int w = page->offsets[text[i] - page->first + 1] - page->offsets[text[i] - page->first];
-            if (w > 0) cells += w;
-        }
-        if (cells > 0) FillRect(clip, PegRectangle(x, y, x + cells - 1, y + lineHeight - 1), color.background);
+        PageCursor pages = CursorFor(font, OneCharacter(text, count));
+        ForEachPageRun(pages, text, count, [&](const PegFontRecord* page, const char16_t* from, const char16_t* to) {
+            if (!page || !page->offsets || !page->rows) return;
+            for (; from != to; ++from) cells += std::max(0, WidthOn(*page, *from));
+        });
+        if (cells > 0) FillRect(clip, PegRectangle(x, y, x + cells - 1, y + font->height - 1), color.background);
     }
-    const PegFontRecord* rowsPage = nullptr;
-    int keptRows = 0;
-    size_t rowsOffset = 0, lastRowOffset = 0;
-    const uint8_t* pageFrom = nullptr;
-    PageCursor pages(font, OneCharacter(text, count));
-    for (int i = 0; (count < 0 || i < count) && text[i]; ++i) {
-        const char16_t c = text[i];
-        const PegFontRecord* page = pages.Find(c);
-        if (!page || !page->offsets) continue;
-        const int index = c - page->first;
-        const int start = page->offsets[index];
-        const int w = page->offsets[index + 1] - start;
-        width += w;
-        if (!page->rows || w <= 0) {
-            // Nothing to draw, but the next glyph stands where TextWidth puts it.
-            x += w;
+    // Run by run of characters that lie in one page (the page looked for once a run), glyph by
+    // glyph. The width drawn is how far the glyphs moved x, as TextWidth counts it: every glyph
+    // of a page with offsets.
+    const int startX = x;
+    PageCursor pages = CursorFor(font, OneCharacter(text, count));
+    const char16_t* p = text;
+    const char16_t* const end = count < 0 ? nullptr : text + count;
+    while (p != end && *p) {
+        const PegFontRecord* page = pages.Find(*p);
+        // The terminator ends the text, not the run: the run's range leaves character 0 out,
+        // and the range alone stops at it.
+        const unsigned low = std::max(pages.Low(), 1u), span = pages.High() - low;
+        auto inRun = [&](const char16_t* at) { return at != end && static_cast<unsigned>(*at) - low <= span; };
+        if (!page || !page->offsets) {
+            do ++p;
+            while (inRun(p));
             continue;
         }
-        if (page != rowsPage) {
-            // Where the page's rows land and which of them the clip keeps, worked out once for
-            // all the glyphs of the text on the page.
-            rowsPage = page;
-            const int top = y + std::max(0, font->ascent - page->ascent);
-            const int firstRow = std::max<int>(top, clip.top),
-                      lastRow = std::min<int>(top + page->height - 1, clip.bottom);
-            keptRows = lastRow - firstRow + 1;
-            if (keptRows > 0) {
-                rowsOffset = static_cast<size_t>(firstRow - originY) * stride;
-                lastRowOffset = rowsOffset + static_cast<size_t>(keptRows - 1) * stride;
-                pageFrom = page->rows + static_cast<size_t>(firstRow - top) * page->bytesPerRow;
-            }
-        }
-        if (keptRows <= 0) {
-            x += w;
-            continue;
-        }
-        if (w <= 8 && x >= clip.left && x + w - 1 <= clip.right &&
-            lastRowOffset + static_cast<size_t>(x - originX) + 8 <= surfaceSize) {
-            // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside the clip
-            // across.
-            InkNarrowRows(pageFrom + (start >> 3), page->bytesPerRow,
-                          pixels + rowsOffset + static_cast<size_t>(x - originX), stride, keptRows, start & 7, w,
-                          inkBytes);
-            x += w;
-            continue;
-        }
-        // Pages of other heights in the chain sit on the first page's baseline.
+        const uint16_t* const offsets = page->offsets;
+        const unsigned first = page->first;
+        // Pages of other heights in the chain sit on the first page's baseline. The rows of the
+        // page that the clip keeps, from clipTop up to clipEnd, are worked out once for the run.
         const int top = y + std::max(0, font->ascent - page->ascent);
-        const PegRectangle cell = PegRectangle(x, top, x + w - 1, top + page->height - 1).Intersect(clip);
-        if (!cell.IsEmpty()) {
-            const int firstBit = start + (cell.left - x);
-            const int span = cell.Width();
-            uint8_t* firstOut = at(cell.left, cell.top);
-            const size_t lastOffset =
-                static_cast<size_t>(firstOut - pixels) + static_cast<size_t>(cell.bottom - cell.top) * stride;
-            if (span <= 8 && lastOffset + 8 <= surfaceSize) {
-                // A cell of at most eight pixels (nearly every Latin glyph).
-                InkNarrowRows(page->rows + static_cast<size_t>(cell.top - top) * page->bytesPerRow + (firstBit >> 3),
-                              page->bytesPerRow, firstOut, stride, cell.Height(), firstBit & 7, span, inkBytes);
-                x += w;
+        const int clipTop = std::max(0, clip.top - top);
+        const int clipEnd = std::min<int>(page->height, clip.bottom - top + 1);
+        if (!page->rows || clipTop >= clipEnd) {
+            // Nothing to draw, but the next glyph stands where TextWidth puts it.
+            do {
+                x += WidthOn(*page, *p);
+                ++p;
+            } while (inRun(p));
+            continue;
+        }
+        // Each glyph's inked rows: the page's table, or every row of the page for every glyph.
+        const PegGlyphInk everyRow{0, page->height};
+        const PegGlyphInk* const inks = page->ink ? page->ink : &everyRow;
+        const unsigned inkMask = page->ink ? ~0u : 0u;
+        // The eight bytes a narrow glyph's row writes from its left edge reach past the clip's
+        // right edge into the next surface row, which the last row of the surface does not have:
+        // there a narrow glyph must end eight pixels from the surface's right edge.
+        const int narrowRight = top + clipEnd - originY < surfaceHeight
+                                    ? clip.right
+                                    : std::min<int>(clip.right, originX + surfaceWidth - 8);
+        const int clipLeft = clip.left;
+        const uint8_t* const rows = page->rows;
+        const size_t bytesPerRow = page->bytesPerRow;
+        // The surface offset of the page's top row, less originX: a pixel's column is added.
+        const ptrdiff_t topOffset =
+            static_cast<ptrdiff_t>(top - originY) * static_cast<ptrdiff_t>(stride) - static_cast<ptrdiff_t>(originX);
+        do {
+            const unsigned index = *p - first;
+            ++p;
+            const int start = offsets[index];
+            const int w = offsets[index + 1] - start;
+            const int at = x;
+            x += w;
+            const PegGlyphInk inked = inks[index & inkMask];
+            const int firstRow = std::max<int>(clipTop, inked.top), endRow = std::min<int>(clipEnd, inked.end);
+            if (firstRow >= endRow) continue;
+            const uint8_t* const glyphRows = rows + static_cast<size_t>(firstRow) * bytesPerRow;
+            const ptrdiff_t rowOffset = topOffset + static_cast<ptrdiff_t>(firstRow) * static_cast<ptrdiff_t>(stride);
+            // A character without a glyph (no width) is drawn by neither path.
+            if (static_cast<unsigned>(w - 1) < 8u && at >= clipLeft && at + w - 1 <= narrowRight) {
+                // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside the
+                // clip across.
+                InkNarrowRows(glyphRows + (start >> 3), bytesPerRow, target.pixels + (rowOffset + at), stride,
+                              endRow - firstRow, start & 7, w, target.inkBytes);
                 continue;
             }
-            // Up to 24 pixels at a time: the bytes that hold them (and no byte past the last
-            // one) in a word, the first pixel in its top bit; only the set bits are visited.
-            // Where they lie in a row is the same for every row of the glyph.
-            for (int n = 0; n < span; n += 24) {
-                const int bit = firstBit + n;
-                const int chunk = std::min(24, span - n);
-                const int bytes = (((bit & 7) + chunk - 1) >> 3) + 1;
-                const int shift = bit & 7;
-                const uint32_t keep = ~0u << (32 - chunk);
-                const uint8_t* from = page->rows + static_cast<size_t>(cell.top - top) * page->bytesPerRow + (bit >> 3);
-                for (int yy = cell.top; yy <= cell.bottom; ++yy, from += page->bytesPerRow) {
-                    uint32_t word = static_cast<uint32_t>(from[0]) << 24;
-                    if (bytes > 1) word |= static_cast<uint32_t>(from[1]) << 16;
-                    if (bytes > 2) word |= static_cast<uint32_t>(from[2]) << 8;
-                    if (bytes > 3) word |= from[3];
-                    word = (word << shift) & keep;
-                    if (word == 0) continue;
-                    uint8_t* out = at(cell.left + n, yy);
-                    if (static_cast<size_t>(out - pixels) + 24 <= surfaceSize) {
-                        // Eight pixels a step: the set bits become a byte mask, and the eight
-                        // surface bytes take the ink where it is set and keep what they held
-                        // elsewhere (bytes past the cell are written back unchanged).
-                        for (int k = 0; word != 0; k += 8, word <<= 8) {
-                            const uint64_t mask = ByteMaskOfBits(word >> 24);
-                            if (mask == 0) continue;
-                            uint64_t held;
-                            std::memcpy(&held, out + k, sizeof held);
-                            held = (held & ~mask) | (inkBytes & mask);
-                            std::memcpy(out + k, &held, sizeof held);
-                        }
-                        continue;
-                    }
-                    do {
-                        const int at = __builtin_clz(word);
-                        out[at] = ink;
-                        word &= ~(0x80000000u >> at);
-                    } while (word != 0);
-                }
-            }
-        }
-        x += w;
+            const int left = std::max(at, clipLeft), right = std::min(at + w - 1, static_cast<int>(clip.right));
+            if (left <= right)
+                InkGlyphPart(target, glyphRows, bytesPerRow, start + (left - at), right - left + 1, endRow - firstRow,
+                             target.pixels + (rowOffset + left));
+        } while (inRun(p));
     }
-    return width;
+    Note(font, pages);
+    return x - startX;
 }
 
 void PegScreen::DrawText(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,

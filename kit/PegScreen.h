@@ -117,12 +117,27 @@ public:
         // The chain must not be null. For a single character the plain search is cheaper.
         explicit PageCursor(const PegFontRecord* chain, bool oneCharacter = false)
             : chain_(chain), page_(chain), low_(chain->first), high_(chain->last), plain_(oneCharacter) {}
+        // A cursor that knows from the start what an earlier one of the same chain learned: that
+        // the characters from low to high lie in page.
+        PageCursor(const PegFontRecord* chain, bool oneCharacter, const PegFontRecord* page, unsigned low,
+                   unsigned high)
+            : chain_(chain), page_(page), low_(low), high_(high), plain_(oneCharacter) {}
         const PegFontRecord* Find(char16_t c) {
-            // The chain's first page, and then the range the last search learned.
+            // The range the last search learned, and then the chain's first page.
             if (c >= low_ && c <= high_) return page_;
-            if (c >= chain_->first && c <= chain_->last) return chain_;
+            if (c >= chain_->first && c <= chain_->last) {
+                page_ = chain_;
+                low_ = chain_->first;
+                high_ = chain_->last;
+                return chain_;
+            }
             return Search(c);
         }
+        // The characters from Low() to High(), the last found among them, lie in the page the
+        // last Find gave (null: no page covers them).
+        unsigned Low() const { return low_; }
+        unsigned High() const { return high_; }
+        const PegFontRecord* Page() const { return page_; }
 
     private:
         const PegFontRecord* Search(char16_t c);
@@ -170,6 +185,16 @@ private:
     void LineIn(const PegRectangle& clip, int x1, int y1, int x2, int y2, uint8_t color);
     void FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color);
     void Plot(const PegRectangle& clip, int x, int y, uint8_t color);
+    // A cursor of the chain's pages that starts from the note of the last text drawn in the chain
+    // in this pass; Note keeps what a cursor learned for the next one.
+    PageCursor CursorFor(const PegFontRecord* chain, bool oneCharacter) const {
+        if (drawDepth_ > 0 && pageNote_.chain == chain)
+            return PageCursor(chain, oneCharacter, pageNote_.page, pageNote_.low, pageNote_.high);
+        return PageCursor(chain, oneCharacter);
+    }
+    void Note(const PegFontRecord* chain, const PageCursor& pages) const {
+        if (drawDepth_ > 0) pageNote_ = PageNote{chain, pages.Page(), pages.Low(), pages.High()};
+    }
     // DrawText, limited also to within when it is given and the screen is drawn to.
     void DrawTextIn(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
                     const PegFontRecord* font, int count, const PegRectangle* within);
@@ -203,6 +228,16 @@ private:
     std::vector<Surface> savedSurfaces_;
     std::vector<uint8_t> tileRows_;  // The expanded rows of the last tiling, kept for the next.
     TextWatcher* textWatcher_ = nullptr;
+    // The page of a chain that the last text drawn in it ended in, and the characters around
+    // it that lie in that page: the texts of a screen nearly all lie in one page of one chain,
+    // which the next text then finds without a search. It holds only while a pass paints (fonts
+    // do not change while it paints) and is forgotten when a pass begins.
+    struct PageNote {
+        const PegFontRecord* chain = nullptr;
+        const PegFontRecord* page = nullptr;
+        unsigned low = 1, high = 0;
+    };
+    mutable PageNote pageNote_;
 };
 
 // The screen driver of the host window: presents through the host and follows its size.

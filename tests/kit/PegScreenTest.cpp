@@ -72,7 +72,8 @@ TEST_F(PegScreenTest, TextTakesTheFirstPageCoveringEachCharacter) {
 }
 
 // Pages placed so that a character's neighbours lie in other pages, before and after it in the
-// chain: a text measures and draws as its characters one by one, whatever order they come in.
+// chain: a text measures and draws as its characters one by one, whatever order they come in,
+// and whatever the texts measured and drawn before it in the same pass found.
 TEST_F(PegScreenTest, ATextFindsEveryCharacterInTheFirstPageCoveringIt) {
     const uint16_t lowOffsets[] = {0, 1, 2};
     const uint16_t middleOffsets[] = {0, 3, 6};
@@ -83,14 +84,29 @@ TEST_F(PegScreenTest, ATextFindsEveryCharacterInTheFirstPageCoveringIt) {
     const PegFontRecord wide = {1, 1, 0, 1, 17, 'A', 'Z', wideOffsets, nullptr, rows};
     const PegFontRecord middle = {1, 1, 0, 1, 1, 'M', 'N', middleOffsets, &wide, rows};
     const PegFontRecord low = {1, 1, 0, 1, 1, 'x', 'y', lowOffsets, &middle, rows};
-    for (const char16_t* text : {u"ABMZBN", u"ZMAx", u"NNLOyB", u"M", u"BxA?NZ", u"AM9MA"}) {
-        int oneByOne = 0;
-        for (const char16_t* c = text; *c; ++c) oneByOne += screen->TextWidth(c, &low, 1);
-        EXPECT_EQ(screen->TextWidth(text, &low), oneByOne) << "text " << PegWideLength(text);
-        screen->Fill(WHITE);
-        screen->DrawText(nullptr, PegPoint(0, 0), text, PegColorRecord(BLACK, WHITE), &low);
-        EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 0)), oneByOne);
+    for (bool inPass : {false, true}) {
+        if (inPass) screen->BeginDraw(nullptr);
+        for (const char16_t* text : {u"ABMZBN", u"ZMAx", u"NNLOyB", u"M", u"BxA?NZ", u"AM9MA"}) {
+            int oneByOne = 0;
+            for (const char16_t* c = text; *c; ++c) oneByOne += screen->TextWidth(c, &low, 1);
+            EXPECT_EQ(screen->TextWidth(text, &low), oneByOne) << "text " << PegWideLength(text);
+            // The chain's last page on its own, drawn between two texts of the whole chain.
+            EXPECT_EQ(screen->TextWidth(u"M", &wide), 5);
+            screen->Fill(WHITE);
+            screen->DrawText(nullptr, PegPoint(0, 0), text, PegColorRecord(BLACK, WHITE), &low);
+            EXPECT_EQ(CountBlack(*screen, PegRectangle(0, 0, 239, 0)), oneByOne);
+        }
+        if (inPass) screen->EndDraw();
     }
+    // A chain that changes between two passes is searched again in the second.
+    PegFontRecord front = {1, 1, 0, 1, 1, 'x', 'y', lowOffsets, &wide, rows};
+    screen->BeginDraw(nullptr);
+    EXPECT_EQ(screen->TextWidth(u"MN", &front), 10);
+    screen->EndDraw();
+    front.next = &middle;
+    screen->BeginDraw(nullptr);
+    EXPECT_EQ(screen->TextWidth(u"MN", &front), 6);
+    screen->EndDraw();
     // A page with widths but no glyphs draws nothing, and what follows keeps its place.
     const uint16_t blankOffsets[] = {0, 4};
     const PegFontRecord blank = {1, 1, 0, 1, 1, 'q', 'q', blankOffsets, &low, nullptr};
@@ -406,8 +422,41 @@ TEST_F(PegScreenTest, TextLandsPixelForPixelAtAnyOffsetAndClip) {
     for (size_t i = 0; i < sizeof wideRows; ++i) wideRows[i] = static_cast<uint8_t>(0x6Du * (i + 3));
     for (size_t i = 0; i < sizeof narrowRows; ++i) narrowRows[i] = static_cast<uint8_t>(0xB5u * (i + 1));
     wideRows[2 * kWideBytes] = 0;  // a row without ink in its first glyphs
+    // Blank rows of a glyph from one row up to another, its bits from one bit up to another.
+    auto blank = [](uint8_t* rows, int bytesPerRow, int fromRow, int toRow, int fromBit, int toBit) {
+        for (int row = fromRow; row < toRow; ++row)
+            for (int bit = fromBit; bit < toBit; ++bit)
+                rows[row * bytesPerRow + bit / 8] &= static_cast<uint8_t>(~(0x80 >> (bit % 8)));
+    };
+    blank(wideRows, kWideBytes, 0, 2, 1, 6);         // 'b': two blank rows on top,
+    blank(wideRows, kWideBytes, 7, 8, 1, 6);         // and one at the bottom
+    blank(wideRows, kWideBytes, 0, kHeight, 6, 13);  // 'c': no ink at all
+    blank(wideRows, kWideBytes, 0, 3, 43, 68);       // 'g': three blank rows on top
+    blank(narrowRows, kNarrowBytes, 5, 8, 3, 9);     // 'j': three blank rows at the bottom
+    // The inked rows of every glyph, as the font tool works them out.
+    auto inkOf = [](const uint8_t* rows, int bytesPerRow, const uint16_t* offsets, int glyphs) {
+        std::vector<PegGlyphInk> ink(glyphs);
+        for (int g = 0; g < glyphs; ++g)
+            for (int row = 0; row < kHeight; ++row)
+                for (int bit = offsets[g]; bit < offsets[g + 1]; ++bit)
+                    if (rows[row * bytesPerRow + bit / 8] & (0x80 >> (bit % 8))) {
+                        if (ink[g].end == 0) ink[g].top = static_cast<uint8_t>(row);
+                        ink[g].end = static_cast<uint8_t>(row + 1);
+                    }
+        return ink;
+    };
+    const std::vector<PegGlyphInk> wideInk = inkOf(wideRows, kWideBytes, wideOffsets, 7);
+    const std::vector<PegGlyphInk> narrowInk = inkOf(narrowRows, kNarrowBytes, narrowOffsets, 3);
+    ASSERT_EQ(wideInk[1].top, 3);  // and row 2, blank in the first glyphs
+    ASSERT_EQ(wideInk[1].end, 7);
+    ASSERT_EQ(wideInk[2].end, 0);
+    // The same font without the tables of inked rows and with them.
     const PegFontRecord narrow = {1, 8, 0, kHeight, kNarrowBytes, 'i', 'k', narrowOffsets, nullptr, narrowRows};
     const PegFontRecord wide = {1, 8, 0, kHeight, kWideBytes, 'a', 'g', wideOffsets, &narrow, wideRows};
+    const PegFontRecord narrowInked = {
+        1, 8, 0, kHeight, kNarrowBytes, 'i', 'k', narrowOffsets, nullptr, narrowRows, narrowInk.data()};
+    const PegFontRecord wideInked = {
+        1, 8, 0, kHeight, kWideBytes, 'a', 'g', wideOffsets, &narrowInked, wideRows, wideInk.data()};
     auto inked = [&](char16_t c, int bx, int by) {
         const PegFontRecord& page = c >= 'i' ? narrow : wide;
         const int bit = page.offsets[c - page.first] + bx;
@@ -421,27 +470,35 @@ TEST_F(PegScreenTest, TextLandsPixelForPixelAtAnyOffsetAndClip) {
         {0, 0, PegRectangle(0, 0, 239, 319)},     {3, 10, PegRectangle(0, 0, 239, 319)},
         {7, 20, PegRectangle(0, 22, 239, 23)},    {13, 30, PegRectangle(20, 0, 120, 319)},
         {100, 314, PegRectangle(0, 0, 239, 319)}, {200, 40, PegRectangle(0, 0, 239, 319)},
+        {5, 50, PegRectangle(0, 51, 239, 55)},    {229, 313, PegRectangle(0, 0, 239, 319)},
     };
     // A text of 58 pixels, and one too wide to be put together in one word.
-    for (const char16_t* text : {u"aibjcgdi", u"aibjgckdefagbfce"})
-        for (const Case& c : cases) {
-            screen->Fill(WHITE);
-            screen->DrawText(nullptr, PegPoint(c.x, c.y), text, PegColorRecord(BLACK, WHITE), &wide, -1, c.within);
-            std::vector<uint8_t> expected(240 * 320, WHITE);
-            for (int i = 0, x = c.x; text[i]; ++i) {
-                const PegFontRecord& page = text[i] >= 'i' ? narrow : wide;
-                const int w = page.offsets[text[i] - page.first + 1] - page.offsets[text[i] - page.first];
-                for (int by = 0; by < kHeight; ++by)
-                    for (int bx = 0; bx < w; ++bx) {
-                        const int px = x + bx, py = c.y + by;
-                        if (px < 240 && py < 320 && c.within.Contains(PegPoint(px, py)) && inked(text[i], bx, by))
-                            expected[py * 240 + px] = BLACK;
-                    }
-                x += w;
+    for (const PegFontRecord* font : {&wide, &wideInked})
+        for (const char16_t* text : {u"aibjcgdi", u"aibjgckdefagbfce"})
+            for (const Case& c : cases) {
+                screen->Fill(WHITE);
+                screen->DrawText(nullptr, PegPoint(c.x, c.y), text, PegColorRecord(BLACK, WHITE), font, -1, c.within);
+                std::vector<uint8_t> expected(240 * 320, WHITE);
+                for (int i = 0, x = c.x; text[i]; ++i) {
+                    const PegFontRecord& page = text[i] >= 'i' ? narrow : wide;
+                    const int w = page.offsets[text[i] - page.first + 1] - page.offsets[text[i] - page.first];
+                    for (int by = 0; by < kHeight; ++by)
+                        for (int bx = 0; bx < w; ++bx) {
+                            const int px = x + bx, py = c.y + by;
+                            if (px < 240 && py < 320 && c.within.Contains(PegPoint(px, py)) && inked(text[i], bx, by))
+                                expected[py * 240 + px] = BLACK;
+                        }
+                    x += w;
+                }
+                for (int py = 0; py < 320; ++py)
+                    for (int px = 0; px < 240; ++px)
+                        ASSERT_EQ(screen->Pixel(px, py), expected[py * 240 + px])
+                            << "text of " << static_cast<char>(text[1]) << " at " << c.x << "," << c.y
+                            << (font == &wide ? "" : " with the inked rows");
             }
-            for (int py = 0; py < 320; ++py)
-                for (int px = 0; px < 240; ++px)
-                    ASSERT_EQ(screen->Pixel(px, py), expected[py * 240 + px])
-                        << "text of " << static_cast<char>(text[1]) << " at " << c.x << "," << c.y;
-        }
+    // Whether a text has ink is the same with the tables as without them.
+    const char16_t* const inkTexts[] = {u"c", u"cc", u"cb", u"ck", u"j"};
+    for (size_t i = 0; i < std::size(inkTexts); ++i)
+        EXPECT_EQ(screen->TextHasInk(inkTexts[i], &wideInked), screen->TextHasInk(inkTexts[i], &wide)) << "text " << i;
+    EXPECT_FALSE(screen->TextHasInk(u"cc", &wideInked));
 }

@@ -322,6 +322,29 @@ bool IsCapital(char16_t c) {
 
 }  // namespace
 
+TEST(Fonts, EveryPageTellsTheRowsItsGlyphsInk) {
+    // Drawing trusts the table: a row it leaves out would lose ink.
+    for (const NamedFont& f : EveryFont) {
+        for (const PegFontRecord* page : Pages(f.font)) {
+            ASSERT_NE(page->ink, nullptr) << f.name;
+            for (unsigned c = page->first; c <= page->last; ++c) {
+                int top = 0, end = 0;
+                if (Width(page, static_cast<char16_t>(c)) > 0) {
+                    const std::vector<std::string> rows = Glyph(page, static_cast<char16_t>(c));
+                    for (int y = 0; y < page->height; ++y) {
+                        if (rows[y].find('#') == std::string::npos) continue;
+                        if (end == 0) top = y;
+                        end = y + 1;
+                    }
+                }
+                const PegGlyphInk& ink = page->ink[c - page->first];
+                EXPECT_EQ(ink.top, top) << f.name << " U+" << std::hex << c;
+                EXPECT_EQ(ink.end, end) << f.name << " U+" << std::hex << c;
+            }
+        }
+    }
+}
+
 TEST(Fonts, TheCharactersAPageDrawsAreToldApart) {
     // Latin "A" and Cyrillic "А" may share a bitmap; they lie in pages of their own today, and
     // no other two characters may.
