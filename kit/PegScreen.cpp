@@ -379,7 +379,15 @@ void PegScreen::FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color
     const size_t stride = static_cast<size_t>(surface_.width);
     uint8_t* p = At(r.left, r.top);
     if (width == 1) {
-        for (int y = r.top; y <= r.bottom; ++y, p += stride) *p = color;
+        // A frame's side: four rows a step.
+        int rows = r.Height();
+        for (; rows >= 4; rows -= 4, p += 4 * stride) {
+            p[0] = color;
+            p[stride] = color;
+            p[2 * stride] = color;
+            p[3 * stride] = color;
+        }
+        for (; rows > 0; --rows, p += stride) *p = color;
         return;
     }
     for (int y = r.top; y <= r.bottom; ++y, p += stride) SetBytes(p, color, width);

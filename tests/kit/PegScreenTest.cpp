@@ -316,23 +316,15 @@ TEST_F(PegScreenTest, PaintPassDrawsOnlyTheInvalidAreas) {
 }
 
 // A bevel is the four edges and the fill that the table cells drew one by one before, for boxes
-// of every shape (a single pixel, one row, backwards) and clipped by the thing.
+// of every shape (a single pixel, one row, backwards, insides of 1, 3, 16 and 35 pixels, each
+// filled its own way) and clipped by the thing.
 TEST_F(PegScreenTest, ABevelDrawsAsItsFourEdgesAndItsFill) {
     PegThing clipper(PegRectangle(20, 20, 60, 60));
     const PegRectangle boxes[] = {
-        PegRectangle(30, 30, 40, 38),
-        PegRectangle(35, 35, 35, 35),
-        PegRectangle(30, 44, 50, 44),
-        PegRectangle(12, 12, 25, 70),
-        PegRectangle(50, 50, 44, 46),
-        PegRectangle(50, 30, 70, 40),
-        PegRectangle(30, 30, 31, 40),
-        PegRectangle(40, 52, 45, 60),
-        PegRectangle(30, 60, 40, 66),
-        // Insides 1, 3, 16 and 35 pixels wide, each filled its own way.
-        PegRectangle(45, 22, 47, 28),
-        PegRectangle(48, 22, 52, 26),
-        PegRectangle(22, 48, 39, 52),
+        PegRectangle(30, 30, 40, 38), PegRectangle(35, 35, 35, 35), PegRectangle(30, 44, 50, 44),
+        PegRectangle(12, 12, 25, 70), PegRectangle(50, 50, 44, 46), PegRectangle(50, 30, 70, 40),
+        PegRectangle(30, 30, 31, 40), PegRectangle(40, 52, 45, 60), PegRectangle(30, 60, 40, 66),
+        PegRectangle(45, 22, 47, 28), PegRectangle(48, 22, 52, 26), PegRectangle(22, 48, 39, 52),
         PegRectangle(22, 22, 58, 26),
     };
     for (const PegRectangle& box : boxes) {
