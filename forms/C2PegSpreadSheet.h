@@ -168,8 +168,8 @@ public:
 
 private:
     // Colours and clipping.
-    uint8_t CellFillColor(const SpreadCell& cell, int column) const;
-    uint8_t CellTextColor(const SpreadCell& cell) const;
+    uint8_t CellFillColor(bool selected, uint16_t columnFlags) const;
+    uint8_t CellTextColor(bool selected) const;
     void ClipToGrid();
     void RestoreClip();
     bool ClipEmpty() const { return clipEmpty_; }
@@ -183,9 +183,9 @@ private:
     void PaintCell(int row, int column, const PegRectangle& rect);
     // The width of a header cell's text (a title's for column -1) in font, kept in the row.
     int KeptWidth(const SpreadRow& row, int column, const PegFontRecord* font) const;
-    void DrawCellFrame(const PegRectangle& rect, uint8_t fill, int column);
+    void DrawCellFrame(const PegRectangle& rect, uint8_t fill, uint16_t columnFlags);
     void FillFlat(const PegRectangle& rect, uint8_t color);
-    void FillSunken(const PegRectangle& rect, uint8_t fill, int column);
+    void FillSunken(const PegRectangle& rect, uint8_t fill, uint16_t columnFlags);
     void FillRaised(const PegRectangle& rect, uint8_t fill, int column);
     // The text is placed in the rectangle and kept to it, or to inkBelow rows more below it;
     // its width is measured unless it is given.

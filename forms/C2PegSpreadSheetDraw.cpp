@@ -25,14 +25,12 @@ PegRectangle C2PegSpreadSheet::CellRect(int row, int column) const {
     return PegRectangle(x, top, x + Width(column) - 2, top + rowHeight_ - 2);
 }
 
-uint8_t C2PegSpreadSheet::CellFillColor(const SpreadCell& cell, int column) const {
-    if (cell.selected && !(ColumnFlags(column) & COL_SEPARATOR)) return RoleColor(PCI_SELECTED);
+uint8_t C2PegSpreadSheet::CellFillColor(bool selected, uint16_t columnFlags) const {
+    if (selected && !(columnFlags & COL_SEPARATOR)) return RoleColor(PCI_SELECTED);
     return RoleColor(PCI_NORMAL);
 }
 
-uint8_t C2PegSpreadSheet::CellTextColor(const SpreadCell& cell) const {
-    return RoleColor(cell.selected ? PCI_STEXT : PCI_NTEXT);
-}
+uint8_t C2PegSpreadSheet::CellTextColor(bool selected) const { return RoleColor(selected ? PCI_STEXT : PCI_NTEXT); }
 
 void C2PegSpreadSheet::ClipToGrid() {
     if (clipDepth_++ > 0) return;
@@ -133,16 +131,19 @@ void C2PegSpreadSheet::DrawBody() {
 
 void C2PegSpreadSheet::PaintCell(int row, int column, const PegRectangle& rect) {
     const SpreadRow& line = *rows_[static_cast<size_t>(row)];
-    const SpreadCell cellState{nullptr, line.IsCellSelected(column) ? 1u : 0u, 0, nullptr, 0};
-    uint8_t fill = CellFillColor(cellState, column);
-    uint8_t text = CellTextColor(cellState);
-    if (line.CellAttributes(column) & CELL_INVERTED) {
+    // The cell and its column's flags are read once for all the paint needs of them.
+    const SpreadCell* cell = line.Cell(column);
+    const uint16_t columnFlags = ColumnFlags(column);
+    const bool selected = cell != nullptr && cell->selected != 0;
+    uint8_t fill = CellFillColor(selected, columnFlags);
+    uint8_t text = CellTextColor(selected);
+    if (cell != nullptr && (cell->attributes & CELL_INVERTED)) {
         fill = BLACK;
         text = WHITE;
     }
-    DrawCellFrame(rect, fill, column);
-    const PegFontRecord* font = line.CellFont(column) != nullptr ? line.CellFont(column) : ColumnFont(column);
-    const char16_t* cellText = line.CellText(column);
+    DrawCellFrame(rect, fill, columnFlags);
+    const PegFontRecord* font = cell != nullptr && cell->font != nullptr ? cell->font : ColumnFont(column);
+    const char16_t* cellText = cell != nullptr ? cell->Text() : nullptr;
     // The width is measured once for a text and a font, not at every paint. A text painted again
     // is looked at once for ink, and one without (the blank cells of a log) is not drawn at all; a
     // table painted once (a printout page) never pays for the look.
@@ -157,7 +158,7 @@ void C2PegSpreadSheet::PaintCell(int row, int column, const PegRectangle& rect) 
         line.KeepInk(column, screen->TextHasInk(cellText, font));
     }
     if (width >= 0 && line.KeptInk(column) == 0) return;
-    DrawCellText(rect, cellText, ColumnFlags(column), font, text, 0, width);
+    DrawCellText(rect, cellText, columnFlags, font, text, 0, width);
 }
 
 void C2PegSpreadSheet::DrawFooterLines() {
@@ -209,8 +210,8 @@ int C2PegSpreadSheet::KeptWidth(const SpreadRow& row, int column, const PegFontR
     return width;
 }
 
-void C2PegSpreadSheet::DrawCellFrame(const PegRectangle& rect, uint8_t fill, int column) {
-    if (ColumnFlags(column) & COL_SUNKEN) FillSunken(rect, fill, column);
+void C2PegSpreadSheet::DrawCellFrame(const PegRectangle& rect, uint8_t fill, uint16_t columnFlags) {
+    if (columnFlags & COL_SUNKEN) FillSunken(rect, fill, columnFlags);
     else FillFlat(rect, fill);
 }
 
@@ -218,10 +219,10 @@ void C2PegSpreadSheet::FillFlat(const PegRectangle& rect, uint8_t color) {
     if (PegScreen* screen = Screen()) screen->DrawRectangle(this, rect, PegColorRecord(color, color, CF_FILL), 0);
 }
 
-void C2PegSpreadSheet::FillSunken(const PegRectangle& rect, uint8_t fill, int column) {
+void C2PegSpreadSheet::FillSunken(const PegRectangle& rect, uint8_t fill, uint16_t columnFlags) {
     PegScreen* screen = Screen();
     if (screen == nullptr) return;
-    if (ColumnFlags(column) & COL_SEPARATOR) {
+    if (columnFlags & COL_SEPARATOR) {
         FillFlat(PegRectangle(rect.left - 1, rect.top, rect.right + 1, rect.bottom), RoleColor(SHEET_SEPARATOR_FILL));
         return;
     }

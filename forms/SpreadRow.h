@@ -17,6 +17,8 @@ public:
     explicit SpreadRow(int cellCount);
 
     int CellCount() const { return static_cast<int>(cells_.size()); }
+    // The cell itself, or null past the last; what a paint reads of it at once.
+    const SpreadCell* Cell(int column) const { return Has(column) ? &cells_[static_cast<size_t>(column)] : nullptr; }
     // Null past the last cell or for an empty cell.
     const char16_t* CellText(int column) const;
     void SetCellText(int column, const char16_t* text);
