@@ -282,21 +282,24 @@ void PegPresentationManager::JoinNearAreas(std::vector<PegRectangle>& areas) {
     // pixels more; two areas that a rectangle so little larger holds are painted as one. The
     // order of the areas does not matter: each is painted whole, back to front.
     constexpr long slack = 2048;
+    // The pixels of each area, kept beside it rather than worked out for every pair.
+    thread_local std::vector<long> pixelsOf;
+    pixelsOf.resize(areas.size());
+    for (size_t i = 0; i < areas.size(); ++i) pixelsOf[i] = PixelsOf(areas[i]);
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < areas.size(); ++i) {
-            long pixels = PixelsOf(areas[i]);
             for (size_t j = i + 1; j < areas.size();) {
                 const PegRectangle both = areas[i].Union(areas[j]);
                 const long bothPixels = PixelsOf(both);
-                const long apart = pixels + PixelsOf(areas[j]);
-                if (bothPixels - apart > slack) {
+                if (bothPixels - (pixelsOf[i] + pixelsOf[j]) > slack) {
                     ++j;
                     continue;
                 }
                 areas[i] = both;
-                pixels = bothPixels;
+                pixelsOf[i] = bothPixels;
                 areas[j] = areas.back();
+                pixelsOf[j] = pixelsOf[areas.size() - 1];
                 areas.pop_back();
                 joined = true;
             }
