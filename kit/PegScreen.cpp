@@ -323,8 +323,9 @@ inline void InkNarrowRows(const uint8_t* from, size_t bytesPerRow, uint8_t* out,
         std::memcpy(out, &held, sizeof held);
     };
     if (shift + width > 8) {
+        const int down = 8 - shift;
         for (int n = rows; n > 0; --n, from += bytesPerRow, out += stride)
-            ink((((static_cast<uint32_t>(from[0]) << 8 | from[1]) << shift) >> 8) & keep);
+            ink(((static_cast<uint32_t>(from[0]) << 8 | from[1]) >> down) & keep);
     } else {
         for (int n = rows; n > 0; --n, from += bytesPerRow, out += stride)
             ink((static_cast<uint32_t>(from[0]) << shift) & keep);
