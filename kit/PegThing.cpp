@@ -256,11 +256,20 @@ void PegThing::DrawChildren() {
         if (!everywhere &&
             (r.left > area.right || r.right < area.left || r.top > area.bottom || r.bottom < area.top || r.IsEmpty()))
             continue;
-        if (mayHide && HiddenBehindSibling(child, false)) continue;
+        // A child partly covered by siblings in front is drawn only around what they leave of it.
+        PegRectangle narrowed;
+        if (mayHide) {
+            const PegRectangle shown = ShownPartOf(child, false);
+            if (shown.IsEmpty()) continue;
+            const PegRectangle whole = everywhere ? r : r.Intersect(area);
+            if (shown != whole && !toBitmap) narrowed = shown;
+        }
         drawingChild_ = child;
         const size_t index = static_cast<size_t>(children_.rend() - it) - 1;
         drawingChildLonely_ = lonely && index < lonelyBehind_.size() && lonelyBehind_[index] != 0;
+        if (!narrowed.IsEmpty()) screen->SetPaintArea(narrowed);
         DrawChild(child);
+        if (!narrowed.IsEmpty()) screen->SetPaintArea(area);
         drawingChild_ = nullptr;
     }
 }
@@ -336,31 +345,100 @@ void PegThing::DrawChild(PegThing* child) {
 }
 
 bool PegThing::HiddenBehindSibling(const PegThing* child, bool onTopLast) const {
+    PegRectangle area = child->rect_;
+    if (PegScreen* screen = Screen(); screen && !screen->PaintArea().IsEmpty())
+        area = area.Intersect(screen->PaintArea());
+    return !area.IsEmpty() && ShownPartOf(child, onTopLast).IsEmpty();
+}
+
+namespace {
+// The bounds of what the rectangles over it leave of area (empty when they cover it), worked out
+// as rectangles apart; past a handful of them the area is taken whole.
+PegRectangle LeftAround(const PegRectangle& area, const PegRectangle* over, int overCount) {
+    constexpr size_t kMostParts = 16;
+    PegRectangle parts[kMostParts];
+    PegRectangle next[kMostParts];
+    size_t count = 1;
+    parts[0] = area;
+    for (int k = 0; k < overCount && count > 0; ++k) {
+        const PegRectangle& c = over[k];
+        size_t kept = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const PegRectangle& r = parts[i];
+            if (!r.Overlaps(c)) {
+                if (kept == kMostParts) return area;
+                next[kept++] = r;
+                continue;
+            }
+            // What is left of r around c: the bands above and below, then left and right.
+            const PegRectangle middle = r.Intersect(c);
+            PegRectangle around[4];
+            int n = 0;
+            if (r.top < middle.top) around[n++] = PegRectangle(r.left, r.top, r.right, middle.top - 1);
+            if (middle.bottom < r.bottom) around[n++] = PegRectangle(r.left, middle.bottom + 1, r.right, r.bottom);
+            if (r.left < middle.left) around[n++] = PegRectangle(r.left, middle.top, middle.left - 1, middle.bottom);
+            if (middle.right < r.right)
+                around[n++] = PegRectangle(middle.right + 1, middle.top, r.right, middle.bottom);
+            if (kept + static_cast<size_t>(n) > kMostParts) return area;
+            for (int j = 0; j < n; ++j) next[kept++] = around[j];
+        }
+        std::copy(next, next + kept, parts);
+        count = kept;
+    }
+    if (count == 0) return PegRectangle();
+    PegRectangle shown = parts[0];
+    for (size_t i = 1; i < count; ++i) shown = shown.Union(parts[i]);
+    return shown;
+}
+}  // namespace
+
+PegRectangle PegThing::ShownPartOf(const PegThing* child, bool onTopLast) const {
     PegScreen* screen = Screen();
-    if (!screen || screen->DrawingToBitmap()) return false;
+    PegRectangle area = child->rect_;
+    if (screen && !screen->PaintArea().IsEmpty()) area = area.Intersect(screen->PaintArea());
+    if (!screen || screen->DrawingToBitmap() || area.IsEmpty()) return area;
+    // The siblings drawn after the child that paint their whole rectangle, front to back.
+    const bool childOnTop = (child->status_ & PSF_ALWAYS_ON_TOP) != 0;
+    auto inFront = [&](auto visit) {
+        bool before = true;  // Siblings before the child in the list are drawn after it.
+        for (const PegThing* sibling : children_) {
+            if (sibling == child) {
+                if (!onTopLast || childOnTop) return;
+                // Behind the child only the windows that stay on top are still drawn after it.
+                before = false;
+                continue;
+            }
+            if (!before && !(sibling->status_ & PSF_ALWAYS_ON_TOP)) continue;
+            if (onTopLast && childOnTop && !(sibling->status_ & PSF_ALWAYS_ON_TOP)) continue;
+            if (!sibling->IsVisible() || !sibling->paintsWholeRect_) continue;
+            if (!visit(sibling->rect_)) return;
+        }
+    };
+    // The usual cases first: nothing in front overlaps the child, or one sibling covers it. The
+    // siblings over a part of it are noted, up to a handful (past them the child is taken whole).
+    constexpr int kMostOver = 8;
+    PegRectangle over[kMostOver];
+    int overCount = 0;
+    bool covered = false, tooMany = false;
+    inFront([&](const PegRectangle& c) {
+        if (!c.Overlaps(area)) return true;
+        if (c.Contains(area)) {
+            covered = true;
+            return false;
+        }
+        if (overCount == kMostOver) tooMany = true;
+        else over[overCount++] = c;
+        return true;
+    });
+    if (!covered && overCount == 0) return area;
     // An open drop-down list inside the child may hang out of it, past the sibling in front.
     if (PegPresentationManager* manager = Presentation()) {
         const PegThing* focus = manager->Focus();
-        if (focus && (focus == child || child->IsAncestorOf(focus)) && focus->ExtendsOutsideParent()) return false;
+        if (focus && (focus == child || child->IsAncestorOf(focus)) && focus->ExtendsOutsideParent()) return area;
     }
-    PegRectangle area = child->rect_;
-    if (!screen->PaintArea().IsEmpty()) area = area.Intersect(screen->PaintArea());
-    if (area.IsEmpty()) return false;
-    const bool childOnTop = (child->status_ & PSF_ALWAYS_ON_TOP) != 0;
-    bool inFront = true;  // Siblings before the child in the list are drawn after it.
-    for (const PegThing* sibling : children_) {
-        if (sibling == child) {
-            if (!onTopLast || childOnTop) break;
-            // Behind the child only the windows that stay on top are still drawn after it.
-            inFront = false;
-            continue;
-        }
-        if (!inFront && !(sibling->status_ & PSF_ALWAYS_ON_TOP)) continue;
-        if (onTopLast && childOnTop && !(sibling->status_ & PSF_ALWAYS_ON_TOP)) continue;
-        if (!sibling->IsVisible() || !sibling->paintsWholeRect_) continue;
-        if (sibling->rect_.Contains(area)) return true;
-    }
-    return false;
+    if (covered) return PegRectangle();
+    if (tooMany) return area;
+    return LeftAround(area, over, overCount);
 }
 
 void PegThing::SetRect(const PegRectangle& rect) {

@@ -132,6 +132,9 @@ protected:
     // inside a shown sibling that is drawn after it and paints its whole rectangle. Siblings
     // that stay on top are drawn after the others when onTopLast is set.
     bool HiddenBehindSibling(const PegThing* child, bool onTopLast) const;
+    // The bounds of what the siblings drawn after the child, painting their whole rectangle,
+    // leave of it within the paint area: empty when they cover it all.
+    PegRectangle ShownPartOf(const PegThing* child, bool onTopLast) const;
     // Set by a drawing that has filled the rectangle with one colour and draws nothing else
     // there before its children; cleared once the children are drawn.
     void SetPlainGround(const PegRectangle& rect, uint8_t color) {

@@ -1,5 +1,7 @@
 #include "kit/PegWindow.h"
 
+#include <vector>
+
 #include "KitFixture.h"
 #include "kit/PegMessageWindow.h"
 #include "kit/PegTextButton.h"
@@ -111,15 +113,17 @@ TEST_F(PegWindowTest, ScrollClientMovesTheChildren) {
     EXPECT_EQ(child->Rect().top, 50);
 }
 
-// Counts its draws.
+// Counts its draws, and notes the paint area of the last one.
 class CountingWindow : public ProbeWindow {
 public:
     using ProbeWindow::ProbeWindow;
     void Draw() override {
         ++draws;
+        if (PegScreen* screen = Screen()) area = screen->PaintArea();
         ProbeWindow::Draw();
     }
     int draws = 0;
+    PegRectangle area;
 };
 
 class CoveredWindowTest : public KitFixture {
@@ -161,9 +165,24 @@ TEST_F(CoveredWindowTest, AWindowWhollyCoveredByAnOpaqueSiblingIsNotDrawnAndStay
 TEST_F(CoveredWindowTest, APartlyCoveredWindowOrOneBehindASeeThroughSiblingIsDrawn) {
     front->SetRect(PegRectangle(0, 31, 239, 319));
     Paint();
+    // Drawn only where the sibling leaves it, and the picture is the same as drawn whole.
     EXPECT_EQ(Paint(), 1);
+    EXPECT_EQ(back->area, PegRectangle(0, 30, 239, 30));
+    const std::vector<uint8_t> narrowed(screen->FrameBuffer(), screen->FrameBuffer() + 240 * 320);
+    parent->RemoveChild(front);
+    Paint();
+    parent->AddChild(front);
+    Paint();
+    EXPECT_EQ(std::vector<uint8_t>(screen->FrameBuffer(), screen->FrameBuffer() + 240 * 320), narrowed);
     // Only the part the paint needs counts: inside the sibling nothing of it shows.
     EXPECT_EQ(Paint(PegRectangle(10, 40, 50, 80)), 0);
+    // Two siblings that cover it together hide it as one does.
+    auto* top = new CountingWindow(PegRectangle(0, 0, 239, 40));
+    parent->AddChild(top);
+    manager->DispatchPending();
+    EXPECT_EQ(Paint(), 0);
+    parent->RemoveChild(top);
+    delete top;
 
     uint8_t clear[4] = {255, 255, 255, 255};
     PegBitmapRecord seeThrough{8, 255, 2, 2, clear};
