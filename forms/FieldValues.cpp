@@ -69,15 +69,10 @@ public:
     }
     bool Notes() const override { return true; }
     void Note(const PegThing& widget, FieldShow& show) const override {
-        const auto& prompt = static_cast<const PegPrompt&>(widget);
-        show.hasText = prompt.Text() != nullptr;
-        show.text = prompt.TextString();
-        show.font = prompt.Font();
+        show.revision = static_cast<const PegPrompt&>(widget).TextRevision();
     }
     bool StillShows(const PegThing& widget, const FieldShow& show) const override {
-        const auto& prompt = static_cast<const PegPrompt&>(widget);
-        return prompt.Font() == show.font && (prompt.Text() != nullptr) == show.hasText &&
-               prompt.TextString() == show.text;
+        return static_cast<const PegPrompt&>(widget).TextRevision() == show.revision;
     }
 };
 

@@ -13,12 +13,9 @@
 
 class PegThing;
 
-// What a refresh of a field left in its widget, as far as the widget can be asked again: a
-// static text's text and font, a chart's revision.
+// What a refresh of a field left in its widget, as far as the widget can be asked again: the
+// revision of a static text's text and font, or of a chart's lines.
 struct FieldShow {
-    bool hasText = false;
-    std::u16string text;
-    const void* font = nullptr;
     uint32_t revision = 0;
 };
 

@@ -52,16 +52,23 @@ void PegScreen::Invalidate(const PegRectangle& area) {
     PegRectangle add = area.Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1));
     if (add.IsEmpty()) return;
     invalid_ = invalid_.Union(add);
-    // Joining one pair can make the result meet another, so the search starts again each time.
-    for (bool joined = true; joined;) {
+    // Most new rectangles meet none kept: they are only compared. From the first one met, every
+    // one met joins the new one in a pass that keeps the others in their order; a join can make
+    // it meet one already passed, so passes go on until one joins none.
+    size_t first = 0;
+    while (first < invalidRects_.size() && !MeetOrTouch(invalidRects_[first], add)) ++first;
+    for (bool joined = first < invalidRects_.size(); joined; first = 0) {
         joined = false;
-        for (size_t i = 0; i < invalidRects_.size(); ++i) {
-            if (!MeetOrTouch(invalidRects_[i], add)) continue;
-            add = add.Union(invalidRects_[i]);
-            invalidRects_.erase(invalidRects_.begin() + static_cast<std::ptrdiff_t>(i));
-            joined = true;
-            break;
+        size_t kept = first;
+        for (size_t i = first; i < invalidRects_.size(); ++i) {
+            if (MeetOrTouch(invalidRects_[i], add)) {
+                add = add.Union(invalidRects_[i]);
+                joined = true;
+            } else {
+                invalidRects_[kept++] = invalidRects_[i];
+            }
         }
+        invalidRects_.resize(kept);
     }
     if (invalidRects_.size() < MAX_INVALID_RECTS) {
         invalidRects_.push_back(add);
@@ -145,6 +152,29 @@ PegRectangle PegScreen::ChainClip(const PegThing* thing) const {
     return clip;
 }
 
+const PegRectangle& PegScreen::ScopeChain(size_t index) const {
+    DrawScope& scope = drawScopes_[index];
+    const PegThing* thing = scope.thing;
+    if (scope.known && SameRect(scope.rect, thing->Rect()) && scope.parent == thing->Parent()) return scope.chain;
+    // A parent drawing just below keeps its own clip on the stack: the child's is that within
+    // its rectangle, and no walk up the tree is needed.
+    const PegThing* parent = thing->Parent();
+    if (index > 0 && parent && drawScopes_[index - 1].thing == parent && !thing->ExtendsOutsideParent()) {
+        const PegRectangle above = ScopeChain(index - 1);
+        scope.chain = above.Intersect(thing->Rect());
+    } else {
+        scope.chain = ChainClip(thing);
+    }
+    scope.rect = thing->Rect();
+    scope.parent = parent;
+    scope.known = true;
+    // The clip kept for the paint area was of the old chain.
+    scope.area = PegRectangle();
+    scope.clip = PegRectangle();
+    scope.clipKnown = false;
+    return scope.chain;
+}
+
 PegRectangle PegScreen::ClipFor(PegThing* thing) const {
     if (surface_.toBitmap) {
         return PegRectangle(surface_.originX, surface_.originY, surface_.originX + surface_.width - 1,
@@ -153,17 +183,12 @@ PegRectangle PegScreen::ClipFor(PegThing* thing) const {
     if (thing && !drawScopes_.empty() && drawScopes_.back().thing == thing) {
         // The thing drawing now: its rectangles are walked once for all it draws, and again only
         // when it has moved or changed hands since; the clip is kept while the paint area stays.
+        const PegRectangle& chain = ScopeChain(drawScopes_.size() - 1);
         DrawScope& scope = drawScopes_.back();
-        if (!scope.known || !SameRect(scope.rect, thing->Rect()) || scope.parent != thing->Parent()) {
-            scope.chain = ChainClip(thing);
-            scope.rect = thing->Rect();
-            scope.parent = thing->Parent();
-            scope.known = true;
-        } else if (SameRect(scope.area, paintArea_)) {
-            return scope.clip;
-        }
+        if (scope.clipKnown && SameRect(scope.area, paintArea_)) return scope.clip;
         scope.area = paintArea_;
-        scope.clip = paintArea_.IsEmpty() ? scope.chain : scope.chain.Intersect(paintArea_);
+        scope.clip = paintArea_.IsEmpty() ? chain : chain.Intersect(paintArea_);
+        scope.clipKnown = true;
         return scope.clip;
     }
     const PegRectangle clip = ChainClip(thing);

@@ -173,6 +173,9 @@ private:
     PegRectangle ClipFor(PegThing* thing) const;
     // The screen within the rectangles of the thing and of what holds it.
     PegRectangle ChainClip(const PegThing* thing) const;
+    // ChainClip of the thing of the draw scope at that index, kept in the scope while the thing
+    // keeps its rectangle and parent.
+    const PegRectangle& ScopeChain(size_t index) const;
     // The surface byte of a point inside the clip.
     uint8_t* At(int x, int y) {
         return surface_.pixels + static_cast<size_t>(y - surface_.originY) * static_cast<size_t>(surface_.width) +
@@ -218,6 +221,7 @@ private:
         PegRectangle chain;
         PegRectangle area;
         PegRectangle clip;
+        bool clipKnown = false;
     };
     mutable std::vector<DrawScope> drawScopes_;
     Surface surface_{};

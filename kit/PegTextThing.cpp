@@ -7,10 +7,15 @@
 
 namespace {
 bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
+
+uint32_t NextTextRevision() {
+    static uint32_t last = 0;
+    return ++last;
+}
 }  // namespace
 
 PegTextThing::PegTextThing(const PegRectangle& rect, const char16_t* text, uint16_t id, uint32_t style, int fontSlot)
-    : PegThing(rect, id, style), font_(KitDefaultFont(fontSlot)) {
+    : PegThing(rect, id, style), font_(KitDefaultFont(fontSlot)), textRevision_(NextTextRevision()) {
     SetType(TYPE_TEXT_THING);
     // Static texts do not take the focus; the controls that do set the bit again.
     ClearStatusBits(PSF_ACCEPTS_FOCUS);
@@ -28,11 +33,13 @@ void PegTextThing::SetText(const char16_t* text) {
         text_.clear();
         hasText_ = false;
     }
+    textRevision_ = NextTextRevision();
     Invalidate();
 }
 
 void PegTextThing::SetFont(const PegFontRecord* font) {
     font_ = font;
+    textRevision_ = NextTextRevision();
     Invalidate();
 }
 

@@ -18,6 +18,9 @@ public:
     const char16_t* Text() const { return hasText_ ? text_.c_str() : nullptr; }
     const std::u16string& TextString() const { return text_; }
     const PegFontRecord* Font() const { return font_; }
+    // Changes with every SetText and SetFont to a number no text thing had before, so whoever
+    // set the text can tell by one comparison whether it still shows what was set.
+    uint32_t TextRevision() const { return textRevision_; }
     // Width and height of the text in the thing's font.
     int TextWidth() const;
     int TextHeight() const;
@@ -29,4 +32,7 @@ protected:
     std::u16string text_;
     bool hasText_ = false;
     const PegFontRecord* font_ = nullptr;
+
+private:
+    uint32_t textRevision_;
 };

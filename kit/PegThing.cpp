@@ -131,6 +131,7 @@ void PegThing::InsertChild(PegThing* child, bool front, bool draw) {
     }
     child->parent_ = this;
     ++layoutRevision_;
+    if (child->paintsWholeRect_) wholeChildMaybe_ = true;
     if (front) {
         children_.insert(children_.begin(), child);
     } else {
@@ -234,11 +235,14 @@ void PegThing::DrawChildren() {
     PegScreen* screen = Screen();
     // Only a child that paints its whole rectangle can hide the ones behind it.
     bool mayHide = false;
-    for (const PegThing* child : children_) {
-        if (child->paintsWholeRect_) {
-            mayHide = true;
-            break;
+    if (wholeChildMaybe_) {
+        for (const PegThing* child : children_) {
+            if (child->paintsWholeRect_) {
+                mayHide = true;
+                break;
+            }
         }
+        wholeChildMaybe_ = mayHide;
     }
     // A page drawn into a bitmap is not shown: there every child with an area is drawn.
     const bool toBitmap = screen && screen->DrawingToBitmap() && !IsVisible();
@@ -282,11 +286,14 @@ void PegThing::UncoveredParts(const PegRectangle& area, std::vector<PegRectangle
         start = start.Intersect(screen->PaintArea());
     if (start.IsEmpty()) return;
     parts.push_back(start);
-    if (!screen || screen->DrawingToBitmap()) return;
+    if (!screen || screen->DrawingToBitmap() || !wholeChildMaybe_) return;
     // Kept between calls, so that a paint pass takes nothing from the heap here.
     thread_local std::vector<PegRectangle> next;
+    bool anyWhole = false;
     for (const PegThing* child : children_) {
-        if (!child->IsVisible() || !child->paintsWholeRect_) continue;
+        if (!child->paintsWholeRect_) continue;
+        anyWhole = true;
+        if (!child->IsVisible()) continue;
         const PegRectangle& c = child->rect_;
         next.clear();
         for (const PegRectangle& r : parts) {
@@ -303,8 +310,9 @@ void PegThing::UncoveredParts(const PegRectangle& area, std::vector<PegRectangle
                 next.push_back(PegRectangle(middle.right + 1, middle.top, r.right, middle.bottom));
         }
         parts.swap(next);
-        if (parts.empty()) break;
+        if (parts.empty()) return;
     }
+    if (!anyWhole) wholeChildMaybe_ = false;
 }
 
 bool PegThing::PlainGroundUnder(const PegThing* child, uint8_t color) const {

@@ -126,7 +126,10 @@ protected:
     int FrameWidth() const;
     void SetClientRect(const PegRectangle& rect) { client_ = rect; }
     // Called by a drawing that has just painted the whole rectangle.
-    void MarkPaintsWholeRect() { paintsWholeRect_ = true; }
+    void MarkPaintsWholeRect() {
+        paintsWholeRect_ = true;
+        if (parent_) parent_->wholeChildMaybe_ = true;
+    }
     void ForgetPaintsWholeRect() { paintsWholeRect_ = false; }
     // Whether the area of the child (its rectangle within the area being drawn) lies wholly
     // inside a shown sibling that is drawn after it and paints its whole rectangle. Siblings
@@ -170,6 +173,10 @@ private:
     bool destroyed_ = false;
     bool closed_ = false;
     bool paintsWholeRect_ = false;
+    // Whether a child may paint its whole rectangle: set whenever one comes to or comes in,
+    // cleared by a look over the children that finds none, so that a thing whose children
+    // never do (a form of texts) is not asked again at every paint.
+    mutable bool wholeChildMaybe_ = false;
     bool plainGround_ = false;
     uint8_t groundColor_ = 0;
     PegRectangle groundRect_;

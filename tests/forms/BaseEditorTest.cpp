@@ -4,6 +4,7 @@
 #include "data/Units.h"
 #include "kit/PegEditField.h"
 #include "kit/PegMultiLineChart.h"
+#include "resources/FontTable.h"
 #include "tests/forms/FormFixture.h"
 
 namespace {
@@ -205,6 +206,13 @@ TEST_F(BaseEditorTest, AnUnchangedValueIsSkippedUnlessItsUnitsOrItsWidgetChanged
     form->RefreshFields();
     EXPECT_TRUE(screen_->HasInvalid());
     EXPECT_EQ(text->TextString(), standard);
+    Pump();
+    // Nor is a font put in by something else kept.
+    const PegFontRecord* font = text->Font();
+    text->SetFont(FontTable[1].font == font ? FontTable[0].font : FontTable[1].font);
+    Pump();
+    form->RefreshFields();
+    EXPECT_EQ(text->Font(), font);
     Pump();
 
     SetupData.Ident.Units = UNIT_MMOL;

@@ -281,6 +281,15 @@ TEST_F(PegScreenTest, InvalidAreasFarApartStayApartAndTheOnesThatMeetOrTouchAreJ
     screen->Invalidate(PegRectangle(15, 5, 200, 300));
     ASSERT_EQ(screen->InvalidRects().size(), 1u);
     EXPECT_EQ(screen->InvalidRects()[0], PegRectangle(0, 0, 209, 309));
+    // One that meets only the later one of two grows, once joined to it, into the earlier one.
+    screen->ClearInvalid();
+    screen->Invalidate(PegRectangle(0, 0, 9, 11));
+    screen->Invalidate(PegRectangle(0, 20, 29, 29));
+    screen->Invalidate(PegRectangle(80, 80, 89, 89));
+    screen->Invalidate(PegRectangle(25, 12, 28, 19));
+    ASSERT_EQ(screen->InvalidRects().size(), 2u);
+    EXPECT_EQ(screen->InvalidRects()[0], PegRectangle(80, 80, 89, 89));
+    EXPECT_EQ(screen->InvalidRects()[1], PegRectangle(0, 0, 29, 29));
 
     // Past the limit a new one joins the rectangle it grows least.
     screen->ClearInvalid();

@@ -192,6 +192,29 @@ TEST_F(CoveredWindowTest, APartlyCoveredWindowOrOneBehindASeeThroughSiblingIsDra
     EXPECT_EQ(Paint(), 1);
 }
 
+// Painted while none of its children covered anything, the parent still learns of the one that
+// comes to cover the others, whether it paints its first time there or comes back having painted.
+TEST_F(CoveredWindowTest, AParentWhoseChildrenCoveredNothingLearnsOfOneThatComesToCover) {
+    uint8_t clear[4] = {255, 255, 255, 255};
+    PegBitmapRecord seeThrough{8, 255, 2, 2, clear};
+    parent->RemoveChild(front);
+    back->SetWallpaper(&seeThrough);
+    EXPECT_EQ(Paint(), 1);
+    EXPECT_EQ(Paint(), 1);
+    // Back, having painted its whole rectangle before.
+    parent->AddChild(front);
+    EXPECT_EQ(Paint(), 0);
+    parent->RemoveChild(front);
+    delete front;
+    EXPECT_EQ(Paint(), 1);
+    // New, painting there for the first time.
+    front = new CountingWindow(PegRectangle(0, 30, 239, 319));
+    parent->AddChild(front);
+    EXPECT_EQ(Paint(), 1);
+    EXPECT_EQ(Paint(), 0);
+    EXPECT_EQ(front->draws, 1);
+}
+
 TEST_F(CoveredWindowTest, AWindowThatStaysOnTopCoversTheOthersWhereverItIsInTheList) {
     auto* box = new CountingWindow(PegRectangle(0, 0, 239, 319));
     box->SetStatusBits(PSF_ALWAYS_ON_TOP);
