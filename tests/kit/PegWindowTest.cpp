@@ -139,7 +139,8 @@ protected:
     }
     // One paint of the area; returns how often the back window was drawn.
     int Paint(const PegRectangle& area = PegRectangle(0, 0, 239, 319)) {
-        back->draws = front->draws = 0;
+        back->draws = 0;
+        if (front) front->draws = 0;
         screen->Invalidate(area);
         manager->PaintInvalid();
         return back->draws;
@@ -206,6 +207,7 @@ TEST_F(CoveredWindowTest, AParentWhoseChildrenCoveredNothingLearnsOfOneThatComes
     EXPECT_EQ(Paint(), 0);
     parent->RemoveChild(front);
     delete front;
+    front = nullptr;
     EXPECT_EQ(Paint(), 1);
     // New, painting there for the first time.
     front = new CountingWindow(PegRectangle(0, 30, 239, 319));
