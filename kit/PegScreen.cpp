@@ -183,8 +183,12 @@ PegRectangle PegScreen::ClipFor(PegThing* thing) const {
     if (thing && !drawScopes_.empty() && drawScopes_.back().thing == thing) {
         // The thing drawing now: its rectangles are walked once for all it draws, and again only
         // when it has moved or changed hands since; the clip is kept while the paint area stays.
-        const PegRectangle& chain = ScopeChain(drawScopes_.size() - 1);
         DrawScope& scope = drawScopes_.back();
+        // Most calls come while nothing changed since the last: the kept clip is taken at once.
+        if (scope.clipKnown && SameRect(scope.area, paintArea_) && SameRect(scope.rect, thing->Rect()) &&
+            scope.parent == thing->Parent())
+            return scope.clip;
+        const PegRectangle& chain = ScopeChain(drawScopes_.size() - 1);
         if (scope.clipKnown && SameRect(scope.area, paintArea_)) return scope.clip;
         scope.area = paintArea_;
         scope.clip = paintArea_.IsEmpty() ? chain : chain.Intersect(paintArea_);
