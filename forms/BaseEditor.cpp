@@ -208,8 +208,8 @@ void BaseEditor::RefreshFields() {
             }
             // A field that would show what it shows already is left as it is.
             FieldMemo& memo = memos_[id];
-            const FieldMemo::Reads reads = FieldMemo::ReadsOf(field);
-            if (memo.Fresh(field, reads, settings)) continue;
+            FieldMemo::Reads reads;
+            if (memo.Fresh(field, settings, reads)) continue;
             field.Refresh();
             memo.Keep(field, reads, settings);
         } else if (PegThing* held = parked[id]) {

@@ -45,6 +45,8 @@ public:
     const char16_t* ErrorText() const { return hasError_ ? errorText_.c_str() : nullptr; }
     // Null until FormatValue made a text.
     const char16_t* Text() const { return hasText_ ? text_.c_str() : nullptr; }
+    // The same text with its length; empty until FormatValue made one.
+    const std::u16string& TextString() const { return text_; }
     PegThing* Widget() const { return widget_; }
     const PegFontRecord* Font() const { return font_; }
     uint16_t Severity() const { return severity_; }

@@ -63,7 +63,7 @@ public:
         field.FormatValue();
         // A value shown as it was is left alone: only what changed is repainted.
         if (field.Text() != nullptr) {
-            if (prompt.Text() == nullptr || prompt.TextString() != field.Text()) prompt.SetText(field.Text());
+            if (prompt.Text() == nullptr || prompt.TextString() != field.TextString()) prompt.SetText(field.Text());
             if (prompt.Font() != field.Font()) prompt.SetFont(field.Font());
         }
     }
@@ -225,20 +225,15 @@ const FieldValue* FieldValueOf(const PegThing* widget) {
 
 static_assert(std::is_trivially_copyable_v<FieldDescriptor>, "a row is kept and compared as bytes");
 
-FieldMemo::Reads FieldMemo::ReadsOf(const EditField& field) {
-    Reads reads;
+bool FieldMemo::Fresh(const EditField& field, const FormatSettings& settings, Reads& reads) const {
+    reads = Reads{};
     reads.value = FieldValueOf(field.Widget());
-    if (reads.value != nullptr && reads.value->Notes() && field.Descriptor() != nullptr)
-        reads.extent = field.InputExtent();
-    return reads;
-}
-
-bool FieldMemo::Fresh(const EditField& field, const Reads& reads, const FormatSettings& settings) const {
-    if (!valid_ || reads.extent == 0 || field.Widget() != widget_ || reads.extent != inputs_.size() ||
-        !(settings == settings_))
-        return false;
+    const FieldDescriptor* row = field.Descriptor();
+    if (reads.value == nullptr || !reads.value->Notes() || row == nullptr) return false;
     // The row is compared byte for byte, as it was copied.
-    if (std::memcmp(field.Descriptor(), &row_, sizeof row_) != 0) return false;
+    const bool sameRow = valid_ && field.Widget() == widget_ && std::memcmp(row, &row_, sizeof row_) == 0;
+    reads.extent = sameRow && fixedExtent_ && field.Value() != nullptr ? inputs_.size() : field.InputExtent();
+    if (!sameRow || reads.extent == 0 || reads.extent != inputs_.size() || !(settings == settings_)) return false;
     if (std::memcmp(field.Value(), inputs_.data(), reads.extent) != 0) return false;
     return reads.value->StillShows(*widget_, show_);
 }
@@ -251,6 +246,8 @@ void FieldMemo::Keep(const EditField& field, const Reads& reads, const FormatSet
     std::memcpy(&row_, field.Descriptor(), sizeof row_);
     const auto* bytes = static_cast<const uint8_t*>(field.Value());
     inputs_.assign(bytes, bytes + reads.extent);
+    const FieldDescriptor& row = *field.Descriptor();
+    fixedExtent_ = row.kind != FIELD_LJ_GRAPH && row.dataType != VALUE_STRING && row.dataType != VALUE_TEXT;
     reads.value->Note(*widget_, show_);
     valid_ = true;
 }

@@ -52,8 +52,9 @@ public:
         const FieldValue* value = nullptr;
         std::size_t extent = 0;
     };
-    static Reads ReadsOf(const EditField& field);
-    bool Fresh(const EditField& field, const Reads& reads, const FormatSettings& settings) const;
+    // Whether a refresh would find what it found last time; reads takes what it would read,
+    // for Keep. A variable of a fixed size under the same row is not measured again.
+    bool Fresh(const EditField& field, const FormatSettings& settings, Reads& reads) const;
     // After the field was refreshed; a refresh writes no variable, so the reads still hold.
     void Keep(const EditField& field, const Reads& reads, const FormatSettings& settings);
     void Forget() { valid_ = false; }
@@ -64,5 +65,7 @@ private:
     FormatSettings settings_;
     FieldDescriptor row_{};
     std::vector<uint8_t> inputs_;
+    // Whether the row alone gives the extent of what is read (no text up to a terminator).
+    bool fixedExtent_ = false;
     FieldShow show_;
 };

@@ -52,6 +52,9 @@ void PegScreen::Invalidate(const PegRectangle& area) {
     PegRectangle add = area.Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1));
     if (add.IsEmpty()) return;
     invalid_ = invalid_.Union(add);
+    // A thing marked again (a text and its font, a curve's old and new pixels) mostly lies in
+    // the rectangle marked last; the rectangles kept never meet, so nothing else could join.
+    if (!invalidRects_.empty() && invalidRects_.back().Contains(add)) return;
     // Most new rectangles meet none kept: they are only compared. From the first one met, every
     // one met joins the new one in a pass that keeps the others in their order; a join can make
     // it meet one already passed, so passes go on until one joins none.
@@ -574,23 +577,23 @@ void PegScreen::DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs, c
     if (pairs == 0) return;
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels || clip.IsEmpty()) return;
-    // What was drawn: the rectangle around the lines (one pixel wider and higher) within the
-    // clip. Lines that miss the clip, as most do when a chart is painted again only in a
-    // narrow column, are passed over without a call.
+    // What was drawn: the rectangle around the lines that meet the clip (one pixel wider and
+    // higher) within it. Lines that miss the clip, as most do when a chart is painted again only
+    // in a narrow column, are passed over without a call.
     int left = INT16_MAX, top = INT16_MAX, right = INT16_MIN, bottom = INT16_MIN;
     for (size_t i = 0; i < pairs; ++i) {
         const PegPoint a = ends[2 * i];
         const PegPoint b = ends[2 * i + 1];
         const int lineLeft = std::min(a.x, b.x), lineRight = std::max(a.x, b.x);
         const int lineTop = std::min(a.y, b.y), lineBottom = std::max(a.y, b.y);
+        if (lineRight < clip.left || lineLeft > clip.right || lineBottom < clip.top || lineTop > clip.bottom) continue;
         left = std::min(left, lineLeft);
         top = std::min(top, lineTop);
         right = std::max(right, lineRight);
         bottom = std::max(bottom, lineBottom);
-        if (lineRight < clip.left || lineLeft > clip.right || lineBottom < clip.top || lineTop > clip.bottom) continue;
         LineIn(clip, a.x, a.y, b.x, b.y, color.foreground);
     }
-    drawn_ = drawn_.Union(PegRectangle(left, top, right + 1, bottom + 1).Intersect(clip));
+    if (left <= right) drawn_ = drawn_.Union(PegRectangle(left, top, right + 1, bottom + 1).Intersect(clip));
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 

@@ -68,24 +68,28 @@ void PegTextThing::DrawText(uint8_t foreground, uint8_t background, bool fill) {
     PegScreen* screen = Screen();
     if (!screen || !hasText_ || !font_) return;
     const PegRectangle& area = client_;
-    int lineHeight = font_->height;
+    const int lineHeight = font_->height;
+    const PegColorRecord color(foreground, background, fill ? CF_FILL : CF_NONE);
+    auto drawLine = [&](size_t start, int count, int y) {
+        // Only a centred or right-aligned line needs its width.
+        int x = area.left + 1;
+        if (style_ & (TJ_CENTER | TJ_RIGHT)) {
+            const int width = screen->TextWidth(text_.c_str() + start, font_, count);
+            x = (style_ & TJ_CENTER) ? area.left + (area.Width() - width) / 2 : area.right - width;
+        }
+        screen->DrawText(this, PegPoint(x, y), text_.c_str() + start, color, font_, count);
+    };
+    // One line, as most texts are: its height is the font's, and the text is looked over once.
+    if (std::none_of(text_.begin(), text_.end(), IsLineBreak)) {
+        drawLine(0, static_cast<int>(text_.size()), area.top + std::max(0, (area.Height() - lineHeight) / 2));
+        return;
+    }
     int y = area.top + std::max(0, (area.Height() - TextHeight()) / 2);
-    PegColorRecord color(foreground, background, fill ? CF_FILL : CF_NONE);
     size_t start = 0;
     while (start <= text_.size()) {
         size_t end = start;
         while (end < text_.size() && !IsLineBreak(text_[end])) ++end;
-        int count = static_cast<int>(end - start);
-        // Only a centred or right-aligned line needs its width.
-        const bool aligned = (style_ & (TJ_CENTER | TJ_RIGHT)) != 0;
-        int width = aligned ? screen->TextWidth(text_.c_str() + start, font_, count) : 0;
-        int x = area.left + 1;
-        if (style_ & TJ_CENTER) {
-            x = area.left + (area.Width() - width) / 2;
-        } else if (style_ & TJ_RIGHT) {
-            x = area.right - width;
-        }
-        screen->DrawText(this, PegPoint(x, y), text_.c_str() + start, color, font_, count);
+        drawLine(start, static_cast<int>(end - start), y);
         y += lineHeight;
         start = end + 1;
     }

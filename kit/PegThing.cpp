@@ -232,6 +232,8 @@ void PegThing::CenterChild(PegThing* child) {
 }
 
 void PegThing::DrawChildren() {
+    // Most things drawn (texts, buttons, curves) hold none.
+    if (children_.empty()) return;
     PegScreen* screen = Screen();
     // Only a child that paints its whole rectangle can hide the ones behind it.
     bool mayHide = false;

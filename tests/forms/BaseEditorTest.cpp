@@ -1,5 +1,8 @@
 #include "forms/BaseEditor.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "data/Globals.h"
 #include "data/Units.h"
 #include "kit/PegEditField.h"
@@ -175,6 +178,40 @@ TEST_F(BaseEditorTest, RefreshFieldsMarksOnlyTheValuesThatChanged) {
     EXPECT_EQ(screen_->InvalidRects()[0], form->FieldWidget(2)->Rect());
     Pump();
     EXPECT_EQ(static_cast<PegTextThing*>(form->FieldWidget(2))->TextString(), u"  56");
+}
+
+struct NameRecord {
+    char name[8];
+    int32_t count;
+};
+
+FieldDescriptor NameTable[] = {
+    {FIELD_BIND(FIELD_TEXT, VALUE_STRING, NameRecord, name), .x = 2, .y = 2, .labelText = NO_TEXT, .format = "7s"},
+    {FIELD_BIND(FIELD_TEXT, VALUE_INT32, NameRecord, count), .x = 2, .y = 20, .labelText = NO_TEXT, .format = "4d"},
+    FIELD_TERMINATOR(1, 1, 40, 30, COLORS_NORMAL),
+};
+
+// A text read up to its terminator is measured again at each refresh, a number is not: a text
+// growing, shrinking or coming back to what it was is shown each time, and so is a number whose
+// row changed its format.
+TEST_F(BaseEditorTest, ARefreshFollowsTextsOfEveryLengthAndRowsThatChange) {
+    NameRecord record{"AB", 7};
+    FieldDescriptor table[3] = {NameTable[0], NameTable[1], NameTable[2]};
+    auto* form = new BaseEditor(nullptr, table, &record, FORM_KIND_EDITOR);
+    window_->AddChild(form);
+    Pump();
+    form->RefreshFields();
+    auto text = [&](uint16_t id) { return static_cast<PegTextThing*>(form->FieldWidget(id))->TextString(); };
+    for (const char* name : {"ABCDEF", "A", "", "AB"}) {
+        std::snprintf(record.name, sizeof record.name, "%s", name);
+        form->RefreshFields();
+        Pump();
+        EXPECT_EQ(text(1), std::u16string(name, name + std::strlen(name)));
+    }
+    EXPECT_EQ(text(2), u"   7");
+    table[1].format = "-4d";
+    form->RefreshFields();
+    EXPECT_EQ(text(2), u"7   ");
 }
 
 struct HgbRecord {
