@@ -340,23 +340,50 @@ constexpr std::array<uint64_t, 256> MakeByteMasks() {
 constexpr std::array<uint64_t, 256> ByteMasks = MakeByteMasks();
 inline uint64_t ByteMaskOfBits(uint32_t bits) { return ByteMasks[bits & 0xFF]; }
 
+// The same masks turned over: 0 where the bit is set. Black (index 0) ink is these alone.
+constexpr std::array<uint64_t, 256> MakeByteClears() {
+    std::array<uint64_t, 256> clears{};
+    for (unsigned bits = 0; bits < 256; ++bits) clears[bits] = ~ByteMasks[bits];
+    return clears;
+}
+constexpr std::array<uint64_t, 256> ByteClears = MakeByteClears();
+// The masks in white (index 1) ink: 1 where the bit is set.
+constexpr std::array<uint64_t, 256> MakeByteOnes() {
+    std::array<uint64_t, 256> ones{};
+    for (unsigned bits = 0; bits < 256; ++bits) ones[bits] = ByteMasks[bits] & 0x0101010101010101ull;
+    return ones;
+}
+constexpr std::array<uint64_t, 256> ByteOnes = MakeByteOnes();
+
+// The inks text is drawn in, nearly always black or white: those two take the masks as they
+// stand, with fewer steps a row than any other.
+enum class InkKind { Black, White, Other };
+
 // The rows of a glyph part at most eight pixels wide, whose bits of a row lie in one or two bytes
 // from the given shift: the eight surface bytes from the part's left edge take the ink through a
 // byte mask, keeping what they held elsewhere.
+template <InkKind Kind = InkKind::Other>
 inline void InkNarrowRows(const uint8_t* from, size_t bytesPerRow, uint8_t* out, size_t stride, int rows, int shift,
                           int width, uint64_t inkBytes) {
     const uint32_t keep = (0xFF00u >> width) & 0xFFu;
     auto ink = [&](uint32_t eight) {
         if (eight == 0) return;
-        const uint64_t mask = ByteMaskOfBits(eight);
         uint64_t held;
         std::memcpy(&held, out, sizeof held);
-        held = (held & ~mask) | (inkBytes & mask);
+        if constexpr (Kind == InkKind::Black) {
+            held &= ByteClears[eight];
+        } else if constexpr (Kind == InkKind::White) {
+            held = (held & ByteClears[eight]) | ByteOnes[eight];
+        } else {
+            const uint64_t mask = ByteMaskOfBits(eight);
+            held = (held & ~mask) | (inkBytes & mask);
+        }
         std::memcpy(out, &held, sizeof held);
     };
     if (shift + width > 8) {
+        const int down = 8 - shift;
         for (int n = rows; n > 0; --n, from += bytesPerRow, out += stride)
-            ink((((static_cast<uint32_t>(from[0]) << 8 | from[1]) << shift) >> 8) & keep);
+            ink(((static_cast<uint32_t>(from[0]) << 8 | from[1]) >> down) & keep);
     } else {
         for (int n = rows; n > 0; --n, from += bytesPerRow, out += stride)
             ink((static_cast<uint32_t>(from[0]) << shift) & keep);
@@ -918,8 +945,10 @@ bool PegScreen::TextHasInk(const char16_t* text, const PegFontRecord* font, int 
 
 int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font->height : 0; }
 
-int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text, int count,
-                          const PegColorRecord& color, const PegFontRecord* font) {
+// Only DrawTextIn draws glyphs: put in its place, the call's setting up is not paid twice.
+[[gnu::always_inline]] inline int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text,
+                                                        int count, const PegColorRecord& color,
+                                                        const PegFontRecord* font) {
     // The surface in locals: the glyph stores could alias the members, which would otherwise
     // be read again after every one.
     const size_t stride = static_cast<size_t>(surface_.width);
@@ -927,6 +956,9 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
                              0x0101010101010101ull * color.foreground, color.foreground};
     const int originX = surface_.originX, originY = surface_.originY;
     const int surfaceWidth = surface_.width, surfaceHeight = surface_.height;
+    const InkKind inkKind = color.foreground == BLACK   ? InkKind::Black
+                            : color.foreground == WHITE ? InkKind::White
+                                                        : InkKind::Other;
     if (color.flags & CF_FILL) {
         // The cells of the drawn glyphs lie side by side: one fill for all of them, before any
         // glyph (a cell never reaches into its neighbour's).
@@ -1003,8 +1035,17 @@ int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t
             if (static_cast<unsigned>(w - 1) < 8u && at >= clipLeft && at + w - 1 <= narrowRight) {
                 // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside the
                 // clip across.
-                InkNarrowRows(glyphRows + (start >> 3), bytesPerRow, target.pixels + (rowOffset + at), stride,
-                              endRow - firstRow, start & 7, w, target.inkBytes);
+                uint8_t* const out = target.pixels + (rowOffset + at);
+                const int shift = start & 7;
+                if (inkKind == InkKind::Black)
+                    InkNarrowRows<InkKind::Black>(glyphRows + (start >> 3), bytesPerRow, out, stride, endRow - firstRow,
+                                                  shift, w, 0);
+                else if (inkKind == InkKind::White)
+                    InkNarrowRows<InkKind::White>(glyphRows + (start >> 3), bytesPerRow, out, stride, endRow - firstRow,
+                                                  shift, w, 0);
+                else
+                    InkNarrowRows(glyphRows + (start >> 3), bytesPerRow, out, stride, endRow - firstRow, shift, w,
+                                  target.inkBytes);
                 continue;
             }
             const int left = std::max(at, clipLeft), right = std::min(at + w - 1, static_cast<int>(clip.right));
@@ -1027,8 +1068,8 @@ void PegScreen::DrawText(PegThing* thing, PegPoint where, const char16_t* text, 
     DrawTextIn(thing, where, text, color, font, count, &within);
 }
 
-inline void PegScreen::DrawTextIn(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
-                                  const PegFontRecord* font, int count, const PegRectangle* within) {
+void PegScreen::DrawTextIn(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
+                           const PegFontRecord* font, int count, const PegRectangle* within) {
     if (!text || !font) return;
     PegColorRecord ink = color;
     if (textWatcher_) ink.foreground = textWatcher_->TextDrawn(thing, where, text, count, color, font);

@@ -465,29 +465,36 @@ TEST_F(PegScreenTest, TextLandsPixelForPixelAtAnyOffsetAndClip) {
         {5, 50, PegRectangle(0, 51, 239, 55)},    {229, 313, PegRectangle(0, 0, 239, 319)},
     };
     // A text of 58 pixels, and one too wide to be put together in one word.
-    for (const PegFontRecord* font : {&wide, &wideInked})
-        for (const char16_t* text : {u"aibjcgdi", u"aibjgckdefagbfce"})
-            for (const Case& c : cases) {
-                screen->Fill(WHITE);
-                screen->DrawText(nullptr, PegPoint(c.x, c.y), text, PegColorRecord(BLACK, WHITE), font, -1, c.within);
-                std::vector<uint8_t> expected(240 * 320, WHITE);
-                for (int i = 0, x = c.x; text[i]; ++i) {
-                    const PegFontRecord& page = text[i] >= 'i' ? narrow : wide;
-                    const int w = page.offsets[text[i] - page.first + 1] - page.offsets[text[i] - page.first];
-                    for (int by = 0; by < kHeight; ++by)
-                        for (int bx = 0; bx < w; ++bx) {
-                            const int px = x + bx, py = c.y + by;
-                            if (px < 240 && py < 320 && c.within.Contains(PegPoint(px, py)) && inked(text[i], bx, by))
-                                expected[py * 240 + px] = BLACK;
-                        }
-                    x += w;
+    // Black and white ink, which take their own steps, and any other index of the palette.
+    struct Inks {
+        uint8_t ink, ground;
+    };
+    for (const Inks& inks : {Inks{BLACK, WHITE}, Inks{WHITE, BLACK}, Inks{9, 200}})
+        for (const PegFontRecord* font : {&wide, &wideInked})
+            for (const char16_t* text : {u"aibjcgdi", u"aibjgckdefagbfce"})
+                for (const Case& c : cases) {
+                    screen->Fill(inks.ground);
+                    screen->DrawText(nullptr, PegPoint(c.x, c.y), text, PegColorRecord(inks.ink, inks.ground), font, -1,
+                                     c.within);
+                    std::vector<uint8_t> expected(240 * 320, inks.ground);
+                    for (int i = 0, x = c.x; text[i]; ++i) {
+                        const PegFontRecord& page = text[i] >= 'i' ? narrow : wide;
+                        const int w = page.offsets[text[i] - page.first + 1] - page.offsets[text[i] - page.first];
+                        for (int by = 0; by < kHeight; ++by)
+                            for (int bx = 0; bx < w; ++bx) {
+                                const int px = x + bx, py = c.y + by;
+                                if (px < 240 && py < 320 && c.within.Contains(PegPoint(px, py)) &&
+                                    inked(text[i], bx, by))
+                                    expected[py * 240 + px] = inks.ink;
+                            }
+                        x += w;
+                    }
+                    for (int py = 0; py < 320; ++py)
+                        for (int px = 0; px < 240; ++px)
+                            ASSERT_EQ(screen->Pixel(px, py), expected[py * 240 + px])
+                                << "text of " << static_cast<char>(text[1]) << " at " << c.x << "," << c.y << " in "
+                                << int{inks.ink} << (font == &wide ? "" : " with the inked rows");
                 }
-                for (int py = 0; py < 320; ++py)
-                    for (int px = 0; px < 240; ++px)
-                        ASSERT_EQ(screen->Pixel(px, py), expected[py * 240 + px])
-                            << "text of " << static_cast<char>(text[1]) << " at " << c.x << "," << c.y
-                            << (font == &wide ? "" : " with the inked rows");
-            }
     // Whether a text has ink is the same with the tables as without them.
     const char16_t* const inkTexts[] = {u"c", u"cc", u"cb", u"ck", u"j"};
     for (size_t i = 0; i < std::size(inkTexts); ++i)

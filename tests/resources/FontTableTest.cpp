@@ -76,6 +76,7 @@ TEST_F(FontTableTest, CopiesThePagesOfOneHeightInChainOrder) {
             EXPECT_EQ(copies[i]->height, c.height);
             EXPECT_EQ(copies[i]->offsets, originals[i]->offsets);
             EXPECT_EQ(copies[i]->rows, originals[i]->rows);
+            EXPECT_EQ(copies[i]->ink, originals[i]->ink);  // the constant table, shared
         }
         EXPECT_EQ(FontPageCopies.size(), copies.size());
         FreeFontPageCopies();
