@@ -181,7 +181,7 @@ private:
     void DrawFooterLines();
     void DrawRowTitles();
     void PaintCell(int row, int column, const PegRectangle& rect);
-    // The width of a header cell's text (a title's for column -1) in font, kept in the row.
+    // The width of a cell's text (the row's title's for column -1) in font, kept in the row.
     int KeptWidth(const SpreadRow& row, int column, const PegFontRecord* font) const;
     void DrawCellFrame(const PegRectangle& rect, uint8_t fill, uint16_t columnFlags);
     void FillFlat(const PegRectangle& rect, uint8_t color);

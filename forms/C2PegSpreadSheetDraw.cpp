@@ -148,14 +148,10 @@ void C2PegSpreadSheet::PaintCell(int row, int column, const PegRectangle& rect) 
     // is looked at once for ink, and one without (the blank cells of a log) is not drawn at all; a
     // table painted once (a printout page) never pays for the look.
     int width = line.KeptTextWidth(column, font);
-    PegScreen* screen = Screen();
     if (width < 0) {
-        if (cellText != nullptr && font != nullptr && screen != nullptr) {
-            width = screen->TextWidth(cellText, font);
-            line.KeepTextWidth(column, font, width);
-        }
-    } else if (line.KeptInk(column) < 0 && screen != nullptr) {
-        line.KeepInk(column, screen->TextHasInk(cellText, font));
+        width = KeptWidth(line, column, font);
+    } else if (line.KeptInk(column) < 0) {
+        if (PegScreen* screen = Screen()) line.KeepInk(column, screen->TextHasInk(cellText, font));
     }
     if (width >= 0 && line.KeptInk(column) == 0) return;
     DrawCellText(rect, cellText, columnFlags, font, text, 0, width);
@@ -198,7 +194,7 @@ void C2PegSpreadSheet::DrawRowTitles() {
 }
 
 int C2PegSpreadSheet::KeptWidth(const SpreadRow& row, int column, const PegFontRecord* font) const {
-    // A header's or a title's width is measured once for its text and font, as a cell's is.
+    // A text's width is measured once for its text and font, a cell's, a header's or a title's.
     const char16_t* text = column < 0 ? row.Title() : row.CellText(column);
     PegScreen* screen = Screen();
     if (text == nullptr || font == nullptr || screen == nullptr) return -1;

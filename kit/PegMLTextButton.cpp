@@ -12,17 +12,22 @@ PegMLTextButton::PegMLTextButton(const PegRectangle& rect, const char16_t* text,
     SetType(TYPE_ML_TEXT_BUTTON);
 }
 
-std::vector<std::u16string> PegMLTextButton::Lines() const {
-    std::vector<std::u16string> lines;
-    if (!hasText_) return lines;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = text_.find(separator_, start);
-        lines.push_back(text_.substr(start, end == std::u16string::npos ? std::u16string::npos : end - start));
-        if (end == std::u16string::npos) break;
+void PegMLTextButton::LineViews(std::vector<std::u16string_view>& lines) const {
+    lines.clear();
+    if (!hasText_) return;
+    const std::u16string_view caption(text_);
+    for (size_t start = 0;;) {
+        const size_t end = caption.find(separator_, start);
+        lines.push_back(caption.substr(start, end == std::u16string_view::npos ? end : end - start));
+        if (end == std::u16string_view::npos) break;
         start = end + 1;
     }
-    return lines;
+}
+
+std::vector<std::u16string> PegMLTextButton::Lines() const {
+    std::vector<std::u16string_view> views;
+    LineViews(views);
+    return std::vector<std::u16string>(views.begin(), views.end());
 }
 
 PegMLTextButton::InkRows PegMLTextButton::LineInk(std::u16string_view line) const {
@@ -53,14 +58,7 @@ void PegMLTextButton::Draw() {
         // a paint takes nothing from the heap.
         thread_local std::vector<std::u16string_view> lines;
         thread_local std::vector<InkRows> rows;
-        lines.clear();
-        const std::u16string_view caption(text_);
-        for (size_t start = 0;;) {
-            const size_t end = caption.find(separator_, start);
-            lines.push_back(caption.substr(start, end == std::u16string_view::npos ? end : end - start));
-            if (end == std::u16string_view::npos) break;
-            start = end + 1;
-        }
+        LineViews(lines);
         const PegRectangle& client = ClientRect();
         // Lines are stacked by the rows their glyphs really use: a chain whose first page is taller
         // (ideographs) would otherwise leave its Latin captions too far apart for the button.

@@ -23,6 +23,8 @@ private:
         int bottom;  // one past the last covered row
     };
     InkRows LineInk(std::u16string_view line) const;
+    // The caption's lines as views of it, into lines (emptied first; none without a caption).
+    void LineViews(std::vector<std::u16string_view>& lines) const;
 
     char16_t separator_;
 };

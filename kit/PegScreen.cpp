@@ -192,7 +192,6 @@ PegRectangle PegScreen::ClipFor(PegThing* thing) const {
             scope.parent == thing->Parent())
             return scope.clip;
         const PegRectangle& chain = ScopeChain(drawScopes_.size() - 1);
-        if (scope.clipKnown && SameRect(scope.area, paintArea_)) return scope.clip;
         scope.area = paintArea_;
         scope.clip = paintArea_.IsEmpty() ? chain : chain.Intersect(paintArea_);
         scope.clipKnown = true;
@@ -971,8 +970,9 @@ int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font-
         if (cells > 0) FillRect(clip, PegRectangle(x, y, x + cells - 1, y + font->height - 1), color.background);
     }
     // Run by run of characters that lie in one page (the page looked for once a run), glyph by
-    // glyph. The width drawn is how far the glyphs moved x, as TextWidth counts it: every glyph
-    // of a page with offsets.
+    // glyph; a run's end is found as its glyphs are drawn, in the one pass over the text that
+    // ForEachPageRun would make two of. The width drawn is how far the glyphs moved x, as
+    // TextWidth counts it: every glyph of a page with offsets.
     const int startX = x;
     PageCursor pages = CursorFor(font, OneCharacter(text, count));
     const char16_t* p = text;

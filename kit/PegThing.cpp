@@ -280,6 +280,20 @@ void PegThing::DrawChildren() {
     }
 }
 
+namespace {
+// What is left of r around c, which overlaps it: the bands above and below, then left and right
+// of what they share, into around; returns how many (0 to 4).
+inline int LeftOfAround(const PegRectangle& r, const PegRectangle& c, PegRectangle around[4]) {
+    const PegRectangle middle = r.Intersect(c);
+    int n = 0;
+    if (r.top < middle.top) around[n++] = PegRectangle(r.left, r.top, r.right, middle.top - 1);
+    if (middle.bottom < r.bottom) around[n++] = PegRectangle(r.left, middle.bottom + 1, r.right, r.bottom);
+    if (r.left < middle.left) around[n++] = PegRectangle(r.left, middle.top, middle.left - 1, middle.bottom);
+    if (middle.right < r.right) around[n++] = PegRectangle(middle.right + 1, middle.top, r.right, middle.bottom);
+    return n;
+}
+}  // namespace
+
 void PegThing::UncoveredParts(const PegRectangle& area, std::vector<PegRectangle>& parts) const {
     parts.clear();
     PegScreen* screen = Screen();
@@ -303,13 +317,9 @@ void PegThing::UncoveredParts(const PegRectangle& area, std::vector<PegRectangle
                 next.push_back(r);
                 continue;
             }
-            // What is left of r around c: the bands above and below, then left and right.
-            PegRectangle middle = r.Intersect(c);
-            if (r.top < middle.top) next.push_back(PegRectangle(r.left, r.top, r.right, middle.top - 1));
-            if (middle.bottom < r.bottom) next.push_back(PegRectangle(r.left, middle.bottom + 1, r.right, r.bottom));
-            if (r.left < middle.left) next.push_back(PegRectangle(r.left, middle.top, middle.left - 1, middle.bottom));
-            if (middle.right < r.right)
-                next.push_back(PegRectangle(middle.right + 1, middle.top, r.right, middle.bottom));
+            PegRectangle around[4];
+            const int n = LeftOfAround(r, c, around);
+            for (int k = 0; k < n; ++k) next.push_back(around[k]);
         }
         parts.swap(next);
         if (parts.empty()) return;
@@ -380,15 +390,8 @@ PegRectangle LeftAround(const PegRectangle& area, const PegRectangle* over, int 
                 next[kept++] = r;
                 continue;
             }
-            // What is left of r around c: the bands above and below, then left and right.
-            const PegRectangle middle = r.Intersect(c);
             PegRectangle around[4];
-            int n = 0;
-            if (r.top < middle.top) around[n++] = PegRectangle(r.left, r.top, r.right, middle.top - 1);
-            if (middle.bottom < r.bottom) around[n++] = PegRectangle(r.left, middle.bottom + 1, r.right, r.bottom);
-            if (r.left < middle.left) around[n++] = PegRectangle(r.left, middle.top, middle.left - 1, middle.bottom);
-            if (middle.right < r.right)
-                around[n++] = PegRectangle(middle.right + 1, middle.top, r.right, middle.bottom);
+            const int n = LeftOfAround(r, c, around);
             if (kept + static_cast<size_t>(n) > kMostParts) return area;
             for (int j = 0; j < n; ++j) next[kept++] = around[j];
         }

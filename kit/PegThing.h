@@ -132,7 +132,7 @@ protected:
     }
     void ForgetPaintsWholeRect() { paintsWholeRect_ = false; }
     // Whether the area of the child (its rectangle within the area being drawn) lies wholly
-    // inside a shown sibling that is drawn after it and paints its whole rectangle. Siblings
+    // under shown siblings that are drawn after it and paint their whole rectangle. Siblings
     // that stay on top are drawn after the others when onTopLast is set.
     bool HiddenBehindSibling(const PegThing* child, bool onTopLast) const;
     // The bounds of what the siblings drawn after the child, painting their whole rectangle,
