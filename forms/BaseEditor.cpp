@@ -195,26 +195,35 @@ void BaseEditor::RefreshFields() {
     // refreshed once (a printout page, built, drawn and dropped) keeps none.
     const bool keepNotes = refreshedBefore_;
     refreshedBefore_ = true;
-    if (keepNotes) memos_.resize(static_cast<size_t>(lastId_) + 1);
-    const FormatSettings settings = FormatSettings::Current();
+    if (keepNotes) {
+        // Notes taken under other settings (units, language, date format) hold for no field.
+        const FormatSettings settings = FormatSettings::Current();
+        if (memos_.size() != static_cast<size_t>(lastId_) + 1 || !(settings == memoSettings_)) {
+            memos_.assign(static_cast<size_t>(lastId_) + 1, FieldMemo{});
+            memoSettings_ = settings;
+        }
+    }
     for (uint16_t id = firstId_; id <= lastId_ && id >= 1; ++id) {
         FieldDescriptor* row = RowOf(id);
         if (!row) continue;
+        void* value = FieldAddress(id - 1);
         if (PegThing* widget = shown[id]) {
-            EditField field(row, FieldAddress(id - 1), widget);
+            const FieldValue* adapter = FieldValueOf(widget);
+            if (!adapter || (!value && !adapter->RefreshesWithoutVariable())) continue;
             if (!keepNotes) {
+                EditField field(row, value, widget);
                 field.Refresh();
                 continue;
             }
             // A field that would show what it shows already is left as it is.
             FieldMemo& memo = memos_[id];
-            FieldMemo::Reads reads;
-            if (memo.Fresh(field, settings, reads)) continue;
+            if (memo.Fresh(*row, value, *widget)) continue;
+            EditField field(row, value, widget);
             field.Refresh();
-            memo.Keep(field, reads, settings);
+            memo.Keep(field);
         } else if (PegThing* held = parked[id]) {
             if (id < memos_.size()) memos_[id].Forget();
-            EditField field(row, FieldAddress(id - 1), held);
+            EditField field(row, value, held);
             field.Refresh();
             if (field.IsShown()) {
                 MoveToWindow(id);

@@ -85,8 +85,10 @@ protected:
     uint16_t kind_ = FORM_KIND_EDITOR;
     int32_t conditionalCount_ = 0;
     PegThing* hidden_ = nullptr;
-    // What each field's last refresh read and left, by field id.
+    // What each field's last refresh read and left, by field id, and the settings they were
+    // taken under.
     std::vector<FieldMemo> memos_;
+    FormatSettings memoSettings_;
     bool refreshedBefore_ = false;
     std::vector<PegThing*> shownWidgets_;
     std::vector<PegThing*> parkedWidgets_;

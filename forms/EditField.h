@@ -13,6 +13,14 @@
 
 class PegThing;
 
+// The part of a field's variable that a refresh reads: size bytes from offset. Under the same row
+// and settings, a variable whose bytes there are as they were is shown as it was, whatever the
+// rest of it holds.
+struct FieldInputs {
+    std::size_t offset = 0;
+    std::size_t size = 0;  // 0: what is read cannot be told so simply
+};
+
 // The settings that the formatting of a field reads besides its variable and its row. A field
 // formatted again from the same bytes under the same settings shows the same text, so every
 // setting FormatValue comes to read belongs here.
@@ -83,9 +91,10 @@ public:
     std::string FloatFormat(int32_t parameter) const;
     // The format of the row's value with its '%'.
     std::string ValueFormat() const;
-    // How many bytes from the start of the variable FormatValue (or FillChart, for a curve)
-    // reads for the field as it stands; 0 where that cannot be told so simply.
-    std::size_t InputExtent() const;
+    // What FormatValue (or FillChart, for a curve) reads of the variable for the field as it
+    // stands: the whole of a number, the status alone of the flag letters, the parts of a date
+    // that are shown, the characters of a text up to its terminator and with it.
+    FieldInputs Inputs() const;
 
     // Between the variable and the widget.
     void Refresh();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "data/ClockUtils.h"
@@ -80,29 +81,58 @@ FormatSettings FormatSettings::Current() {
     return settings;
 }
 
-std::size_t EditField::InputExtent() const {
-    if (descriptor_ == nullptr || value_ == nullptr) return 0;
+FieldInputs EditField::Inputs() const {
+    if (descriptor_ == nullptr || value_ == nullptr) return {};
     const FieldDescriptor& row = *descriptor_;
     // A Levey-Jennings chart reads a whole QC file: it is filled again each time rather than
     // kept and compared.
-    if (row.kind == FIELD_LJ_GRAPH) return 0;
+    if (row.kind == FIELD_LJ_GRAPH) return {};
     const std::size_t size = FieldVariableSize(row);
-    if (size == 0 || (row.dataType != VALUE_STRING && row.dataType != VALUE_TEXT)) return size;
-    // The characters FormatValue copies, up to and with the terminator it stops at.
+    if (size == 0) return {};
+    // Other kinds read their whole variable: a curve its heights and thresholds, a box its flag.
+    const bool formatted = row.kind == FIELD_TEXT || row.kind == FIELD_EDIT || row.kind == FIELD_PASSWORD;
+    if (!formatted) return {0, size};
+    // The parts FormatValue takes of a result and of a date.
+    switch (row.dataType) {
+    case VALUE_RESULT:
+        return {0, offsetof(ParamValue, Status) + sizeof(ParamValue::Status)};
+    case VALUE_RESULT_FLAGS:
+        return {offsetof(ParamValue, Status), sizeof(ParamValue::Status)};
+    case VALUE_DAY_MONTH:
+    case VALUE_MONTH_DAY:
+        return {offsetof(DateStamp, Day), 2};
+    case VALUE_DATE:
+        return {offsetof(DateStamp, Day), 3};
+    case VALUE_TIME:
+        return {offsetof(DateStamp, Minute), 2};
+    case VALUE_TIME_SECONDS:
+        return {offsetof(DateStamp, Second), 3};
+    case VALUE_YEAR:
+        return {offsetof(DateStamp, Year), 1};
+    case VALUE_MONTH:
+        return {offsetof(DateStamp, Month), 1};
+    case VALUE_DAY:
+        return {offsetof(DateStamp, Day), 1};
+    default:
+        break;
+    }
+    if (row.dataType != VALUE_STRING && row.dataType != VALUE_TEXT) return {0, size};
+    // The characters FormatValue copies, up to and with the terminator it stops at: bytes equal
+    // to these make the same text, however long the rest is.
     const bool wide = row.dataType == VALUE_TEXT;
     std::size_t limit = MAX_SHOWN;
     if (wide) {
         if (row.bindSize >= 2 && row.bindSize / 2 < limit) limit = row.bindSize / 2;
     } else {
         const int n = FieldLength();
-        if (n < 1) return 0;
+        if (n < 1) return {};
         limit = static_cast<std::size_t>(n) < MAX_SHOWN ? static_cast<std::size_t>(n) : MAX_SHOWN;
         if (row.bindSize > 0 && row.bindSize < limit) limit = row.bindSize;
     }
     std::size_t i = 0;
     while (i < limit && (wide ? ReadBoundAt<char16_t>(value_, i) : ReadBoundAt<char>(value_, i)) != 0) ++i;
     if (i < limit) ++i;
-    return wide ? 2 * i : i;
+    return {0, wide ? 2 * i : i};
 }
 
 std::string EditField::FloatFormat(int32_t parameter) const {

@@ -106,6 +106,8 @@ public:
             radio.Invalidate();
         }
     }
+    // An edited caption is shown again from its row.
+    bool RefreshesWithoutVariable() const override { return true; }
     void ReadBack(EditField& field, PegThing& widget) const override {
         auto& radio = static_cast<PegRadioButton&>(widget);
         FieldDescriptor& row = *field.Descriptor();
@@ -225,29 +227,25 @@ const FieldValue* FieldValueOf(const PegThing* widget) {
 
 static_assert(std::is_trivially_copyable_v<FieldDescriptor>, "a row is kept and compared as bytes");
 
-bool FieldMemo::Fresh(const EditField& field, const FormatSettings& settings, Reads& reads) const {
-    reads = Reads{};
-    reads.value = FieldValueOf(field.Widget());
-    const FieldDescriptor* row = field.Descriptor();
-    if (reads.value == nullptr || !reads.value->Notes() || row == nullptr) return false;
+bool FieldMemo::Fresh(const FieldDescriptor& row, const void* value, const PegThing& widget) const {
+    if (!valid_ || &widget != widget_ || value == nullptr) return false;
     // The row is compared byte for byte, as it was copied.
-    const bool sameRow = valid_ && field.Widget() == widget_ && std::memcmp(row, &row_, sizeof row_) == 0;
-    reads.extent = sameRow && fixedExtent_ && field.Value() != nullptr ? inputs_.size() : field.InputExtent();
-    if (!sameRow || reads.extent == 0 || reads.extent != inputs_.size() || !(settings == settings_)) return false;
-    if (std::memcmp(field.Value(), inputs_.data(), reads.extent) != 0) return false;
-    return reads.value->StillShows(*widget_, show_);
+    if (std::memcmp(&row, &row_, sizeof row_) != 0) return false;
+    if (std::memcmp(static_cast<const uint8_t*>(value) + offset_, inputs_.data(), inputs_.size()) != 0) return false;
+    return value_->StillShows(widget, show_);
 }
 
-void FieldMemo::Keep(const EditField& field, const Reads& reads, const FormatSettings& settings) {
+void FieldMemo::Keep(const EditField& field) {
     valid_ = false;
-    if (reads.extent == 0) return;
+    value_ = FieldValueOf(field.Widget());
+    if (value_ == nullptr || !value_->Notes() || field.Descriptor() == nullptr) return;
+    const FieldInputs inputs = field.Inputs();
+    if (inputs.size == 0) return;
     widget_ = field.Widget();
-    settings_ = settings;
     std::memcpy(&row_, field.Descriptor(), sizeof row_);
-    const auto* bytes = static_cast<const uint8_t*>(field.Value());
-    inputs_.assign(bytes, bytes + reads.extent);
-    const FieldDescriptor& row = *field.Descriptor();
-    fixedExtent_ = row.kind != FIELD_LJ_GRAPH && row.dataType != VALUE_STRING && row.dataType != VALUE_TEXT;
-    reads.value->Note(*widget_, show_);
+    offset_ = inputs.offset;
+    const auto* bytes = static_cast<const uint8_t*>(field.Value()) + inputs.offset;
+    inputs_.assign(bytes, bytes + inputs.size);
+    value_->Note(*widget_, show_);
     valid_ = true;
 }

@@ -30,6 +30,9 @@ public:
     virtual bool Notes() const { return false; }
     virtual void Note(const PegThing&, FieldShow&) const {}
     virtual bool StillShows(const PegThing&, const FieldShow&) const { return false; }
+    // Whether a refresh does anything for a field without a variable. For most kinds it has
+    // nothing to read: such a field keeps what it was built with (a label its catalogue text).
+    virtual bool RefreshesWithoutVariable() const { return false; }
 
 protected:
     // What Validate learns: whether the control differs from the variable; a refused entry.
@@ -41,31 +44,28 @@ protected:
 const FieldValue* FieldValueOf(const PegThing* widget);
 
 // What the last refresh of one field read and what it left in the widget. A refresh that would
-// read the same bytes, row and settings again and finds the widget as it was left would set the
-// same text, so it is skipped: an unchanged field costs a comparison and repaints nothing, while
-// a change of the variable, of the units or of the language still refreshes it.
+// read the same bytes under the same row and finds the widget as it was left would set the same
+// text, so it is skipped: an unchanged field costs a comparison and repaints nothing, while a
+// change of what its text is made of still refreshes it. The settings the texts depend on (units,
+// language, date format) are the same for every field of a form: the form compares them once and
+// forgets every note when they changed.
 class FieldMemo {
 public:
-    // What a refresh of the field would read: its adapter, and the bytes of its variable (none
-    // when the adapter notes nothing or the reads cannot be told).
-    struct Reads {
-        const FieldValue* value = nullptr;
-        std::size_t extent = 0;
-    };
-    // Whether a refresh would find what it found last time; reads takes what it would read,
-    // for Keep. A variable of a fixed size under the same row is not measured again.
-    bool Fresh(const EditField& field, const FormatSettings& settings, Reads& reads) const;
-    // After the field was refreshed; a refresh writes no variable, so the reads still hold.
-    void Keep(const EditField& field, const Reads& reads, const FormatSettings& settings);
+    // Whether a refresh of the field (its row, variable and widget) would find what the last one
+    // found and left.
+    bool Fresh(const FieldDescriptor& row, const void* value, const PegThing& widget) const;
+    // After the field was refreshed; a refresh writes no variable, so what it read still holds.
+    // A widget that notes nothing, or a field whose reads cannot be told, is never fresh.
+    void Keep(const EditField& field);
     void Forget() { valid_ = false; }
 
 private:
     bool valid_ = false;
     const PegThing* widget_ = nullptr;
-    FormatSettings settings_;
+    const FieldValue* value_ = nullptr;
     FieldDescriptor row_{};
+    // The bytes the refresh read, from offset_ in the variable.
+    std::size_t offset_ = 0;
     std::vector<uint8_t> inputs_;
-    // Whether the row alone gives the extent of what is read (no text up to a terminator).
-    bool fixedExtent_ = false;
     FieldShow show_;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "data/Globals.h"
 #include "data/Units.h"
@@ -258,6 +259,66 @@ TEST_F(BaseEditorTest, AnUnchangedValueIsSkippedUnlessItsUnitsOrItsWidgetChanged
     EXPECT_NE(text->TextString(), standard);
     Pump();
     SetupData.Ident.Units = units;
+}
+
+struct ResultLine {
+    ParamValue result;
+    DateStamp date;
+};
+
+FieldDescriptor ResultLineTable[] = {
+    {.kind = FIELD_LABEL, .x = 2, .y = 2, .labelText = 892, .format = "-4s"},
+    {FIELD_BIND(FIELD_TEXT, VALUE_RESULT, ResultLine, result), .x = 8, .y = 2, .labelText = NO_TEXT, .length = 5,
+     .command = PARAM_WBC},
+    {FIELD_BIND(FIELD_TEXT, VALUE_RESULT_FLAGS, ResultLine, result), .x = 16, .y = 2, .labelText = NO_TEXT,
+     .format = "-4s"},
+    {FIELD_BIND(FIELD_TEXT, VALUE_TIME, ResultLine, date), .x = 2, .y = 4, .labelText = NO_TEXT, .format = "6s"},
+    FIELD_TERMINATOR(1, 1, 40, 30, COLORS_NORMAL),
+};
+
+// A field is refreshed when what its text is made of changed, and only then: the flag letters
+// follow the status, not the value; the time its hours and minutes, not the seconds.
+TEST_F(BaseEditorTest, AFieldIsRefreshedWhenWhatItsTextIsMadeOfChanged) {
+    ResultLine line{{7.25f, 0}, {9, 5, 13, 0, 5, 3, 7}};
+    auto* form = new BaseEditor(nullptr, ResultLineTable, &line, FORM_KIND_EDITOR);
+    window_->AddChild(form);
+    Pump();
+    form->RefreshFields();
+    ASSERT_FALSE(screen_->HasInvalid());
+    auto text = [&](uint16_t id) { return static_cast<PegTextThing*>(form->FieldWidget(id))->TextString(); };
+    EXPECT_EQ(text(1), u"WBC ");
+    struct Change {
+        const char* name;
+        void (*change)(ResultLine&);
+        std::vector<uint16_t> refreshed;
+        const char16_t* value;
+        const char16_t* flags;
+        const char16_t* time;
+    };
+    const Change changes[] = {
+        {"Value", [](ResultLine& l) { l.result.Value = 8.5f; }, {2}, u"8.5", u" ", u"13:05"},
+        {"ValueShownAlike", [](ResultLine& l) { l.result.Value = 8.46f; }, {}, u"8.5", u" ", u"13:05"},
+        {"Status", [](ResultLine& l) { l.result.Status = PARAM_HIGH; }, {3}, u"8.5", u" h", u"13:05"},
+        {"NoValue", [](ResultLine& l) { l.result.Status = PARAM_NO_VALUE; }, {2, 3}, u".....", u" ", u"13:05"},
+        {"Seconds", [](ResultLine& l) { l.date.Second = 40; }, {}, u".....", u" ", u"13:05"},
+        {"Minutes", [](ResultLine& l) { l.date.Minute = 6; }, {4}, u".....", u" ", u"13:06"},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        c.change(line);
+        form->RefreshFields();
+        std::vector<uint16_t> refreshed;
+        for (uint16_t id = 1; id <= 4; ++id) {
+            for (const PegRectangle& r : screen_->InvalidRects())
+                if (r == form->FieldWidget(id)->Rect()) refreshed.push_back(id);
+        }
+        EXPECT_EQ(refreshed, c.refreshed);
+        Pump();
+        EXPECT_EQ(text(1), u"WBC ");
+        EXPECT_EQ(text(2), c.value);
+        EXPECT_EQ(text(3), c.flags);
+        EXPECT_EQ(text(4), c.time);
+    }
 }
 
 // A Levey-Jennings chart reads a whole QC file (its data type is a parameter number, not a value

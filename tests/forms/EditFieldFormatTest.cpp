@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "data/Globals.h"
 #include "data/Units.h"
 #include "forms/ResultTexts.h"
@@ -140,6 +143,75 @@ TEST_F(EditFieldFormatTest, TextsAndSwitches) {
     EXPECT_EQ(Shown(string, narrow), u"a\u00e9b");
     FieldDescriptor alarms{.dataType = VALUE_ALARM_FLAGS, .length = 40};
     EXPECT_EQ(Shown(alarms, uint32_t{1}), u"FLAGS:FL1 ");
+}
+
+// What a refresh reads is all a text is made of: whatever the bytes outside the inputs hold, the
+// text, its severity and its font stay as they are. A refresh finding the inputs as they were
+// is skipped on that ground.
+TEST_F(EditFieldFormatTest, BytesOutsideTheInputsNeverChangeTheText) {
+    SetupData.Ident.BoldDisplay[BOLD_REJECT] = 1;
+    SetupData.Ident.BoldDisplay[BOLD_PANIC_HIGH] = 1;
+    struct Case {
+        const char* name;
+        FieldDescriptor row;
+        std::vector<uint8_t> variable;
+    };
+    auto bytesOf = [](const auto& value) {
+        std::vector<uint8_t> bytes(sizeof value);
+        std::memcpy(bytes.data(), &value, sizeof value);
+        return bytes;
+    };
+    const ParamValue flagged{7.25f, static_cast<uint16_t>(PARAM_DOUBTFUL | PARAM_PANIC_HIGH)};
+    const DateStamp date{9, 5, 13, 0, 5, 3, 7};
+    const Case cases[] = {
+        {"Result", {.kind = FIELD_TEXT, .dataType = VALUE_RESULT, .command = PARAM_WBC}, bytesOf(flagged)},
+        {"FlagLetters", {.kind = FIELD_TEXT, .dataType = VALUE_RESULT_FLAGS, .length = 2}, bytesOf(flagged)},
+        {"DayMonth", {.kind = FIELD_TEXT, .dataType = VALUE_DAY_MONTH, .length = 5}, bytesOf(date)},
+        {"MonthDay", {.kind = FIELD_TEXT, .dataType = VALUE_MONTH_DAY, .length = 5}, bytesOf(date)},
+        {"Date", {.kind = FIELD_TEXT, .dataType = VALUE_DATE, .length = 10}, bytesOf(date)},
+        {"Time", {.kind = FIELD_TEXT, .dataType = VALUE_TIME}, bytesOf(date)},
+        {"TimeSeconds", {.kind = FIELD_TEXT, .dataType = VALUE_TIME_SECONDS}, bytesOf(date)},
+        {"Year", {.kind = FIELD_TEXT, .dataType = VALUE_YEAR, .length = 6}, bytesOf(date)},
+        {"Month", {.kind = FIELD_TEXT, .dataType = VALUE_MONTH, .length = 4}, bytesOf(date)},
+        {"Day", {.kind = FIELD_TEXT, .dataType = VALUE_DAY, .length = 4}, bytesOf(date)},
+        {"Narrow",
+         {.kind = FIELD_TEXT, .dataType = VALUE_STRING, .bindSize = 8, .format = "7s"},
+         {'A', 'B', 0, 'x', 'y', 'z', 0, 0}},
+        {"Wide",
+         {.kind = FIELD_TEXT, .dataType = VALUE_TEXT, .bindSize = 8, .format = "4s"},
+         {'A', 0, 'B', 0, 0, 0, 'z', 0}},
+        {"WideFull",
+         {.kind = FIELD_TEXT, .dataType = VALUE_TEXT, .bindSize = 4, .format = "2s"},
+         {'A', 0, 'B', 0, 'z', 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (uint8_t amPm : {0, 1}) {
+            SetupData.AmPmMode = amPm;
+            FieldDescriptor row = c.row;
+            std::vector<uint8_t> variable = c.variable;
+            EditField first(&row, 1, variable.data());
+            const FieldInputs inputs = first.Inputs();
+            ASSERT_GT(inputs.size, 0u);
+            ASSERT_LE(inputs.offset + inputs.size, variable.size());
+            first.FormatValue();
+            ASSERT_NE(first.Text(), nullptr);
+            for (std::size_t at = 0; at < variable.size(); ++at) {
+                if (at >= inputs.offset && at < inputs.offset + inputs.size) continue;
+                for (uint8_t byte : {0x00, 0x01, 0x41, 0x7F, 0xFF}) {
+                    std::vector<uint8_t> changed = c.variable;
+                    changed[at] = byte;
+                    EditField again(&row, 1, changed.data());
+                    again.FormatValue();
+                    SCOPED_TRACE(::testing::Message() << "byte " << at << " = " << int{byte});
+                    ASSERT_NE(again.Text(), nullptr);
+                    EXPECT_EQ(again.TextString(), first.TextString());
+                    EXPECT_EQ(again.Severity(), first.Severity());
+                    EXPECT_EQ(again.Font(), first.Font());
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
