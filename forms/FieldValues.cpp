@@ -62,10 +62,7 @@ public:
         if (prompt.Parent() != nullptr && prompt.Parent()->Type() == TYPE_COMBO_BOX) return;
         field.FormatValue();
         // A value shown as it was is left alone: only what changed is repainted.
-        if (field.Text() != nullptr) {
-            if (prompt.Text() == nullptr || prompt.TextString() != field.TextString()) prompt.SetText(field.Text());
-            if (prompt.Font() != field.Font()) prompt.SetFont(field.Font());
-        }
+        if (field.Text() != nullptr) prompt.ShowText(field.TextString(), field.Font());
     }
     bool Notes() const override { return true; }
     void Note(const PegThing& widget, FieldShow& show) const override {
@@ -231,7 +228,15 @@ bool FieldMemo::Fresh(const FieldDescriptor& row, const void* value, const PegTh
     if (!valid_ || &widget != widget_ || value == nullptr) return false;
     // The row is compared byte for byte, as it was copied.
     if (std::memcmp(&row, &row_, sizeof row_) != 0) return false;
-    if (std::memcmp(static_cast<const uint8_t*>(value) + offset_, inputs_.data(), inputs_.size()) != 0) return false;
+    // Most inputs are a few bytes: compared in place, not through a call.
+    const auto* bytes = static_cast<const uint8_t*>(value) + offset_;
+    const std::size_t size = inputs_.size();
+    if (size <= 8) {
+        for (std::size_t i = 0; i < size; ++i)
+            if (bytes[i] != inputs_[i]) return false;
+    } else if (std::memcmp(bytes, inputs_.data(), size) != 0) {
+        return false;
+    }
     return value_->StillShows(widget, show_);
 }
 

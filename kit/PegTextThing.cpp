@@ -43,6 +43,15 @@ void PegTextThing::SetFont(const PegFontRecord* font) {
     Invalidate();
 }
 
+void PegTextThing::ShowText(const std::u16string& text, const PegFontRecord* font) {
+    if (hasText_ && font_ == font && text_ == text) return;
+    text_ = text;
+    hasText_ = true;
+    font_ = font;
+    textRevision_ = NextTextRevision();
+    Invalidate();
+}
+
 int PegTextThing::TextWidth() const {
     PegScreen* screen = Screen();
     if (!screen || !hasText_) return 0;

@@ -14,6 +14,10 @@ public:
     // Null gives no text.
     virtual void SetText(const char16_t* text);
     virtual void SetFont(const PegFontRecord* font);
+    // A static text's text and font set together, marked for repainting once; nothing changes
+    // when it shows them already. Things that keep more than their text (the entries) take
+    // SetText.
+    void ShowText(const std::u16string& text, const PegFontRecord* font);
     // The text, or null when the thing has none.
     const char16_t* Text() const { return hasText_ ? text_.c_str() : nullptr; }
     const std::u16string& TextString() const { return text_; }

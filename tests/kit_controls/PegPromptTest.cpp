@@ -29,6 +29,34 @@ TEST_F(PegPromptTest, ATouchGoesToTheThingBelow) {
     EXPECT_EQ(Pixel(11, 12), BLACK);
 }
 
+// A text and a font shown together mark the prompt once, and only when either changes.
+TEST_F(PegPromptTest, ATextShownWithItsFontIsMarkedOnceAndOnlyWhenItChanges) {
+    auto* prompt = new PegPrompt(PegRectangle(10, 10, 60, 20), u"ABC");
+    window_->AddChild(prompt);
+    Pump();
+    TestFont other;
+    struct Step {
+        const char16_t* text;
+        const PegFontRecord* font;
+        bool marked;
+    };
+    const Step steps[] = {
+        {u"ABC", &font_.font, false}, {u"ABD", &font_.font, true}, {u"ABD", &other.font, true},
+        {u"XY", &font_.font, true},   {u"XY", &font_.font, false},
+    };
+    for (const Step& step : steps) {
+        const uint32_t revision = prompt->TextRevision();
+        prompt->ShowText(step.text, step.font);
+        EXPECT_EQ(screen_.HasInvalid(), step.marked);
+        if (step.marked) EXPECT_EQ(screen_.InvalidRects().size(), 1u);
+        EXPECT_EQ(prompt->TextRevision() != revision, step.marked);
+        EXPECT_EQ(prompt->TextString(), step.text);
+        EXPECT_EQ(prompt->Font(), step.font);
+        Pump();
+    }
+    EXPECT_EQ(Pixel(12, 13), BLACK);
+}
+
 // Ink over its whole rectangle, under whatever is drawn after it.
 class InkBlock : public PegThing {
 public:
