@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 
 #include "data/Globals.h"
 #include "data/ParameterTables.h"
@@ -21,10 +22,17 @@ float ToFloat(double x) {
     return static_cast<float>(x);
 }
 
-// 10 to the power of the exponent, 1 when the exponent is 0 or below.
+// 10 to the power of the exponent, 1 when the exponent is 0 or below. Up to 10^22 every power is
+// a double exactly, so the table holds what multiplying by 10 that many times gives; beyond it
+// the products are rounded at each step and are made as before.
 double PowerOfTen(int exponent) {
-    double result = 1.0;
-    for (int i = 0; i < exponent; ++i) result *= 10.0;
+    static constexpr double Exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr int last = static_cast<int>(std::size(Exact)) - 1;
+    if (exponent <= 0) return 1.0;
+    if (exponent <= last) return Exact[exponent];
+    double result = Exact[last];
+    for (int i = last; i < exponent; ++i) result *= 10.0;
     return result;
 }
 

@@ -122,7 +122,8 @@ private:
     void SetText(const std::u16string& text);
     void SetError(const std::u16string& text);
     bool EntryMatchesVariable(const char16_t* entry);
-    void FormatResult(std::string& work);
+    // A result's text, severity and font, for a field of n cells.
+    void FormatResult(int n);
     void ValidateNumber(const char16_t* entry);
     void ValidateText(const char16_t* entry);
     void BuildRangeError();

@@ -48,26 +48,7 @@ std::string FourDigits(int value) {
                        static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
 
-// The value as "%-width.decimalsf" writes it, the conversion given directly rather than parsed.
-void LeftAlignedFixed(std::string& out, double value, int width, int decimals) {
-    width = std::min(width, 200);
-    decimals = std::min(decimals, 200);
-    if (!std::isfinite(value)) {
-        FormatSpec format;
-        format.leftAlign = true;
-        format.width = width;
-        format.precision = decimals;
-        format.conversion = 'f';
-        out = Narrow(FormatOne(format, FormatArg(value)));
-        return;
-    }
-    char digits[400];
-    const std::size_t n = FixedText(digits, sizeof digits, value, decimals);
-    out.assign(digits, n);
-    if (static_cast<int>(n) < width) out.append(static_cast<std::size_t>(width) - n, ' ');
-}
-
-bool TrimsTrailingBlanks(uint8_t type) { return type == VALUE_FLOAT || type == VALUE_RESULT || type == VALUE_PARAM; }
+bool TrimsTrailingBlanks(uint8_t type) { return type == VALUE_FLOAT || type == VALUE_PARAM; }
 
 }  // namespace
 
@@ -153,25 +134,38 @@ std::string EditField::ValueFormat() const {
     return std::string("%") + (descriptor_->format != nullptr ? descriptor_->format : "");
 }
 
-void EditField::FormatResult(std::string& work) {
+void EditField::FormatResult(int n) {
     const FieldDescriptor& row = *descriptor_;
-    ParamValue result = ReadBound<ParamValue>(value_);
-    int width = ParamWidth(row.command, SetupData.Ident.Units);
-    if ((result.Status & PARAM_NO_VALUE) != 0) {
-        work.assign(static_cast<std::size_t>(width), '.');
-    } else if ((result.Status & PARAM_OVER_RANGE) != 0) {
-        work.assign(static_cast<std::size_t>(width), '+');
-    } else {
-        float shown = result.Value;
-        if (!row.HasFlag(FLAG_RAW_UNIT)) shown = ConvertUnit(row.command, shown, UNIT_STANDARD, SetupData.Ident.Units);
-        // FloatFormat's conversion, written without making and parsing its text.
-        if (row.command < PARAMETER_LIMIT) {
-            const bool raw = row.HasFlag(FLAG_RAW_UNIT);
-            const int shownWidth = raw ? 3 : ParamWidth(row.command, SetupData.Ident.Units);
-            const int decimals = raw ? 1 : ParamDecimals(row.command, SetupData.Ident.Units);
-            LeftAlignedFixed(work, static_cast<double>(shown), shownWidth, decimals);
+    const ParamValue result = ReadBound<ParamValue>(value_);
+    const int8_t units = SetupData.Ident.Units;
+    // The text is made in a buffer of its own: the fill of a missing or out-of-range value, or
+    // what "%-width.decimalsf" writes for the value once its trailing blanks are trimmed (a
+    // number has none inside it).
+    char digits[400];
+    std::size_t count = 0;
+    const char fill = (result.Status & PARAM_NO_VALUE) != 0 ? '.' : ((result.Status & PARAM_OVER_RANGE) != 0 ? '+' : 0);
+    if (fill != 0) {
+        count = std::min<std::size_t>(ParamWidth(row.command, units), MAX_SHOWN);
+        std::memset(digits, fill, count);
+    } else if (row.command < PARAMETER_LIMIT) {
+        const bool raw = row.HasFlag(FLAG_RAW_UNIT);
+        const float shown = raw ? result.Value : ConvertUnit(row.command, result.Value, UNIT_STANDARD, units);
+        const int decimals = raw ? 1 : ParamDecimals(row.command, units);
+        if (std::isfinite(shown)) {
+            count = std::min(FixedText(digits, sizeof digits, static_cast<double>(shown), decimals), MAX_SHOWN);
+        } else {
+            const char* word = std::isnan(shown) ? "nan" : (std::signbit(shown) ? "-inf" : "inf");
+            count = std::strlen(word);
+            std::memcpy(digits, word, count);
         }
     }
+    if (count > static_cast<std::size_t>(n)) {
+        count = static_cast<std::size_t>(n);
+        std::memset(digits, '#', count);
+    }
+    text_.resize(count);
+    for (std::size_t i = 0; i < count; ++i) text_[i] = static_cast<unsigned char>(digits[i]);
+    hasText_ = true;
     severity_ |= ResultSeverity(result);
     if ((severity_ & SEVERITY_BOLD) != 0) font_ = FontTable[1].font;
 }
@@ -192,6 +186,10 @@ void EditField::FormatValue() {
     int n = FieldLength();
     if (n < 1 || value_ == nullptr) return;
     const FieldDescriptor& row = *descriptor_;
+    if (row.dataType == VALUE_RESULT) {
+        FormatResult(n);
+        return;
+    }
     // Only the numeric types go through the row's format; it is made for them alone.
     std::string format;
     switch (row.dataType) {
@@ -274,9 +272,6 @@ void EditField::FormatValue() {
         break;
     case VALUE_MONTH_DAY:
         work = Date2(readDate().Month, readDate().Day);
-        break;
-    case VALUE_RESULT:
-        FormatResult(work);
         break;
     case VALUE_PARAM: {
         float shown = ReadBound<float>(value_);

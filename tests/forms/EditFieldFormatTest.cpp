@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "data/Globals.h"
 #include "data/Units.h"
 #include "forms/ResultTexts.h"
+#include "forms/WideFormat.h"
 #include "resources/FontTable.h"
 #include "texts/Languages.h"
 
@@ -106,6 +109,106 @@ TEST_F(EditFieldFormatTest, ResultsWithFillsAndSeverity) {
 
     FieldDescriptor raw{.dataType = VALUE_RESULT, .flags = FLAG_RAW_UNIT, .command = PARAM_WBC};
     EXPECT_EQ(Shown(raw, ParamValue{3.14f, 0}), u"3.1");
+}
+
+// A result's text as the row's float format writes it through the formatter, trimmed and
+// filled the way every number of a field is: the way FormatValue took before it wrote results
+// directly, kept to hold the direct way to it.
+std::u16string ResultThroughItsFormat(const FieldDescriptor& row, const ParamValue& result) {
+    EditField field(const_cast<FieldDescriptor*>(&row));
+    const int n = field.FieldLength();
+    const int8_t units = SetupData.Ident.Units;
+    std::u16string work;
+    if ((result.Status & PARAM_NO_VALUE) != 0) {
+        work.assign(ParamWidth(row.command, units), u'.');
+    } else if ((result.Status & PARAM_OVER_RANGE) != 0) {
+        work.assign(ParamWidth(row.command, units), u'+');
+    } else if (row.command < PARAMETER_LIMIT) {
+        float shown = result.Value;
+        if (!row.HasFlag(FLAG_RAW_UNIT)) shown = ConvertUnit(row.command, shown, UNIT_STANDARD, units);
+        work = WideFormat(field.FloatFormat(row.command).c_str(), {static_cast<double>(shown)});
+    }
+    if (work.size() > 100) work.resize(100);
+    const std::size_t last = work.find_last_not_of(u' ');
+    work.resize(last == std::u16string::npos ? 0 : last + 1);
+    std::size_t first = work.find_first_not_of(u' ');
+    if (first == std::u16string::npos) first = work.size();
+    if (work.size() - first > static_cast<std::size_t>(n)) work.assign(static_cast<std::size_t>(n), u'#');
+    return work;
+}
+
+// Results are written directly, not through their format's text: the same text for every value,
+// parameter, unit system, width and status.
+TEST_F(EditFieldFormatTest, ResultsShowWhatTheirFormatWrites) {
+    std::vector<float> values = {0.0f,
+                                 -0.0f,
+                                 0.04f,
+                                 0.05f,
+                                 0.049999f,
+                                 0.050001f,
+                                 0.95f,
+                                 9.95f,
+                                 9.9499f,
+                                 99.95f,
+                                 999.5f,
+                                 9999.5f,
+                                 99999.0f,
+                                 123456.7f,
+                                 1.0e7f,
+                                 3.4e38f,
+                                 -1.25f,
+                                 -999.5f,
+                                 7.25f,
+                                 0.125f,
+                                 2.5f,
+                                 14.5f,
+                                 1e-40f,
+                                 -1e-40f,
+                                 0.0005f,
+                                 0.0015f,
+                                 65535.0f,
+                                 1.0e-3f,
+                                 std::nanf(""),
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity()};
+    uint32_t seed = 12345;
+    for (int i = 0; i < 150; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float mantissa = static_cast<float>(seed % 100000u) / 1000.0f;
+        const int exponent = static_cast<int>((seed >> 20) % 9u) - 3;
+        values.push_back((seed & 0x80000000u) != 0 ? -mantissa * std::pow(10.0f, exponent)
+                                                   : mantissa * std::pow(10.0f, exponent));
+    }
+    const uint16_t statuses[] = {0, PARAM_NO_VALUE, PARAM_OVER_RANGE, PARAM_DOUBTFUL | PARAM_HIGH};
+    for (int8_t units : {int8_t{UNIT_STANDARD}, int8_t{UNIT_SI}, int8_t{UNIT_MMOL}, int8_t{UNIT_OTHERS}, int8_t{4}}) {
+        SetupData.Ident.Units = units;
+        for (uint16_t parameter = 0; parameter <= PARAMETER_LIMIT + 1; ++parameter) {
+            for (uint8_t flags : {uint8_t{0}, uint8_t{FLAG_RAW_UNIT}}) {
+                for (uint8_t length : {0, 3, 5}) {
+                    const FieldDescriptor row{
+                        .dataType = VALUE_RESULT, .length = length, .flags = flags, .command = parameter};
+                    for (uint16_t status : statuses) {
+                        for (float value : values) {
+                            const ParamValue result{value, status};
+                            FieldDescriptor copy = row;
+                            ParamValue variable = result;
+                            EditField field(&copy, 1, &variable);
+                            field.FormatValue();
+                            const std::u16string shown = field.Text() != nullptr ? field.TextString() : u"<none>";
+                            const std::u16string expected =
+                                EditField(&copy).FieldLength() < 1 ? u"<none>" : ResultThroughItsFormat(row, result);
+                            if (shown != expected) {
+                                ADD_FAILURE()
+                                    << "units " << int{units} << " parameter " << parameter << " flags " << int{flags}
+                                    << " length " << int{length} << " status " << status << " value " << value;
+                                return;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(EditFieldFormatTest, FloatFormats) {
