@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "kit/PegControlTypes.h"
 #include "kit/PegScreen.h"
@@ -90,6 +92,8 @@ void PegMultiLineChart::BeginRefill() {
     refilling_ = true;
 }
 
+static_assert(std::has_unique_object_representations_v<PegMultiLineChart::Point>, "points are compared as bytes");
+
 void PegMultiLineChart::EndRefill() {
     if (!refilling_) return;
     refilling_ = false;
@@ -103,8 +107,9 @@ void PegMultiLineChart::EndRefill() {
     for (size_t i = 0; i < lines_.size(); ++i) {
         const std::vector<Point>& now = lines_[i].points;
         const std::vector<Point>& kept = keptPoints_[i];
+        // A point is two whole numbers and nothing between them, so equal bytes are equal points.
         if (now.size() == kept.size() &&
-            std::equal(now.begin(), now.end(), kept.begin(), [](Point a, Point b) { return a.x == b.x && a.y == b.y; }))
+            (now.empty() || std::memcmp(now.data(), kept.data(), now.size() * sizeof(Point)) == 0))
             continue;
         LineGeometry& geometry = lineGeometry_[i];
         ++revision_;
@@ -114,10 +119,19 @@ void PegMultiLineChart::EndRefill() {
             Invalidate();
             return;
         }
-        // The line's old pixels and its new ones; the rest of the chart stays as it is.
-        Invalidate(geometry.box);
+        // The line's old pixels and its new ones; the rest of the chart stays as it is. Boxes
+        // that meet or touch would be joined by the screen: they are marked as one.
+        const PegRectangle was = geometry.box;
         GatherInto(i);
-        Invalidate(geometry.box);
+        const PegRectangle& is = geometry.box;
+        const bool meet = !was.IsEmpty() && !is.IsEmpty() && was.left <= is.right + 1 && is.left <= was.right + 1 &&
+                          was.top <= is.bottom + 1 && is.top <= was.bottom + 1;
+        if (meet) {
+            Invalidate(was.Union(is));
+        } else {
+            Invalidate(was);
+            Invalidate(is);
+        }
     }
 }
 

@@ -168,4 +168,26 @@ TEST_F(PegMultiLineChartTest, ARefillRepaintsOnlyTheLinesThatChanged) {
     EXPECT_TRUE(std::equal(partial.begin(), partial.end(), screen_.FrameBuffer()));
 }
 
+// A curve whose old and new pixels overlap is marked as one rectangle around both, and the screen
+// then shows what a whole redraw shows.
+TEST_F(PegMultiLineChartTest, ACurveThatMovesIsMarkedOnceOverItsOldAndNewPixels) {
+    PegMultiLineChart* chart = MakeChart(0, 128);
+    chart->AddLine(BLACK, CHART_LINE_SOLID);
+    auto fill = [&](int32_t peak) {
+        chart->BeginRefill();
+        for (int32_t x = 0; x <= 128; x += 4) chart->AddPoint(1, x, std::max(0, peak - std::abs(x - 64)));
+        chart->EndRefill();
+    };
+    fill(100);
+    Pump();
+    fill(90);
+    ASSERT_EQ(screen_.InvalidRects().size(), 1u);
+    EXPECT_TRUE(chart->Rect().Contains(screen_.InvalidRects()[0]));
+    Pump();
+    const std::vector<uint8_t> partial(screen_.FrameBuffer(), screen_.FrameBuffer() + 240 * 320);
+    chart->Invalidate();
+    Pump();
+    EXPECT_TRUE(std::equal(partial.begin(), partial.end(), screen_.FrameBuffer()));
+}
+
 }  // namespace
