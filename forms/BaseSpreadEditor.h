@@ -39,6 +39,8 @@ public:
 
     int32_t HandleMessage(const PegMessageRecord& message) override;
     void Draw() override;
+    // A scroll to the end asked for is served by the next drawing of the table.
+    bool LetsChildrenPaintAlone() const override { return !(scrollToEnd_ && !paged_); }
 
     // Data.
     void SetData(void* records, int32_t count, int force);

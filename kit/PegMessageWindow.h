@@ -13,6 +13,8 @@ public:
     PegMessageWindow(const char16_t* title, const char16_t* text, uint32_t style = MW_OK | FF_THICK,
                      PegThing* owner = nullptr, const PegBitmapRecord* icon = nullptr);
     void Draw() override;
+    // The icon is drawn after the texts.
+    bool LetsChildrenPaintAlone() const override { return icon_ == nullptr; }
     const std::u16string& Title() const { return title_; }
     const std::u16string& Message() const { return message_; }
 

@@ -25,7 +25,10 @@ public:
     PegMultiLineChart(const PegRectangle& rect, int32_t minX, int32_t maxX, int32_t minY, int32_t maxY,
                       int32_t xSetting = 0, int32_t ySetting = 0, uint16_t id = 0, uint32_t style = FF_THIN);
 
-    void Draw() override;
+    // Final: the paint pass draws a chart alone on the strength of what this Draw paints.
+    void Draw() final;
+    // It fills its rectangle before its lines.
+    bool PaintsWholeRectAlone() const override { return true; }
 
     // Returns the new line's number, from 1.
     int AddLine(uint8_t color, uint8_t style);

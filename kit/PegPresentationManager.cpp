@@ -1,6 +1,7 @@
 #include "kit/PegPresentationManager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "kit/PegEventQueue.h"
 #include "kit/PegHost.h"
@@ -277,47 +278,114 @@ namespace {
 long PixelsOf(const PegRectangle& r) { return r.IsEmpty() ? 0 : static_cast<long>(r.Width()) * r.Height(); }
 }  // namespace
 
-void PegPresentationManager::JoinNearAreas(std::vector<PegRectangle>& areas) {
-    // Each area is a walk down the whole tree, which costs about as much as painting this many
-    // pixels more; two areas that a rectangle so little larger holds are painted as one. The
-    // order of the areas does not matter: each is painted whole, back to front.
+bool PegPresentationManager::FrontmostAt(const PegThing* thing, const PegRectangle& area) const {
+    if (!thing->IsVisible() || thing->rect_.IsEmpty() || !thing->rect_.Contains(area)) return false;
+    const PegThing* parent = thing->parent_;
+    if (parent != this) {
+        if (parent->NothingInFrontOf(thing)) return true;
+        // Something in front reaches into the thing: whether it is shown over the area.
+        for (const PegThing* sibling : parent->children_) {
+            if (sibling == thing) return true;
+            if (sibling->IsVisible() && sibling->rect_.Overlaps(area)) return false;
+        }
+        return false;
+    }
+    // Windows that stay on top are drawn after the others, each kind back to front.
+    const bool onTop = (thing->status_ & PSF_ALWAYS_ON_TOP) != 0;
+    bool before = true;
+    for (const PegThing* window : children_) {
+        if (window == thing) {
+            before = false;
+            continue;
+        }
+        const bool windowOnTop = (window->status_ & PSF_ALWAYS_ON_TOP) != 0;
+        const bool inFront = onTop ? windowOnTop && before : windowOnTop || before;
+        if (inFront && window->IsVisible() && window->rect_.Overlaps(area)) return false;
+    }
+    return true;
+}
+
+PegThing* PegPresentationManager::SolePainterOf(const PegRectangle& area, const PegThing* by) const {
+    if (!by || area.IsEmpty()) return nullptr;
+    // An open drop-down list hangs over things that are none of its parents.
+    if (focus_ && focus_->ExtendsOutsideParent()) return nullptr;
+    // Up from the thing that marked the area: a thing paints it for the whole pass when it and
+    // every thing above it holds the area and is the one in front there, and none above it draws
+    // over its children; the deepest such thing that paints its whole rectangle is taken.
+    PegThing* painter = nullptr;
+    for (PegThing* thing = const_cast<PegThing*>(by); thing != this; thing = thing->parent_) {
+        // Not in the tree that is shown.
+        if (!thing->parent_) return nullptr;
+        if (!FrontmostAt(thing, area)) {
+            painter = nullptr;
+            continue;
+        }
+        if (!thing->LetsChildrenPaintAlone()) painter = nullptr;
+        if (!painter && (thing->PaintsWholeRectAlone() || thing->paintsWholeRect_)) painter = thing;
+    }
+    return painter;
+}
+
+void PegPresentationManager::JoinNearAreas(std::vector<PaintJob>& jobs) const {
+    // Each area is a drawing of its own (from the top, or by its painter), which costs about as
+    // much as painting this many pixels more; two areas of one painter that a rectangle so little
+    // larger holds are painted as one, when that painter still paints all of it alone. The areas
+    // of one painter are taken together.
     constexpr long slack = 2048;
-    // The pixels of each area, kept beside it rather than worked out for every pair.
-    thread_local std::vector<long> pixelsOf;
-    pixelsOf.resize(areas.size());
-    for (size_t i = 0; i < areas.size(); ++i) pixelsOf[i] = PixelsOf(areas[i]);
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t i = 0; i < areas.size(); ++i) {
-            for (size_t j = i + 1; j < areas.size();) {
-                const PegRectangle both = areas[i].Union(areas[j]);
-                const long bothPixels = PixelsOf(both);
-                if (bothPixels - (pixelsOf[i] + pixelsOf[j]) > slack) {
-                    ++j;
-                    continue;
+    std::sort(jobs.begin(), jobs.end(),
+              [](const PaintJob& a, const PaintJob& b) { return std::less<const PegThing*>()(a.painter, b.painter); });
+    for (PaintJob& job : jobs) job.pixels = PixelsOf(job.area);
+    size_t kept = 0;
+    for (size_t from = 0; from < jobs.size();) {
+        size_t to = from + 1;
+        while (to < jobs.size() && jobs[to].painter == jobs[from].painter) ++to;
+        // The painter's areas, joined among themselves.
+        size_t end = to;
+        for (bool joined = true; joined;) {
+            joined = false;
+            for (size_t i = from; i < end; ++i) {
+                for (size_t j = i + 1; j < end;) {
+                    const PegRectangle both = jobs[i].area.Union(jobs[j].area);
+                    const long bothPixels = PixelsOf(both);
+                    if (bothPixels - (jobs[i].pixels + jobs[j].pixels) > slack ||
+                        (jobs[i].painter && SolePainterOf(both, jobs[i].painter) != jobs[i].painter)) {
+                        ++j;
+                        continue;
+                    }
+                    jobs[i].area = both;
+                    jobs[i].pixels = bothPixels;
+                    jobs[j] = jobs[--end];
+                    joined = true;
                 }
-                areas[i] = both;
-                pixelsOf[i] = bothPixels;
-                areas[j] = areas.back();
-                pixelsOf[j] = pixelsOf[areas.size() - 1];
-                areas.pop_back();
-                joined = true;
             }
         }
+        for (size_t i = from; i < end; ++i) jobs[kept++] = jobs[i];
+        from = to;
     }
+    jobs.resize(kept);
 }
 
 void PegPresentationManager::PaintInvalid() {
     PegScreen* screen = Screen();
     if (!screen || !screen->HasInvalid()) return;
-    std::vector<PegRectangle> areas = screen->InvalidRects();
+    // An area inside one thing that paints it whole (a text or a curve that changed) is drawn by
+    // that thing alone, without the walk down to it and the ground laid under it; the others are
+    // drawn from the top, back to front. Each area, however drawn, ends as the pass from the top
+    // would leave it, so their order does not matter.
+    std::vector<PaintJob> jobs;
+    const std::vector<PegRectangle>& rects = screen->InvalidRects();
+    const std::vector<const PegThing*>& markers = screen->InvalidMarkers();
+    jobs.reserve(rects.size());
+    for (size_t i = 0; i < rects.size(); ++i)
+        jobs.push_back(PaintJob{rects[i], SolePainterOf(rects[i], markers[i]), 0});
     screen->ClearInvalid();
-    JoinNearAreas(areas);
+    JoinNearAreas(jobs);
     // One bracket around every area: the host is given the frame once.
     screen->BeginDraw(this);
-    for (const PegRectangle& area : areas) {
-        screen->SetPaintArea(area);
-        Draw();
+    for (const PaintJob& job : jobs) {
+        screen->SetPaintArea(job.area);
+        if (job.painter) DrawChild(job.painter);
+        else Draw();
     }
     screen->SetPaintArea(PegRectangle());
     screen->EndDraw();

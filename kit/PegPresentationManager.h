@@ -49,9 +49,10 @@ public:
 
     // Paints everything in the screen's invalid area, back to front.
     void PaintInvalid();
-    // Joins areas to be painted that lie so close that painting the rectangle around them costs
-    // less than a paint pass of its own for each.
-    static void JoinNearAreas(std::vector<PegRectangle>& areas);
+    // The thing that paints every pixel of the area by itself as the pass from the top would
+    // leave it, found from by, the thing that marked the area: by or one above it that paints
+    // its whole rectangle. Null when the area needs the pass from the top.
+    PegThing* SolePainterOf(const PegRectangle& area, const PegThing* by) const;
     // The host the loops pump when the queue is empty (PegHost); null: the loop ends.
     void SetHost(PegHost* host) { host_ = host; }
     PegHost* Host() const { return host_; }
@@ -69,6 +70,17 @@ public:
     void SendDestroyNotices(PegThing* thing);
 
 private:
+    // An area of a paint pass, and the thing that paints it alone (null: the pass from the top).
+    struct PaintJob {
+        PegRectangle area;
+        PegThing* painter;
+        long pixels;
+    };
+    // Joins areas that lie so close that painting the rectangle around them costs less than a
+    // drawing of its own for each.
+    void JoinNearAreas(std::vector<PaintJob>& jobs) const;
+    // Whether the thing holds the area and is the one shown in front of its siblings there.
+    bool FrontmostAt(const PegThing* thing, const PegRectangle& area) const;
     struct ModalRun {
         PegWindow* window;
         bool ended;

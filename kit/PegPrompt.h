@@ -13,7 +13,10 @@ public:
               uint32_t style = FF_NONE | TJ_LEFT | TT_COPY, const PegFontRecord* font = nullptr);
 
     int32_t HandleMessage(const PegMessageRecord& message) override;
-    void Draw() override;
+    // Final: the paint pass draws a prompt alone on the strength of what this Draw paints.
+    void Draw() final;
+    // Alone it fills its rectangle before its text (only its parent's ground saves the fill).
+    bool PaintsWholeRectAlone() const override { return true; }
 
     // Shown in the selected colours (roles 1 and 3), as a combo box marks its chosen entry.
     void SetHighlight(bool on);

@@ -41,40 +41,48 @@ uint8_t PegScreen::Pixel(int x, int y) const {
 void PegScreen::Fill(uint8_t color) { std::fill(buffer_.begin(), buffer_.end(), color); }
 
 namespace {
-// Whether the two rectangles overlap or share an edge: painting them as one costs nothing more.
-bool MeetOrTouch(const PegRectangle& a, const PegRectangle& b) {
-    return a.left <= b.right + 1 && b.left <= a.right + 1 && a.top <= b.bottom + 1 && b.top <= a.bottom + 1;
+// Whether the two rectangles share a pixel. Rectangles that only touch are kept apart: each may
+// lie inside a thing that paints it alone (two texts one above the other); the paint pass joins
+// the ones it draws together.
+bool Meet(const PegRectangle& a, const PegRectangle& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 long AreaOf(const PegRectangle& r) { return r.IsEmpty() ? 0 : static_cast<long>(r.Width()) * r.Height(); }
 }  // namespace
 
-void PegScreen::Invalidate(const PegRectangle& area) {
+void PegScreen::Invalidate(const PegRectangle& area, const PegThing* by) {
     PegRectangle add = area.Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1));
     if (add.IsEmpty()) return;
     invalid_ = invalid_.Union(add);
     // A thing marked again (a text and its font, a curve's old and new pixels) mostly lies in
-    // the rectangle marked last; the rectangles kept never meet, so nothing else could join.
+    // the rectangle marked last; the rectangles kept never meet, so nothing else could join. The
+    // area stays as it was, and so does the thing that may draw it.
     if (!invalidRects_.empty() && invalidRects_.back().Contains(add)) return;
     // Most new rectangles meet none kept: they are only compared. From the first one met, every
     // one met joins the new one in a pass that keeps the others in their order; a join can make
-    // it meet one already passed, so passes go on until one joins none.
+    // it meet one already passed, so passes go on until one joins none. A rectangle joined of
+    // the marks of several things was marked by none of them.
     size_t first = 0;
-    while (first < invalidRects_.size() && !MeetOrTouch(invalidRects_[first], add)) ++first;
+    while (first < invalidRects_.size() && !Meet(invalidRects_[first], add)) ++first;
     for (bool joined = first < invalidRects_.size(); joined; first = 0) {
         joined = false;
         size_t kept = first;
         for (size_t i = first; i < invalidRects_.size(); ++i) {
-            if (MeetOrTouch(invalidRects_[i], add)) {
+            if (Meet(invalidRects_[i], add)) {
                 add = add.Union(invalidRects_[i]);
+                if (invalidBy_[i] != by) by = nullptr;
                 joined = true;
             } else {
+                invalidBy_[kept] = invalidBy_[i];
                 invalidRects_[kept++] = invalidRects_[i];
             }
         }
         invalidRects_.resize(kept);
+        invalidBy_.resize(kept);
     }
     if (invalidRects_.size() < MAX_INVALID_RECTS) {
         invalidRects_.push_back(add);
+        invalidBy_.push_back(by);
         return;
     }
     // Too many apart: the new one joins the rectangle it grows least, and that may meet others.
@@ -88,8 +96,16 @@ void PegScreen::Invalidate(const PegRectangle& area) {
         }
     }
     PegRectangle joined = invalidRects_[best].Union(add);
+    const PegThing* joinedBy = invalidBy_[best] == by ? by : nullptr;
     invalidRects_.erase(invalidRects_.begin() + static_cast<std::ptrdiff_t>(best));
-    Invalidate(joined);
+    invalidBy_.erase(invalidBy_.begin() + static_cast<std::ptrdiff_t>(best));
+    Invalidate(joined, joinedBy);
+}
+
+void PegScreen::ForgetMarker(const PegThing* thing) {
+    for (const PegThing*& by : invalidBy_) {
+        if (by == thing) by = nullptr;
+    }
 }
 
 void PegScreen::BeginDraw(PegThing* thing) {

@@ -26,18 +26,24 @@ public:
     void Fill(uint8_t color);
 
     // The area the next paint pass draws: a few rectangles, so that changes far apart do not
-    // repaint everything between them. Rectangles that meet or touch are joined.
-    void Invalidate(const PegRectangle& area);
+    // repaint everything between them. Rectangles that meet are joined. by is the thing that
+    // marked the area, when one did: the paint pass may draw the area with it alone.
+    void Invalidate(const PegRectangle& area, const PegThing* by = nullptr);
     // The rectangle around the whole invalid area.
     const PegRectangle& InvalidArea() const { return invalid_; }
     const std::vector<PegRectangle>& InvalidRects() const { return invalidRects_; }
+    // For each of InvalidRects, the one thing that marked all of it, or null.
+    const std::vector<const PegThing*>& InvalidMarkers() const { return invalidBy_; }
+    // A thing being deleted is no longer named as the one that marked an area.
+    void ForgetMarker(const PegThing* thing);
     bool HasInvalid() const { return !invalid_.IsEmpty(); }
     void ClearInvalid() {
         invalid_ = PegRectangle();
         invalidRects_.clear();
+        invalidBy_.clear();
     }
     // At most this many rectangles are kept apart; a further one joins the nearest.
-    static constexpr size_t MAX_INVALID_RECTS = 16;
+    static constexpr size_t MAX_INVALID_RECTS = 64;
     // Limits drawing to the area (the paint pass sets the invalid area); an empty one lifts it.
     void SetPaintArea(const PegRectangle& area) { paintArea_ = area; }
     const PegRectangle& PaintArea() const { return paintArea_; }
@@ -207,6 +213,7 @@ private:
     int height_ = 0;
     PegRectangle invalid_;
     std::vector<PegRectangle> invalidRects_;
+    std::vector<const PegThing*> invalidBy_;
     PegRectangle paintArea_;
     PegRectangle drawn_;
     int drawDepth_ = 0;

@@ -43,6 +43,7 @@ PegThing::PegThing(const PegRectangle& rect, uint16_t id, uint32_t style)
 }
 
 PegThing::~PegThing() {
+    if (PegScreen* screen = Screen()) screen->ForgetMarker(this);
     PegPresentationManager* manager = Presentation();
     if (parent_) parent_->Detach(this);
     if (manager && manager != this) manager->Forget(this);
@@ -359,6 +360,23 @@ void PegThing::UpdateLonelyChildren() {
     lonelyRevision_ = layoutRevision_;
 }
 
+bool PegThing::NothingInFrontOf(const PegThing* child) const {
+    const size_t n = children_.size();
+    if (frontRevision_ != layoutRevision_ || clearInFront_.size() != n) {
+        clearInFront_.assign(n, 1);
+        for (size_t i = 0; i < n; ++i) {
+            children_[i]->indexInParent_ = i;
+            const PegRectangle& r = children_[i]->rect_;
+            for (size_t j = 0; j < i && clearInFront_[i]; ++j) {
+                if (children_[j]->rect_.Overlaps(r)) clearInFront_[i] = 0;
+            }
+        }
+        frontRevision_ = layoutRevision_;
+    }
+    const size_t i = child->indexInParent_;
+    return i < n && children_[i] == child && clearInFront_[i] != 0;
+}
+
 void PegThing::DrawChild(PegThing* child) {
     child->paintsWholeRect_ = false;
     child->Draw();
@@ -614,5 +632,5 @@ void PegThing::Invalidate() { Invalidate(rect_); }
 
 void PegThing::Invalidate(const PegRectangle& area) {
     PegScreen* screen = Screen();
-    if (screen && IsVisible()) screen->Invalidate(area.Intersect(rect_));
+    if (screen && IsVisible()) screen->Invalidate(area.Intersect(rect_), this);
 }

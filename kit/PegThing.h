@@ -81,6 +81,14 @@ public:
     // Whether the thing's last drawing painted every pixel of its rectangle (a window filled
     // with an opaque colour or bitmap); a thing behind it that it wholly covers is not drawn.
     bool PaintsWholeRect() const { return paintsWholeRect_; }
+    // Whether the thing, drawn by itself on the screen, paints every pixel of its rectangle
+    // whatever lies under it (a text that fills its ground unless its parent laid it just
+    // before); the paint pass then draws an area inside it with the thing alone.
+    virtual bool PaintsWholeRectAlone() const { return false; }
+    // Whether an area inside a child may be drawn by that child alone, leaving this thing's own
+    // drawing out: not when the thing draws over its children, nor while its drawing has work to
+    // do first (a scroll asked for).
+    virtual bool LetsChildrenPaintAlone() const { return true; }
 
     // Whether the child's rectangle, within the area being drawn, shows nothing but this
     // thing's plain ground of that colour: this thing filled it in the pass under way, and no
@@ -185,6 +193,13 @@ private:
     uint32_t layoutRevision_ = 0;
     uint32_t lonelyRevision_ = UINT32_MAX;
     std::vector<uint8_t> lonelyBehind_;
+    // Whether no sibling in front of the child (drawn after it) reaches into its rectangle,
+    // shown or not: worked out for every child again when the count moved on, with each child's
+    // place in the list.
+    bool NothingInFrontOf(const PegThing* child) const;
+    mutable uint32_t frontRevision_ = UINT32_MAX;
+    mutable std::vector<uint8_t> clearInFront_;
+    mutable size_t indexInParent_ = 0;
     // The child being drawn, and whether it is one of those.
     const PegThing* drawingChild_ = nullptr;
     bool drawingChildLonely_ = false;

@@ -267,12 +267,17 @@ TEST_F(PegScreenTest, PaintPassDrawsWindowsBackToFront) {
     EXPECT_FALSE(screen->HasInvalid());
 }
 
-TEST_F(PegScreenTest, InvalidAreasFarApartStayApartAndTheOnesThatMeetOrTouchAreJoined) {
+TEST_F(PegScreenTest, InvalidAreasApartStayApartAndTheOnesThatMeetAreJoined) {
     screen->ClearInvalid();
     screen->Invalidate(PegRectangle(0, 0, 9, 9));
     screen->Invalidate(PegRectangle(200, 300, 209, 309));
-    screen->Invalidate(PegRectangle(10, 0, 19, 9));  // Touches the first.
-    screen->Invalidate(PegRectangle(5, 5, 6, 6));    // Inside it.
+    screen->Invalidate(PegRectangle(10, 0, 19, 9));  // Touches the first: kept apart.
+    ASSERT_EQ(screen->InvalidRects().size(), 3u);
+    EXPECT_EQ(screen->InvalidRects()[0], PegRectangle(0, 0, 9, 9));
+    EXPECT_EQ(screen->InvalidRects()[2], PegRectangle(10, 0, 19, 9));
+    screen->Invalidate(PegRectangle(5, 5, 6, 6));  // Inside the first.
+    EXPECT_EQ(screen->InvalidRects().size(), 3u);
+    screen->Invalidate(PegRectangle(9, 0, 10, 0));  // Meets both.
     ASSERT_EQ(screen->InvalidRects().size(), 2u);
     EXPECT_EQ(screen->InvalidRects()[0], PegRectangle(200, 300, 209, 309));
     EXPECT_EQ(screen->InvalidRects()[1], PegRectangle(0, 0, 19, 9));
@@ -283,10 +288,10 @@ TEST_F(PegScreenTest, InvalidAreasFarApartStayApartAndTheOnesThatMeetOrTouchAreJ
     EXPECT_EQ(screen->InvalidRects()[0], PegRectangle(0, 0, 209, 309));
     // One that meets only the later one of two grows, once joined to it, into the earlier one.
     screen->ClearInvalid();
-    screen->Invalidate(PegRectangle(0, 0, 9, 11));
+    screen->Invalidate(PegRectangle(0, 0, 9, 12));
     screen->Invalidate(PegRectangle(0, 20, 29, 29));
     screen->Invalidate(PegRectangle(80, 80, 89, 89));
-    screen->Invalidate(PegRectangle(25, 12, 28, 19));
+    screen->Invalidate(PegRectangle(25, 12, 28, 20));
     ASSERT_EQ(screen->InvalidRects().size(), 2u);
     EXPECT_EQ(screen->InvalidRects()[0], PegRectangle(80, 80, 89, 89));
     EXPECT_EQ(screen->InvalidRects()[1], PegRectangle(0, 0, 29, 29));
@@ -294,8 +299,9 @@ TEST_F(PegScreenTest, InvalidAreasFarApartStayApartAndTheOnesThatMeetOrTouchAreJ
     // Past the limit a new one joins the rectangle it grows least.
     screen->ClearInvalid();
     for (size_t i = 0; i < PegScreen::MAX_INVALID_RECTS; ++i) {
-        int y = static_cast<int>(i) * 20;
-        screen->Invalidate(PegRectangle(0, y, 9, y + 9));
+        int x = static_cast<int>(i % 8) * 30;
+        int y = static_cast<int>(i / 8) * 20;
+        screen->Invalidate(PegRectangle(x, y, x + 9, y + 9));
     }
     screen->Invalidate(PegRectangle(12, 2, 13, 3));
     EXPECT_EQ(screen->InvalidRects().size(), PegScreen::MAX_INVALID_RECTS);

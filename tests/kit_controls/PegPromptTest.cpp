@@ -1,5 +1,9 @@
 #include "kit/PegPrompt.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "kit/PegMessageWindow.h"
 #include "tests/kit_controls/ControlFixture.h"
 
 namespace {
@@ -87,6 +91,108 @@ TEST_F(PegPromptTest, ItsGroundIsLaidWhereTheWindowsFillDoesNotLieBare) {
     Pump();
     EXPECT_EQ(Pixel(8, 8), BLACK);
     EXPECT_EQ(Pixel(40, 15), WHITE);
+}
+
+// Texts in a window under a box, to see which areas a paint pass draws with one thing alone.
+class CountingWindow : public PegWindow {
+public:
+    using PegWindow::PegWindow;
+    void Draw() override {
+        ++draws;
+        PegWindow::Draw();
+    }
+    int draws = 0;
+};
+
+class SoleDrawingTest : public ControlFixture {
+protected:
+    SoleDrawingTest() {
+        parent = new CountingWindow(PegRectangle(0, 0, 200, 200), FF_NONE);
+        // Three texts one above the other, their rectangles touching.
+        for (int i = 0; i < 3; ++i) {
+            texts[i] = new PegPrompt(PegRectangle(10, 10 + 12 * i, 69, 21 + 12 * i), u"10.5");
+            parent->AddChild(texts[i]);
+        }
+        window_->AddChild(parent);
+        Pump();
+        parent->draws = 0;
+    }
+    std::vector<uint8_t> Frame() const {
+        return std::vector<uint8_t>(screen_.FrameBuffer(), screen_.FrameBuffer() + 240 * 320);
+    }
+    // The frame as a paint pass from the top draws it.
+    std::vector<uint8_t> FrameRepaintedWhole() {
+        screen_.Invalidate(PegRectangle(0, 0, 239, 319));
+        Pump();
+        return Frame();
+    }
+    CountingWindow* parent = nullptr;
+    PegPrompt* texts[3] = {};
+};
+
+TEST_F(SoleDrawingTest, ChangedTextsAreDrawnAloneAndTheFrameIsAsAWholePassLeavesIt) {
+    texts[0]->SetText(u"7.25");
+    texts[1]->SetText(u"123.0");
+    // Touching, the two areas are kept apart: each lies in the text that marked it.
+    ASSERT_EQ(screen_.InvalidRects().size(), 2u);
+    EXPECT_EQ(manager_.SolePainterOf(screen_.InvalidRects()[0], screen_.InvalidMarkers()[0]), texts[0]);
+    Pump();
+    EXPECT_EQ(parent->draws, 0);
+    EXPECT_EQ(Pixel(11, 12), BLACK);
+    const std::vector<uint8_t> alone = Frame();
+    EXPECT_EQ(FrameRepaintedWhole(), alone);
+}
+
+TEST_F(SoleDrawingTest, AnAreaIsDrawnAloneOnlyWhereNothingShownStandsInFrontAndEveryParentAllowsIt) {
+    const PegRectangle inText(12, 12, 30, 18);
+    EXPECT_EQ(manager_.SolePainterOf(inText, texts[0]), texts[0]);
+    EXPECT_EQ(manager_.SolePainterOf(inText, nullptr), nullptr);
+    // Reaching out of the text: the window, which painted its whole rectangle, draws it.
+    EXPECT_EQ(manager_.SolePainterOf(PegRectangle(5, 12, 30, 18), texts[0]), parent);
+    // A sibling in front reaching into the area, shown or not.
+    auto* over = new PegPrompt(PegRectangle(25, 15, 80, 25), u"X");
+    parent->AddChild(over);
+    EXPECT_EQ(manager_.SolePainterOf(inText, texts[0]), parent);
+    over->ClearStatusBits(PSF_VISIBLE);
+    EXPECT_EQ(manager_.SolePainterOf(inText, texts[0]), texts[0]);
+    parent->RemoveChild(over);
+    delete over;
+    // A box in front of the window.
+    auto* box = new PegWindow(PegRectangle(20, 0, 100, 100));
+    manager_.AddChild(box);
+    EXPECT_EQ(manager_.SolePainterOf(inText, texts[0]), nullptr);
+    manager_.RemoveChild(box);
+    delete box;
+    // Not in the tree shown.
+    PegPrompt loose(PegRectangle(10, 10, 69, 21), u"1");
+    EXPECT_EQ(manager_.SolePainterOf(inText, &loose), nullptr);
+    // A parent that draws over its children: its icon would be lost under a text drawn alone.
+    static const uint8_t dot[1] = {BLACK};
+    static const PegBitmapRecord icon{8, 0, 1, 1, dot};
+    auto* message = new PegMessageWindow(u"T", u"A TEXT", MW_OK | FF_THICK, nullptr, &icon);
+    manager_.AddChild(message);
+    Pump();
+    int texted = 0;
+    for (PegThing* child : message->Children()) {
+        if (!child->PaintsWholeRectAlone()) continue;
+        ++texted;
+        const PegRectangle& r = child->Rect();
+        EXPECT_NE(manager_.SolePainterOf(PegRectangle(r.left, r.top, r.left, r.top), child), child);
+    }
+    EXPECT_GT(texted, 0);
+}
+
+TEST_F(SoleDrawingTest, ATextDeletedAfterMarkingItsAreaLeavesNoNameBehind) {
+    texts[2]->SetText(u"0.0");
+    const PegThing* gone = texts[2];
+    ASSERT_EQ(screen_.InvalidMarkers().back(), gone);
+    parent->RemoveChild(texts[2]);
+    delete texts[2];
+    texts[2] = nullptr;
+    const std::vector<const PegThing*>& markers = screen_.InvalidMarkers();
+    EXPECT_EQ(std::count(markers.begin(), markers.end(), gone), 0);
+    Pump();
+    EXPECT_EQ(Pixel(11, 36), WHITE);
 }
 
 }  // namespace
