@@ -220,7 +220,7 @@ void BaseEditor::RefreshFields() {
             if (memo.Fresh(*row, value, *widget)) continue;
             EditField field(row, value, widget);
             field.Refresh();
-            memo.Keep(field);
+            memo.Keep(field, *adapter);
         } else if (PegThing* held = parked[id]) {
             if (id < memos_.size()) memos_[id].Forget();
             EditField field(row, value, held);

@@ -21,6 +21,31 @@ struct FieldInputs {
     std::size_t size = 0;  // 0: what is read cannot be told so simply
 };
 
+// The members of a row that a refresh of its value reads besides the variable: what the text is
+// made of (the kind, the type, the parameter, the format, the length, the flags, the size of the
+// bound member) and the font byte it is set in. The rest of a row (place, label, colours,
+// limits, lists, the variable's address) makes no difference to the text once the widget is
+// built, so a row changed only there is shown as it was.
+struct FieldTextKey {
+    const char* format = nullptr;
+    uint16_t bindSize = 0;
+    uint16_t command = 0;
+    uint8_t kind = 0;
+    uint8_t dataType = 0;
+    uint8_t length = 0;
+    uint8_t flags = 0;
+    uint8_t font = 0;
+
+    static FieldTextKey Of(const FieldDescriptor& row) {
+        return FieldTextKey{row.format,   row.bindSize, row.command, row.kind,
+                            row.dataType, row.length,   row.flags,   row.font};
+    }
+    bool Matches(const FieldDescriptor& row) const {
+        return format == row.format && bindSize == row.bindSize && command == row.command && kind == row.kind &&
+               dataType == row.dataType && length == row.length && flags == row.flags && font == row.font;
+    }
+};
+
 // The settings that the formatting of a field reads besides its variable and its row. A field
 // formatted again from the same bytes under the same settings shows the same text, so every
 // setting FormatValue comes to read belongs here.

@@ -68,11 +68,9 @@ FieldInputs EditField::Inputs() const {
     // A Levey-Jennings chart reads a whole QC file: it is filled again each time rather than
     // kept and compared.
     if (row.kind == FIELD_LJ_GRAPH) return {};
-    const std::size_t size = FieldVariableSize(row);
-    if (size == 0) return {};
     // Other kinds read their whole variable: a curve its heights and thresholds, a box its flag.
     const bool formatted = row.kind == FIELD_TEXT || row.kind == FIELD_EDIT || row.kind == FIELD_PASSWORD;
-    if (!formatted) return {0, size};
+    if (!formatted) return {0, FieldVariableSize(row)};
     // The parts FormatValue takes of a result and of a date.
     switch (row.dataType) {
     case VALUE_RESULT:
@@ -97,7 +95,8 @@ FieldInputs EditField::Inputs() const {
     default:
         break;
     }
-    if (row.dataType != VALUE_STRING && row.dataType != VALUE_TEXT) return {0, size};
+    if (row.dataType != VALUE_STRING && row.dataType != VALUE_TEXT) return {0, FixedValueSize(row.dataType)};
+    if (FieldVariableSize(row) == 0) return {};
     // The characters FormatValue copies, up to and with the terminator it stops at: bytes equal
     // to these make the same text, however long the rest is.
     const bool wide = row.dataType == VALUE_TEXT;

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <string>
-#include <type_traits>
 
 #include "forms/BoundValue.h"
 #include "forms/EditField.h"
@@ -222,35 +221,33 @@ const FieldValue* FieldValueOf(const PegThing* widget) {
     }
 }
 
-static_assert(std::is_trivially_copyable_v<FieldDescriptor>, "a row is kept and compared as bytes");
-
 bool FieldMemo::Fresh(const FieldDescriptor& row, const void* value, const PegThing& widget) const {
-    if (!valid_ || &widget != widget_ || value == nullptr) return false;
-    // The row is compared byte for byte, as it was copied.
-    if (std::memcmp(&row, &row_, sizeof row_) != 0) return false;
+    if (!valid_ || &widget != widget_ || value == nullptr || !key_.Matches(row)) return false;
     // Most inputs are a few bytes: compared in place, not through a call.
     const auto* bytes = static_cast<const uint8_t*>(value) + offset_;
-    const std::size_t size = inputs_.size();
-    if (size <= 8) {
-        for (std::size_t i = 0; i < size; ++i)
-            if (bytes[i] != inputs_[i]) return false;
-    } else if (std::memcmp(bytes, inputs_.data(), size) != 0) {
+    const uint8_t* kept = Inputs();
+    if (size_ <= 8) {
+        for (std::size_t i = 0; i < size_; ++i)
+            if (bytes[i] != kept[i]) return false;
+    } else if (std::memcmp(bytes, kept, size_) != 0) {
         return false;
     }
     return value_->StillShows(widget, show_);
 }
 
-void FieldMemo::Keep(const EditField& field) {
+void FieldMemo::Keep(const EditField& field, const FieldValue& adapter) {
     valid_ = false;
-    value_ = FieldValueOf(field.Widget());
-    if (value_ == nullptr || !value_->Notes() || field.Descriptor() == nullptr) return;
+    if (!adapter.Notes() || field.Descriptor() == nullptr || field.Widget() == nullptr) return;
     const FieldInputs inputs = field.Inputs();
     if (inputs.size == 0) return;
+    value_ = &adapter;
     widget_ = field.Widget();
-    std::memcpy(&row_, field.Descriptor(), sizeof row_);
+    key_ = FieldTextKey::Of(*field.Descriptor());
     offset_ = inputs.offset;
+    size_ = inputs.size;
     const auto* bytes = static_cast<const uint8_t*>(field.Value()) + inputs.offset;
-    inputs_.assign(bytes, bytes + inputs.size);
-    value_->Note(*widget_, show_);
+    if (size_ <= sizeof near_) std::memcpy(near_, bytes, size_);
+    else far_.assign(bytes, bytes + size_);
+    adapter.Note(*widget_, show_);
     valid_ = true;
 }

@@ -54,18 +54,24 @@ public:
     // Whether a refresh of the field (its row, variable and widget) would find what the last one
     // found and left.
     bool Fresh(const FieldDescriptor& row, const void* value, const PegThing& widget) const;
-    // After the field was refreshed; a refresh writes no variable, so what it read still holds.
-    // A widget that notes nothing, or a field whose reads cannot be told, is never fresh.
-    void Keep(const EditField& field);
+    // After the field was refreshed through the adapter of its widget; a refresh writes no
+    // variable, so what it read still holds. A widget that notes nothing, or a field whose reads
+    // cannot be told, is never fresh.
+    void Keep(const EditField& field, const FieldValue& adapter);
     void Forget() { valid_ = false; }
 
 private:
+    const uint8_t* Inputs() const { return size_ <= sizeof near_ ? near_ : far_.data(); }
+
     bool valid_ = false;
     const PegThing* widget_ = nullptr;
     const FieldValue* value_ = nullptr;
-    FieldDescriptor row_{};
-    // The bytes the refresh read, from offset_ in the variable.
+    FieldTextKey key_;
+    // The bytes the refresh read, from offset_ in the variable: the few of a number beside the
+    // note, the many of a text or a curve apart.
     std::size_t offset_ = 0;
-    std::vector<uint8_t> inputs_;
+    std::size_t size_ = 0;
+    uint8_t near_[16] = {};
+    std::vector<uint8_t> far_;
     FieldShow show_;
 };

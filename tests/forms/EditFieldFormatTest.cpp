@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -109,6 +111,67 @@ TEST_F(EditFieldFormatTest, ResultsWithFillsAndSeverity) {
 
     FieldDescriptor raw{.dataType = VALUE_RESULT, .flags = FLAG_RAW_UNIT, .command = PARAM_WBC};
     EXPECT_EQ(Shown(raw, ParamValue{3.14f, 0}), u"3.1");
+}
+
+// A refresh reads only the members of a row its key holds: changing any other member leaves the
+// text, the severity, the font and the inputs as they were, so a note kept by the key holds.
+TEST_F(EditFieldFormatTest, MembersOutsideTheTextKeyNeverChangeTheText) {
+    SetupData.Ident.BoldDisplay[BOLD_PANIC_HIGH] = 1;
+    struct Variable {
+        ParamValue result;
+        DateStamp date;
+        char16_t text[6];
+        int32_t number;
+    };
+    Variable variable{{7.25f, PARAM_PANIC_HIGH}, {9, 5, 13, 0, 5, 3, 7}, u"ABC", 42};
+    const FieldDescriptor rows[] = {
+        {.kind = FIELD_TEXT, .dataType = VALUE_RESULT, .length = 5, .font = 3, .command = PARAM_HGB},
+        {.kind = FIELD_TEXT, .dataType = VALUE_RESULT_FLAGS, .format = "-4s", .font = 3},
+        {.kind = FIELD_TEXT, .dataType = VALUE_TIME, .format = "6s"},
+        {.kind = FIELD_TEXT, .dataType = VALUE_TEXT, .bindSize = 12, .format = "-5s"},
+        {.kind = FIELD_TEXT, .dataType = VALUE_INT32, .format = "5d"},
+    };
+    void* variables[] = {&variable.result, &variable.result, &variable.date, variable.text, &variable.number};
+    const char16_t caption[] = u"X";
+    const std::function<void(FieldDescriptor&)> changes[] = {
+        [](FieldDescriptor& r) { r.x = 30; },
+        [](FieldDescriptor& r) { r.y = 30; },
+        [](FieldDescriptor& r) { r.labelWidth = 9; },
+        [](FieldDescriptor& r) { r.labelText = 892; },
+        [](FieldDescriptor& r) { r.labelStyle = 0x03000041; },
+        [](FieldDescriptor& r) { r.valueStyle = STYLE_FOCUSABLE; },
+        [](FieldDescriptor& r) { r.min = 3; },
+        [](FieldDescriptor& r) { r.max = 900; },
+        [&](FieldDescriptor& r) { r.list.caption = const_cast<char16_t*>(caption); },
+        [](FieldDescriptor& r) { r.labelColors = 0x01010101; },
+        [](FieldDescriptor& r) { r.valueColors = COLORS_TITLE; },
+    };
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(::testing::Message() << "row " << i);
+        FieldDescriptor row = rows[i];
+        EditField first(&row, 1, variables[i]);
+        first.FormatValue();
+        ASSERT_NE(first.Text(), nullptr);
+        const FieldInputs inputs = first.Inputs();
+        const FieldTextKey key = FieldTextKey::Of(row);
+        for (std::size_t c = 0; c < std::size(changes); ++c) {
+            SCOPED_TRACE(::testing::Message() << "change " << c);
+            FieldDescriptor changed = rows[i];
+            changes[c](changed);
+            EXPECT_TRUE(key.Matches(changed));
+            EditField again(&changed, 1, variables[i]);
+            again.FormatValue();
+            ASSERT_NE(again.Text(), nullptr);
+            EXPECT_EQ(again.TextString(), first.TextString());
+            EXPECT_EQ(again.Severity(), first.Severity());
+            EXPECT_EQ(again.Font(), first.Font());
+            EXPECT_EQ(again.Inputs().offset, inputs.offset);
+            EXPECT_EQ(again.Inputs().size, inputs.size);
+        }
+        FieldDescriptor reformatted = rows[i];
+        reformatted.length = 2;
+        EXPECT_FALSE(key.Matches(reformatted));
+    }
 }
 
 // A result's text as the row's float format writes it through the formatter, trimmed and
