@@ -129,7 +129,7 @@ PegThing* BaseEditor::FindFieldWidget(const PegThing* root, uint16_t id) {
         pending.pop_back();
         for (PegThing* child : thing->Children()) {
             if (child->Id() == id && (!best || child->Rect().left > best->Rect().left)) best = child;
-            pending.push_back(child);
+            if (!child->Children().empty()) pending.push_back(child);
         }
     }
     return best;
@@ -150,7 +150,8 @@ void BaseEditor::FindFieldWidgets(const PegThing* root, uint16_t last, std::vect
                 PegThing*& best = out[id];
                 if (!best || child->Rect().left > best->Rect().left) best = child;
             }
-            pending.push_back(child);
+            // Most widgets hold nothing: only those that do are walked into.
+            if (!child->Children().empty()) pending.push_back(child);
         }
     }
 }
@@ -208,6 +209,8 @@ void BaseEditor::RefreshFields() {
         if (!row) continue;
         void* value = FieldAddress(id - 1);
         if (PegThing* widget = shown[id]) {
+            // A field that would show what it shows already is left as it is.
+            if (keepNotes && memos_[id].Fresh(*row, value, *widget)) continue;
             const FieldValue* adapter = FieldValueOf(widget);
             if (!adapter || (!value && !adapter->RefreshesWithoutVariable())) continue;
             if (!keepNotes) {
@@ -215,9 +218,7 @@ void BaseEditor::RefreshFields() {
                 field.Refresh();
                 continue;
             }
-            // A field that would show what it shows already is left as it is.
             FieldMemo& memo = memos_[id];
-            if (memo.Fresh(*row, value, *widget)) continue;
             EditField field(row, value, widget);
             field.Refresh();
             memo.Keep(field, *adapter);
