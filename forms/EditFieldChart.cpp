@@ -78,25 +78,27 @@ void EditField::FillChart() {
             chart->AddLine(BLACK, CHART_LINE_SOLID);
             for (int i = 1; i < CURVE_LINES; ++i) chart->AddLine(BLACK, CHART_LINE_DOTTED);
         }
-        // A result with the same curve and thresholds as the last leaves the chart as it is.
+        // A result with the same curve and thresholds as the last leaves the chart as it is:
+        // each line is set whole and compared with what it holds.
         chart->BeginRefill();
         int32_t ymax = chart->MaxY();
         PegMultiLineChart::Point curve[128];
         const auto* heights = static_cast<const uint8_t*>(value_);
         for (int i = 0; i < 128; ++i) curve[i] = PegMultiLineChart::Point{i, heights[i]};
-        chart->AddPoints(1, curve, 128);
-        // Each curve has its own number of threshold bytes after it; the first 0 ends the marks.
+        chart->SetLinePoints(1, curve, 128);
+        // Each curve has its own number of threshold bytes after it; the first 0 ends the marks,
+        // and the lines after it are left empty by the refill.
         uint8_t thresholds = CurveThresholdCount(row.dataType);
         for (uint8_t t = 0; t < thresholds; ++t) {
-            uint8_t threshold = ReadBoundAt<uint8_t>(value_, 128u + t);
+            int32_t threshold = ReadBoundAt<uint8_t>(value_, 128u + t);
             if (threshold == 0) break;
-            chart->AddPoint(t + 2, threshold, 0);
-            chart->AddPoint(t + 2, threshold, ymax);
+            const PegMultiLineChart::Point mark[] = {{threshold, 0}, {threshold, ymax}};
+            chart->SetLinePoints(t + 2, mark, 2);
         }
         int32_t tick = row.dataType == VALUE_CURVE_128 ? 5 : 10;
         for (int i = 0; i < CURVE_TICKS; ++i) {
-            chart->AddPoint(i + 5, 10 * i, 0);
-            chart->AddPoint(i + 5, 10 * i, tick);
+            const PegMultiLineChart::Point mark[] = {{10 * i, 0}, {10 * i, tick}};
+            chart->SetLinePoints(i + 5, mark, 2);
         }
         chart->EndRefill();
         return;

@@ -44,32 +44,41 @@ const PegMultiLineChart::Line* PegMultiLineChart::LineAt(int line) const {
 void PegMultiLineChart::AddPoint(int line, int32_t x, int32_t y, bool redraw) {
     if (line < 1 || line > LineCount()) return;
     ++revision_;
-    lines_[static_cast<size_t>(line - 1)].points.push_back(Point{x, y});
+    const size_t i = static_cast<size_t>(line - 1);
     // Within a refill the lines are compared with what they held when it ends.
-    if (!refilling_) ForgetLine(static_cast<size_t>(line - 1));
+    if (refilling_) TakeForRefill(i);
+    else ForgetLine(i);
+    lines_[i].points.push_back(Point{x, y});
     if (redraw) Invalidate();
 }
 
 void PegMultiLineChart::AddPoints(int line, const Point* points, size_t count, bool redraw) {
     if (line < 1 || line > LineCount() || points == nullptr) return;
     ++revision_;
-    std::vector<Point>& to = lines_[static_cast<size_t>(line - 1)].points;
+    const size_t i = static_cast<size_t>(line - 1);
+    if (refilling_) TakeForRefill(i);
+    else ForgetLine(i);
+    std::vector<Point>& to = lines_[i].points;
     to.insert(to.end(), points, points + count);
-    if (!refilling_) ForgetLine(static_cast<size_t>(line - 1));
     if (redraw) Invalidate();
 }
 
 void PegMultiLineChart::ClearLine(int line, bool redraw) {
     if (line < 1 || line > LineCount()) return;
     ++revision_;
-    lines_[static_cast<size_t>(line - 1)].points.clear();
-    if (!refilling_) ForgetLine(static_cast<size_t>(line - 1));
+    const size_t i = static_cast<size_t>(line - 1);
+    if (refilling_) TakeForRefill(i);
+    else ForgetLine(i);
+    lines_[i].points.clear();
     if (redraw) Invalidate();
 }
 
 void PegMultiLineChart::ResetLines(bool redraw) {
     ++revision_;
-    for (Line& line : lines_) line.points.clear();
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (refilling_) TakeForRefill(i);
+        lines_[i].points.clear();
+    }
     if (!refilling_) ForgetGeometry();
     if (redraw) Invalidate();
 }
@@ -82,57 +91,110 @@ void PegMultiLineChart::RemoveLines(bool redraw) {
     if (redraw) Invalidate();
 }
 
-void PegMultiLineChart::BeginRefill() {
-    keptPoints_.resize(lines_.size());
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        // Swapped, not copied: the vectors kept from the last refill take the new points.
-        keptPoints_[i].swap(lines_[i].points);
-        lines_[i].points.clear();
+static_assert(std::has_unique_object_representations_v<PegMultiLineChart::Point>, "points are compared as bytes");
+
+namespace {
+// A point is two whole numbers and nothing between them, so equal bytes are equal points.
+bool SamePoints(const std::vector<PegMultiLineChart::Point>& line, const PegMultiLineChart::Point* points,
+                size_t count) {
+    return line.size() == count &&
+           (count == 0 || std::memcmp(line.data(), points, count * sizeof(PegMultiLineChart::Point)) == 0);
+}
+}  // namespace
+
+void PegMultiLineChart::SetLinePoints(int line, const Point* points, size_t count) {
+    if (line < 1 || line > LineCount() || (points == nullptr && count > 0)) return;
+    const size_t i = static_cast<size_t>(line - 1);
+    std::vector<Point>& now = lines_[i].points;
+    const bool same = SamePoints(now, points, count);
+    if (refilling_ && i < refillState_.size()) {
+        uint8_t& state = refillState_[i];
+        // A line not yet touched holds what it held before the refill: it is compared here.
+        if (state == REFILL_UNTOUCHED || state == REFILL_SAME) state = same ? REFILL_SAME : REFILL_CHANGED;
+        if (!same) {
+            ++revision_;
+            now.assign(points, points + count);
+        }
+        return;
     }
-    refilling_ = true;
+    if (same) return;
+    ++revision_;
+    now.assign(points, points + count);
+    // A line added within the refill is drawn with the whole chart when the refill ends.
+    if (!refilling_) RepaintLine(i);
 }
 
-static_assert(std::has_unique_object_representations_v<PegMultiLineChart::Point>, "points are compared as bytes");
+void PegMultiLineChart::TakeForRefill(size_t i) {
+    if (i >= refillState_.size()) return;
+    uint8_t& state = refillState_[i];
+    if (state == REFILL_UNTOUCHED) {
+        // Swapped, not copied: the vector kept from the last refill takes the new points.
+        keptPoints_[i].swap(lines_[i].points);
+        lines_[i].points.clear();
+        state = REFILL_APPENDED;
+    } else if (state == REFILL_SAME) {
+        // The points set are the ones it held, and more are put after them.
+        keptPoints_[i] = lines_[i].points;
+        state = REFILL_APPENDED;
+    }
+}
+
+void PegMultiLineChart::BeginRefill() {
+    keptPoints_.resize(lines_.size());
+    refillState_.assign(lines_.size(), REFILL_UNTOUCHED);
+    refilling_ = true;
+}
 
 void PegMultiLineChart::EndRefill() {
     if (!refilling_) return;
     refilling_ = false;
+    // A refill starts every line empty: the lines it did not fill are cleared.
+    for (size_t i = 0; i < lines_.size() && i < refillState_.size(); ++i) {
+        if (refillState_[i] == REFILL_UNTOUCHED && !lines_[i].points.empty()) TakeForRefill(i);
+    }
     // Without the pixels of what is on the screen, the whole chart is drawn again.
-    if (keptPoints_.size() != lines_.size() || lineGeometry_.size() != lines_.size() || !GeometryKeyCurrent()) {
+    if (keptPoints_.size() != lines_.size() || refillState_.size() != lines_.size() ||
+        lineGeometry_.size() != lines_.size() || !GeometryKeyCurrent()) {
         ++revision_;
         ForgetGeometry();
         Invalidate();
         return;
     }
     for (size_t i = 0; i < lines_.size(); ++i) {
-        const std::vector<Point>& now = lines_[i].points;
-        const std::vector<Point>& kept = keptPoints_[i];
-        // A point is two whole numbers and nothing between them, so equal bytes are equal points.
-        if (now.size() == kept.size() &&
-            (now.empty() || std::memcmp(now.data(), kept.data(), now.size() * sizeof(Point)) == 0))
-            continue;
-        LineGeometry& geometry = lineGeometry_[i];
+        const uint8_t state = refillState_[i];
+        if (state == REFILL_UNTOUCHED || state == REFILL_SAME) continue;
+        if (state == REFILL_APPENDED) {
+            const std::vector<Point>& kept = keptPoints_[i];
+            if (SamePoints(lines_[i].points, kept.data(), kept.size())) continue;
+        }
         ++revision_;
-        runsValid_ = false;
-        if (!geometry.valid) {
-            ForgetGeometry();
-            Invalidate();
-            return;
-        }
-        // The line's old pixels and its new ones; the rest of the chart stays as it is. Boxes
-        // that meet or touch would be joined by the screen: they are marked as one.
-        const PegRectangle was = geometry.box;
-        GatherInto(i);
-        const PegRectangle& is = geometry.box;
-        const bool meet = !was.IsEmpty() && !is.IsEmpty() && was.left <= is.right + 1 && is.left <= was.right + 1 &&
-                          was.top <= is.bottom + 1 && is.top <= was.bottom + 1;
-        if (meet) {
-            Invalidate(was.Union(is));
-        } else {
-            Invalidate(was);
-            Invalidate(is);
-        }
+        if (!RepaintLine(i)) return;
     }
+}
+
+bool PegMultiLineChart::RepaintLine(size_t i) {
+    runsValid_ = false;
+    if (lineGeometry_.size() != lines_.size() || i >= lineGeometry_.size() || !lineGeometry_[i].valid ||
+        !GeometryKeyCurrent()) {
+        ForgetGeometry();
+        Invalidate();
+        return false;
+    }
+    LineGeometry& geometry = lineGeometry_[i];
+    // The line's old pixels and its new ones; the rest of the chart stays as it is. Boxes that
+    // meet or touch would be joined by the screen: they are marked as one.
+    const PegRectangle was = geometry.box;
+    GatherInto(i);
+    const PegRectangle& is = geometry.box;
+    const bool meet = !was.IsEmpty() && !is.IsEmpty() && was.left <= is.right + 1 && is.left <= was.right + 1 &&
+                      was.top <= is.bottom + 1 && is.top <= was.bottom + 1;
+    if (meet) {
+        Invalidate(was.Union(is));
+    } else {
+        Invalidate(was);
+        Invalidate(is);
+    }
+    return true;
 }
 
 void PegMultiLineChart::ForgetLine(size_t i) {

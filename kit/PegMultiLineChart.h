@@ -41,11 +41,16 @@ public:
     void ResetLines(bool redraw = true);
     // Removes every line.
     void RemoveLines(bool redraw = true);
-    // Refilling every line: BeginRefill clears the points of every line, keeping them aside;
-    // EndRefill marks for repainting only the pixels of the lines whose points differ from
-    // them, old and new, so a chart given the same data again is left as it is on the screen.
+    // Refilling every line: between BeginRefill and EndRefill each line starts empty and takes
+    // the points added or set to it; EndRefill marks for repainting only the pixels of the lines
+    // whose points differ from what they held, old and new, so a chart given the same data again
+    // is left as it is on the screen.
     void BeginRefill();
     void EndRefill();
+    // The points of one line, replacing what it holds. Within a refill the line is compared at
+    // once; outside one, a line whose points change has its old and new pixels marked for
+    // repainting. A line given the points it holds is left as it is.
+    void SetLinePoints(int line, const Point* points, size_t count);
     // Goes up with every change of the lines, their points or the ranges, so that whoever
     // filled the chart can tell whether it still holds what was put in.
     uint32_t Revision() const { return revision_; }
@@ -117,7 +122,17 @@ private:
     void ForgetGeometry();
 
     std::vector<Line> lines_;
-    // The points of each line before the refill under way.
+    // How each line stands in the refill under way: not yet touched (it still holds its points
+    // from before), given points by addition (those from before are kept aside), or set to the
+    // same points or to others.
+    enum RefillState : uint8_t { REFILL_UNTOUCHED, REFILL_APPENDED, REFILL_SAME, REFILL_CHANGED };
+    // Puts the points of line i from before the refill aside, before points are added to it.
+    void TakeForRefill(size_t i);
+    // Marks the old and new pixels of changed line i, or the whole chart where the old ones are
+    // not known (then false).
+    bool RepaintLine(size_t i);
+    std::vector<uint8_t> refillState_;
+    // The points of lines added to within the refill under way, as they were before it.
     std::vector<std::vector<Point>> keptPoints_;
     bool refilling_ = false;
     uint32_t revision_ = 0;

@@ -190,4 +190,77 @@ TEST_F(PegMultiLineChartTest, ACurveThatMovesIsMarkedOnceOverItsOldAndNewPixels)
     EXPECT_TRUE(std::equal(partial.begin(), partial.end(), screen_.FrameBuffer()));
 }
 
+// Lines set whole, within a refill or outside one: a line set to what it holds marks nothing, one
+// that changes marks its own old and new pixels, and a line a refill leaves out is emptied. After
+// each step the screen shows what a whole redraw shows.
+TEST_F(PegMultiLineChartTest, LinesSetWholeMarkOnlyWhatChanged) {
+    using Point = PegMultiLineChart::Point;
+    PegMultiLineChart* chart = MakeChart(0, 128);
+    chart->AddLine(BLACK, CHART_LINE_SOLID);
+    chart->AddLine(BLACK, CHART_LINE_DOTTED);
+    chart->AddLine(BLACK, CHART_LINE_SOLID);
+    std::vector<Point> curve;
+    for (int32_t x = 0; x <= 128; x += 8) curve.push_back(Point{x, (x * 5) % 100});
+    auto column = [](int32_t x) { return std::vector<Point>{{x, 0}, {x, 128}}; };
+    auto refill = [&](int32_t second, bool third) {
+        chart->BeginRefill();
+        chart->SetLinePoints(1, curve.data(), curve.size());
+        const std::vector<Point> mark = column(second);
+        chart->SetLinePoints(2, mark.data(), mark.size());
+        if (third) {
+            const std::vector<Point> other = column(120);
+            chart->SetLinePoints(3, other.data(), other.size());
+        }
+        chart->EndRefill();
+    };
+    // Only columns of the given x values are marked.
+    auto marksOnly = [&](std::set<int> xs) {
+        EXPECT_TRUE(screen_.HasInvalid());
+        for (const PegRectangle& r : screen_.InvalidRects()) {
+            SCOPED_TRACE(::testing::Message() << r.left << ".." << r.right);
+            EXPECT_TRUE(r.left == r.right && xs.count(r.left) == 1);
+        }
+    };
+    auto showsWhatAWholeRedrawShows = [&] {
+        Pump();
+        const std::vector<uint8_t> partial(screen_.FrameBuffer(), screen_.FrameBuffer() + 240 * 320);
+        chart->Invalidate();
+        Pump();
+        EXPECT_TRUE(std::equal(partial.begin(), partial.end(), screen_.FrameBuffer()));
+    };
+    refill(40, true);
+    Pump();
+    const uint32_t revision = chart->Revision();
+    refill(40, true);
+    EXPECT_FALSE(screen_.HasInvalid());
+    EXPECT_EQ(chart->Revision(), revision);
+
+    refill(90, true);
+    marksOnly({chart->Map(40, 0).x, chart->Map(90, 0).x});
+    showsWhatAWholeRedrawShows();
+
+    refill(90, false);
+    EXPECT_TRUE(chart->LineAt(3)->points.empty());
+    marksOnly({chart->Map(120, 0).x});
+    showsWhatAWholeRedrawShows();
+
+    const std::vector<Point> same = column(90);
+    chart->SetLinePoints(2, same.data(), same.size());
+    EXPECT_FALSE(screen_.HasInvalid());
+    const std::vector<Point> moved = column(20);
+    chart->SetLinePoints(2, moved.data(), moved.size());
+    marksOnly({chart->Map(90, 0).x, chart->Map(20, 0).x});
+    showsWhatAWholeRedrawShows();
+
+    // Points added after a line was set within a refill follow the ones set.
+    chart->BeginRefill();
+    chart->SetLinePoints(2, moved.data(), 1);
+    chart->AddPoint(2, 20, 64);
+    chart->EndRefill();
+    ASSERT_EQ(chart->LineAt(2)->points.size(), 2u);
+    EXPECT_EQ(chart->LineAt(2)->points[1].y, 64);
+    EXPECT_TRUE(chart->LineAt(1)->points.empty());
+    showsWhatAWholeRedrawShows();
+}
+
 }  // namespace
