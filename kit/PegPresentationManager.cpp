@@ -321,9 +321,27 @@ PegThing* PegPresentationManager::SolePainterOf(const PegRectangle& area, const 
             continue;
         }
         if (!thing->LetsChildrenPaintAlone()) painter = nullptr;
-        if (!painter && (thing->PaintsWholeRectAlone() || thing->paintsWholeRect_)) painter = thing;
+        if (!painter && (thing->PaintsWholeRectAlone() || thing->paintsWholeRect_)) {
+            painter = thing;
+            // Inside a parent whose whole rectangle is clear up to the top, so is the area.
+            PegThing* parent = thing->parent_;
+            if (parent != this && parent->rect_.Contains(area) && ClearAboveForThePass(parent)) return painter;
+        }
     }
     return painter;
+}
+
+bool PegPresentationManager::ClearAboveForThePass(const PegThing* thing) const {
+    if (!passClear_) return false;
+    for (const auto& [kept, clear] : passClear_->kept) {
+        if (kept == thing) return clear;
+    }
+    bool clear = true;
+    const PegRectangle area = thing->rect_;
+    for (const PegThing* t = thing; t != this && clear; t = t->parent_)
+        clear = t->parent_ && FrontmostAt(t, area) && t->LetsChildrenPaintAlone();
+    passClear_->kept.emplace_back(thing, clear);
+    return clear;
 }
 
 void PegPresentationManager::JoinNearAreas(std::vector<PaintJob>& jobs) const {
@@ -373,6 +391,9 @@ void PegPresentationManager::PaintInvalid() {
     // drawn from the top, back to front. Each area, however drawn, ends as the pass from the top
     // would leave it, so their order does not matter.
     std::vector<PaintJob> jobs;
+    // The tree stands still while the painters are looked for.
+    PassClear clear;
+    passClear_ = &clear;
     const std::vector<PegRectangle>& rects = screen->InvalidRects();
     const std::vector<const PegThing*>& markers = screen->InvalidMarkers();
     jobs.reserve(rects.size());
@@ -380,6 +401,7 @@ void PegPresentationManager::PaintInvalid() {
         jobs.push_back(PaintJob{rects[i], SolePainterOf(rects[i], markers[i]), 0});
     screen->ClearInvalid();
     JoinNearAreas(jobs);
+    passClear_ = nullptr;
     // One bracket around every area: the host is given the frame once.
     screen->BeginDraw(this);
     for (const PaintJob& job : jobs) {

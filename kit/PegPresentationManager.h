@@ -81,6 +81,14 @@ private:
     void JoinNearAreas(std::vector<PaintJob>& jobs) const;
     // Whether the thing holds the area and is the one shown in front of its siblings there.
     bool FrontmostAt(const PegThing* thing, const PegRectangle& area) const;
+    // While the painters of one pass are looked for: whether the thing and every thing above it
+    // is the one in front over all of the thing's rectangle and lets its children paint alone,
+    // worked out once a pass for each thing asked of. False outside the look.
+    bool ClearAboveForThePass(const PegThing* thing) const;
+    struct PassClear {
+        std::vector<std::pair<const PegThing*, bool>> kept;
+    };
+    PassClear* passClear_ = nullptr;
     struct ModalRun {
         PegWindow* window;
         bool ended;
