@@ -181,19 +181,10 @@ bool PegMultiLineChart::RepaintLine(size_t i) {
         return false;
     }
     LineGeometry& geometry = lineGeometry_[i];
-    // The line's old pixels and its new ones; the rest of the chart stays as it is. Boxes that
-    // meet or touch would be joined by the screen: they are marked as one.
-    const PegRectangle was = geometry.box;
+    // The line's old pixels and its new ones; the rest of the chart stays as it is.
+    Invalidate(geometry.box);
     GatherInto(i);
-    const PegRectangle& is = geometry.box;
-    const bool meet = !was.IsEmpty() && !is.IsEmpty() && was.left <= is.right + 1 && is.left <= was.right + 1 &&
-                      was.top <= is.bottom + 1 && is.top <= was.bottom + 1;
-    if (meet) {
-        Invalidate(was.Union(is));
-    } else {
-        Invalidate(was);
-        Invalidate(is);
-    }
+    Invalidate(geometry.box);
     return true;
 }
 

@@ -168,8 +168,8 @@ TEST_F(PegMultiLineChartTest, ARefillRepaintsOnlyTheLinesThatChanged) {
     EXPECT_TRUE(std::equal(partial.begin(), partial.end(), screen_.FrameBuffer()));
 }
 
-// A curve whose old and new pixels overlap is marked as one rectangle around both, and the screen
-// then shows what a whole redraw shows.
+// A curve whose old and new pixels overlap is marked within the chart as one rectangle around
+// both, and the screen then shows what a whole redraw shows.
 TEST_F(PegMultiLineChartTest, ACurveThatMovesIsMarkedOnceOverItsOldAndNewPixels) {
     PegMultiLineChart* chart = MakeChart(0, 128);
     chart->AddLine(BLACK, CHART_LINE_SOLID);
