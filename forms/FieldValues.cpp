@@ -246,8 +246,11 @@ void FieldMemo::Keep(const EditField& field, const FieldValue& adapter) {
     offset_ = inputs.offset;
     size_ = inputs.size;
     const auto* bytes = static_cast<const uint8_t*>(field.Value()) + inputs.offset;
-    if (size_ <= sizeof near_) std::memcpy(near_, bytes, size_);
-    else far_.assign(bytes, bytes + size_);
+    if (size_ <= sizeof near_) {
+        for (std::size_t i = 0; i < size_; ++i) near_[i] = bytes[i];
+    } else {
+        far_.assign(bytes, bytes + size_);
+    }
     adapter.Note(*widget_, show_);
     valid_ = true;
 }
