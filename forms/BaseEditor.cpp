@@ -210,7 +210,7 @@ void BaseEditor::RefreshFields() {
         void* value = FieldAddress(id - 1);
         if (PegThing* widget = shown[id]) {
             // A field that would show what it shows already is left as it is.
-            if (keepNotes && memos_[id].Fresh(*row, value, *widget)) continue;
+            if (keepNotes && value && memos_[id].Fresh(*row, value, *widget)) continue;
             const FieldValue* adapter = FieldValueOf(widget);
             if (!adapter || (!value && !adapter->RefreshesWithoutVariable())) continue;
             if (!keepNotes) {

@@ -221,8 +221,7 @@ const FieldValue* FieldValueOf(const PegThing* widget) {
     }
 }
 
-bool FieldMemo::Fresh(const FieldDescriptor& row, const void* value, const PegThing& widget) const {
-    if (!valid_ || &widget != widget_ || value == nullptr || !key_.Matches(row)) return false;
+bool FieldMemo::StillHolds(const void* value, const PegThing& widget) const {
     // Most inputs are a few bytes: compared in place, not through a call.
     const auto* bytes = static_cast<const uint8_t*>(value) + offset_;
     const uint8_t* kept = Inputs();

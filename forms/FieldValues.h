@@ -53,7 +53,9 @@ class FieldMemo {
 public:
     // Whether a refresh of the field (its row, variable and widget) would find what the last one
     // found and left.
-    bool Fresh(const FieldDescriptor& row, const void* value, const PegThing& widget) const;
+    bool Fresh(const FieldDescriptor& row, const void* value, const PegThing& widget) const {
+        return valid_ && &widget == widget_ && value != nullptr && key_.Matches(row) && StillHolds(value, widget);
+    }
     // After the field was refreshed through the adapter of its widget; a refresh writes no
     // variable, so what it read still holds. A widget that notes nothing, or a field whose reads
     // cannot be told, is never fresh.
@@ -62,6 +64,8 @@ public:
 
 private:
     const uint8_t* Inputs() const { return size_ <= sizeof near_ ? near_ : far_.data(); }
+    // Whether the variable's inputs are as they were and the widget shows what was left in it.
+    bool StillHolds(const void* value, const PegThing& widget) const;
 
     bool valid_ = false;
     const PegThing* widget_ = nullptr;
