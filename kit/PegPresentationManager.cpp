@@ -406,8 +406,13 @@ void PegPresentationManager::PaintInvalid() {
     screen->BeginDraw(this);
     for (const PaintJob& job : jobs) {
         screen->SetPaintArea(job.area);
-        if (job.painter) DrawChild(job.painter);
-        else Draw();
+        if (job.painter) {
+            screen->SetDrawingAlone(job.painter);
+            DrawChild(job.painter);
+            screen->SetDrawingAlone(nullptr);
+        } else {
+            Draw();
+        }
     }
     screen->SetPaintArea(PegRectangle());
     screen->EndDraw();

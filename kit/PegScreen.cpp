@@ -112,6 +112,13 @@ void PegScreen::BeginDraw(PegThing* thing) {
     if (drawDepth_ == 0) pageNote_ = PageNote{};
     ++drawDepth_;
     drawScopes_.push_back(DrawScope{thing});
+    if (thing && thing == drawingAlone_) {
+        // Its parents hold the whole paint area: within it, the thing's rectangle clips alone.
+        DrawScope& scope = drawScopes_.back();
+        scope.rect = scope.chain = thing->Rect();
+        scope.parent = thing->Parent();
+        scope.known = true;
+    }
     if (textWatcher_) textWatcher_->ThingDrawing(thing);
 }
 

@@ -70,6 +70,10 @@ public:
 
     // Bracket drawing; they nest. The outermost EndDraw presents what was drawn.
     void BeginDraw(PegThing* thing);
+    // The paint pass is about to draw the thing alone, in a paint area that the thing and all of
+    // its parents hold: there its clip is the paint area, found without a walk up the parents.
+    // Null when the pass draws from the top.
+    void SetDrawingAlone(const PegThing* thing) { drawingAlone_ = thing; }
     void EndDraw();
     // Redirect the thing's drawing into an 8-bit bitmap: the thing's top-left corner is the
     // bitmap's (0, 0), and only the bitmap's edges clip (no parent clipping).
@@ -231,6 +235,7 @@ private:
         bool clipKnown = false;
     };
     mutable std::vector<DrawScope> drawScopes_;
+    const PegThing* drawingAlone_ = nullptr;
     Surface surface_{};
     std::vector<Surface> savedSurfaces_;
     std::vector<uint8_t> tileRows_;  // The expanded rows of the last tiling, kept for the next.
