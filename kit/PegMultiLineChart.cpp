@@ -29,7 +29,7 @@ void PegMultiLineChart::RecalcLayout() {
 }
 
 int PegMultiLineChart::AddLine(uint8_t color, uint8_t style) {
-    ++revision_;
+    revision_ = NewRevision();
     lines_.push_back(Line{color, style, {}});
     lineGeometry_.emplace_back();
     runsValid_ = false;
@@ -43,7 +43,7 @@ const PegMultiLineChart::Line* PegMultiLineChart::LineAt(int line) const {
 
 void PegMultiLineChart::AddPoint(int line, int32_t x, int32_t y, bool redraw) {
     if (line < 1 || line > LineCount()) return;
-    ++revision_;
+    revision_ = NewRevision();
     const size_t i = static_cast<size_t>(line - 1);
     // Within a refill the lines are compared with what they held when it ends.
     if (refilling_) TakeForRefill(i);
@@ -54,7 +54,7 @@ void PegMultiLineChart::AddPoint(int line, int32_t x, int32_t y, bool redraw) {
 
 void PegMultiLineChart::AddPoints(int line, const Point* points, size_t count, bool redraw) {
     if (line < 1 || line > LineCount() || points == nullptr) return;
-    ++revision_;
+    revision_ = NewRevision();
     const size_t i = static_cast<size_t>(line - 1);
     if (refilling_) TakeForRefill(i);
     else ForgetLine(i);
@@ -65,7 +65,7 @@ void PegMultiLineChart::AddPoints(int line, const Point* points, size_t count, b
 
 void PegMultiLineChart::ClearLine(int line, bool redraw) {
     if (line < 1 || line > LineCount()) return;
-    ++revision_;
+    revision_ = NewRevision();
     const size_t i = static_cast<size_t>(line - 1);
     if (refilling_) TakeForRefill(i);
     else ForgetLine(i);
@@ -74,7 +74,7 @@ void PegMultiLineChart::ClearLine(int line, bool redraw) {
 }
 
 void PegMultiLineChart::ResetLines(bool redraw) {
-    ++revision_;
+    revision_ = NewRevision();
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (refilling_) TakeForRefill(i);
         lines_[i].points.clear();
@@ -84,7 +84,7 @@ void PegMultiLineChart::ResetLines(bool redraw) {
 }
 
 void PegMultiLineChart::RemoveLines(bool redraw) {
-    ++revision_;
+    revision_ = NewRevision();
     lines_.clear();
     lineGeometry_.clear();
     runsValid_ = false;
@@ -112,13 +112,13 @@ void PegMultiLineChart::SetLinePoints(int line, const Point* points, size_t coun
         // A line not yet touched holds what it held before the refill: it is compared here.
         if (state == REFILL_UNTOUCHED || state == REFILL_SAME) state = same ? REFILL_SAME : REFILL_CHANGED;
         if (!same) {
-            ++revision_;
+            revision_ = NewRevision();
             now.assign(points, points + count);
         }
         return;
     }
     if (same) return;
-    ++revision_;
+    revision_ = NewRevision();
     now.assign(points, points + count);
     // A line added within the refill is drawn with the whole chart when the refill ends.
     if (!refilling_) RepaintLine(i);
@@ -155,7 +155,7 @@ void PegMultiLineChart::EndRefill() {
     // Without the pixels of what is on the screen, the whole chart is drawn again.
     if (keptPoints_.size() != lines_.size() || refillState_.size() != lines_.size() ||
         lineGeometry_.size() != lines_.size() || !GeometryKeyCurrent()) {
-        ++revision_;
+        revision_ = NewRevision();
         ForgetGeometry();
         Invalidate();
         return;
@@ -167,7 +167,7 @@ void PegMultiLineChart::EndRefill() {
             const std::vector<Point>& kept = keptPoints_[i];
             if (SamePoints(lines_[i].points, kept.data(), kept.size())) continue;
         }
-        ++revision_;
+        revision_ = NewRevision();
         if (!RepaintLine(i)) return;
     }
 }
@@ -205,14 +205,14 @@ void PegMultiLineChart::ScrollToValue(int32_t x) {
 }
 
 void PegMultiLineChart::SetXRange(int32_t minX, int32_t maxX) {
-    ++revision_;
+    revision_ = NewRevision();
     minX_ = minX;
     maxX_ = maxX;
     Invalidate();
 }
 
 void PegMultiLineChart::SetYRange(int32_t minY, int32_t maxY) {
-    ++revision_;
+    revision_ = NewRevision();
     minY_ = minY;
     maxY_ = maxY;
     Invalidate();

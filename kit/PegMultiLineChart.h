@@ -51,8 +51,9 @@ public:
     // once; outside one, a line whose points change has its old and new pixels marked for
     // repainting. A line given the points it holds is left as it is.
     void SetLinePoints(int line, const Point* points, size_t count);
-    // Goes up with every change of the lines, their points or the ranges, so that whoever
-    // filled the chart can tell whether it still holds what was put in.
+    // Takes a new number (PegThing::NewRevision) with every change of the lines, their points
+    // or the ranges, so that whoever filled the chart can tell whether it still holds what was
+    // put in; a chart made in the place of another never starts at a number that one had.
     uint32_t Revision() const { return revision_; }
     int LineCount() const { return static_cast<int>(lines_.size()); }
     // The line by number, or null.
@@ -135,7 +136,7 @@ private:
     // The points of lines added to within the refill under way, as they were before it.
     std::vector<std::vector<Point>> keptPoints_;
     bool refilling_ = false;
-    uint32_t revision_ = 0;
+    uint32_t revision_ = NewRevision();
     std::vector<PegPoint> solid_;  // End points of the solid segments gathered, in pairs.
     std::vector<PegPoint> dots_;   // Pixels of the dotted segments gathered.
     // The pixels of one line, with the rectangle around them.

@@ -7,15 +7,10 @@
 
 namespace {
 bool IsLineBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
-
-uint32_t NextTextRevision() {
-    static uint32_t last = 0;
-    return ++last;
-}
 }  // namespace
 
 PegTextThing::PegTextThing(const PegRectangle& rect, const char16_t* text, uint16_t id, uint32_t style, int fontSlot)
-    : PegThing(rect, id, style), font_(KitDefaultFont(fontSlot)), textRevision_(NextTextRevision()) {
+    : PegThing(rect, id, style), font_(KitDefaultFont(fontSlot)), textRevision_(NewRevision()) {
     SetType(TYPE_TEXT_THING);
     // Static texts do not take the focus; the controls that do set the bit again.
     ClearStatusBits(PSF_ACCEPTS_FOCUS);
@@ -33,13 +28,13 @@ void PegTextThing::SetText(const char16_t* text) {
         text_.clear();
         hasText_ = false;
     }
-    textRevision_ = NextTextRevision();
+    textRevision_ = NewRevision();
     Invalidate();
 }
 
 void PegTextThing::SetFont(const PegFontRecord* font) {
     font_ = font;
-    textRevision_ = NextTextRevision();
+    textRevision_ = NewRevision();
     Invalidate();
 }
 
@@ -48,7 +43,7 @@ void PegTextThing::ShowText(const std::u16string& text, const PegFontRecord* fon
     text_ = text;
     hasText_ = true;
     font_ = font;
-    textRevision_ = NextTextRevision();
+    textRevision_ = NewRevision();
     Invalidate();
 }
 

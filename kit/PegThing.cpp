@@ -360,6 +360,11 @@ void PegThing::UpdateLonelyChildren() {
     lonelyRevision_ = layoutRevision_;
 }
 
+uint32_t PegThing::NewRevision() {
+    static uint32_t last = 0;
+    return ++last;
+}
+
 bool PegThing::NothingInFrontOf(const PegThing* child) const {
     const size_t n = children_.size();
     if (frontRevision_ != layoutRevision_ || clearInFront_.size() != n) {

@@ -78,6 +78,11 @@ public:
     // open drop-down list); the presentation manager asks the thing holding the focus.
     virtual bool ExtendsOutsideParent() const { return false; }
 
+    // A number that no revision count of any thing had before: a holder that noted a thing's
+    // count can tell that it still shows what was put in, even when a new thing has come in
+    // the place of the one it noted.
+    static uint32_t NewRevision();
+
     // Whether the thing's last drawing painted every pixel of its rectangle (a window filled
     // with an opaque colour or bitmap); a thing behind it that it wholly covers is not drawn.
     bool PaintsWholeRect() const { return paintsWholeRect_; }

@@ -263,4 +263,17 @@ TEST_F(PegMultiLineChartTest, LinesSetWholeMarkOnlyWhatChanged) {
     showsWhatAWholeRedrawShows();
 }
 
+TEST(PegMultiLineChartRevision, AChartMadeAfterAnotherNeverHasOneOfItsNumbers) {
+    // A form notes a chart by its address and number: one made where a deleted one stood must
+    // not look like it.
+    auto* first = new PegMultiLineChart(PegRectangle(0, 0, 99, 59), 0, 100, 0, 100);
+    first->AddLine(BLACK, 0);
+    const uint32_t noted = first->Revision();
+    delete first;
+    PegMultiLineChart second(PegRectangle(0, 0, 99, 59), 0, 100, 0, 100);
+    EXPECT_NE(second.Revision(), noted);
+    second.AddLine(BLACK, 0);
+    EXPECT_NE(second.Revision(), noted);
+}
+
 }  // namespace
