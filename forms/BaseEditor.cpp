@@ -210,18 +210,12 @@ void BaseEditor::RefreshFields() {
         void* value = FieldAddress(id - 1);
         if (PegThing* widget = shown[id]) {
             // A field that would show what it shows already is left as it is.
-            if (keepNotes && value && memos_[id].Fresh(*row, value, *widget)) continue;
+            if (keepNotes && memos_[id].Fresh(*row, value, *widget)) continue;
             const FieldValue* adapter = FieldValueOf(widget);
             if (!adapter || (!value && !adapter->RefreshesWithoutVariable())) continue;
-            if (!keepNotes) {
-                EditField field(row, value, widget);
-                field.Refresh();
-                continue;
-            }
-            FieldMemo& memo = memos_[id];
             EditField field(row, value, widget);
             field.Refresh();
-            memo.Keep(field, *adapter);
+            if (keepNotes) memos_[id].Keep(field, *adapter);
         } else if (PegThing* held = parked[id]) {
             if (id < memos_.size()) memos_[id].Forget();
             EditField field(row, value, held);

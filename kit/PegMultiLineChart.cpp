@@ -45,9 +45,7 @@ void PegMultiLineChart::AddPoint(int line, int32_t x, int32_t y, bool redraw) {
     if (line < 1 || line > LineCount()) return;
     revision_ = NewRevision();
     const size_t i = static_cast<size_t>(line - 1);
-    // Within a refill the lines are compared with what they held when it ends.
-    if (refilling_) TakeForRefill(i);
-    else ForgetLine(i);
+    LineChanging(i);
     lines_[i].points.push_back(Point{x, y});
     if (redraw) Invalidate();
 }
@@ -56,8 +54,7 @@ void PegMultiLineChart::AddPoints(int line, const Point* points, size_t count, b
     if (line < 1 || line > LineCount() || points == nullptr) return;
     revision_ = NewRevision();
     const size_t i = static_cast<size_t>(line - 1);
-    if (refilling_) TakeForRefill(i);
-    else ForgetLine(i);
+    LineChanging(i);
     std::vector<Point>& to = lines_[i].points;
     to.insert(to.end(), points, points + count);
     if (redraw) Invalidate();
@@ -67,8 +64,7 @@ void PegMultiLineChart::ClearLine(int line, bool redraw) {
     if (line < 1 || line > LineCount()) return;
     revision_ = NewRevision();
     const size_t i = static_cast<size_t>(line - 1);
-    if (refilling_) TakeForRefill(i);
-    else ForgetLine(i);
+    LineChanging(i);
     lines_[i].points.clear();
     if (redraw) Invalidate();
 }
@@ -186,6 +182,12 @@ bool PegMultiLineChart::RepaintLine(size_t i) {
     GatherInto(i);
     Invalidate(geometry.box);
     return true;
+}
+
+void PegMultiLineChart::LineChanging(size_t i) {
+    // Within a refill the lines are compared with what they held when it ends.
+    if (refilling_) TakeForRefill(i);
+    else ForgetLine(i);
 }
 
 void PegMultiLineChart::ForgetLine(size_t i) {

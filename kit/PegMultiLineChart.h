@@ -118,6 +118,8 @@ private:
     void TakeGeometryKey();
     // Works out the pixels of line i (from 0) into its geometry.
     void GatherInto(size_t i);
+    // Before line i's points change: put aside for the refill under way, or forgotten.
+    void LineChanging(size_t i);
     // The kept pixels of line i, or of every line, must be worked out again.
     void ForgetLine(size_t i);
     void ForgetGeometry();

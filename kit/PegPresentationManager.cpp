@@ -281,28 +281,15 @@ long PixelsOf(const PegRectangle& r) { return r.IsEmpty() ? 0 : static_cast<long
 bool PegPresentationManager::FrontmostAt(const PegThing* thing, const PegRectangle& area) const {
     if (!thing->IsVisible() || thing->rect_.IsEmpty() || !thing->rect_.Contains(area)) return false;
     const PegThing* parent = thing->parent_;
-    if (parent != this) {
-        if (parent->NothingInFrontOf(thing)) return true;
-        // Something in front reaches into the thing: whether it is shown over the area.
-        for (const PegThing* sibling : parent->children_) {
-            if (sibling == thing) return true;
-            if (sibling->IsVisible() && sibling->rect_.Overlaps(area)) return false;
-        }
-        return false;
-    }
-    // Windows that stay on top are drawn after the others, each kind back to front.
-    const bool onTop = (thing->status_ & PSF_ALWAYS_ON_TOP) != 0;
-    bool before = true;
-    for (const PegThing* window : children_) {
-        if (window == thing) {
-            before = false;
-            continue;
-        }
-        const bool windowOnTop = (window->status_ & PSF_ALWAYS_ON_TOP) != 0;
-        const bool inFront = onTop ? windowOnTop && before : windowOnTop || before;
-        if (inFront && window->IsVisible() && window->rect_.Overlaps(area)) return false;
-    }
-    return true;
+    // Most things have no sibling in front reaching into them at all.
+    if (parent != this && parent->NothingInFrontOf(thing)) return true;
+    // Windows that stay on top are drawn after the others.
+    bool clear = true;
+    parent->ForEachShownInFront(thing, parent == this, [&](const PegThing& sibling) {
+        clear = !sibling.rect_.Overlaps(area);
+        return clear;
+    });
+    return clear;
 }
 
 PegThing* PegPresentationManager::SolePainterOf(const PegRectangle& area, const PegThing* by) const {
@@ -333,14 +320,14 @@ PegThing* PegPresentationManager::SolePainterOf(const PegRectangle& area, const 
 
 bool PegPresentationManager::ClearAboveForThePass(const PegThing* thing) const {
     if (!passClear_) return false;
-    for (const auto& [kept, clear] : passClear_->kept) {
+    for (const auto& [kept, clear] : *passClear_) {
         if (kept == thing) return clear;
     }
     bool clear = true;
     const PegRectangle area = thing->rect_;
     for (const PegThing* t = thing; t != this && clear; t = t->parent_)
         clear = t->parent_ && FrontmostAt(t, area) && t->LetsChildrenPaintAlone();
-    passClear_->kept.emplace_back(thing, clear);
+    passClear_->emplace_back(thing, clear);
     return clear;
 }
 
@@ -392,7 +379,7 @@ void PegPresentationManager::PaintInvalid() {
     // would leave it, so their order does not matter.
     std::vector<PaintJob> jobs;
     // The tree stands still while the painters are looked for.
-    PassClear clear;
+    std::vector<std::pair<const PegThing*, bool>> clear;
     passClear_ = &clear;
     const std::vector<PegRectangle>& rects = screen->InvalidRects();
     const std::vector<const PegThing*>& markers = screen->InvalidMarkers();

@@ -85,10 +85,7 @@ private:
     // is the one in front over all of the thing's rectangle and lets its children paint alone,
     // worked out once a pass for each thing asked of. False outside the look.
     bool ClearAboveForThePass(const PegThing* thing) const;
-    struct PassClear {
-        std::vector<std::pair<const PegThing*, bool>> kept;
-    };
-    PassClear* passClear_ = nullptr;
+    std::vector<std::pair<const PegThing*, bool>>* passClear_ = nullptr;
     struct ModalRun {
         PegWindow* window;
         bool ended;

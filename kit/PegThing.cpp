@@ -344,19 +344,23 @@ bool PegThing::PlainGroundUnder(const PegThing* child, uint8_t color) const {
     return true;
 }
 
+void PegThing::ClearOfSiblings(bool behind, std::vector<uint8_t>& clear) const {
+    const size_t n = children_.size();
+    clear.assign(n, 1);
+    for (size_t i = 0; i < n; ++i) {
+        const PegRectangle& r = children_[i]->rect_;
+        for (size_t j = behind ? i + 1 : 0; j < (behind ? n : i) && clear[i]; ++j) {
+            if (children_[j]->rect_.Overlaps(r)) clear[i] = 0;
+        }
+    }
+}
+
 void PegThing::UpdateLonelyChildren() {
     if (lonelyRevision_ == layoutRevision_ && lonelyBehind_.size() == children_.size()) return;
-    const size_t n = children_.size();
-    lonelyBehind_.assign(n, 1);
     // The siblings behind a child come after it in the list and are drawn before it; a
     // sibling in front that paints its whole rectangle was left out of the fill, but it
     // paints over the child too.
-    for (size_t i = 0; i < n; ++i) {
-        const PegRectangle& r = children_[i]->rect_;
-        for (size_t j = i + 1; j < n && lonelyBehind_[i]; ++j) {
-            if (children_[j]->rect_.Overlaps(r)) lonelyBehind_[i] = 0;
-        }
-    }
+    ClearOfSiblings(true, lonelyBehind_);
     lonelyRevision_ = layoutRevision_;
 }
 
@@ -368,14 +372,8 @@ uint32_t PegThing::NewRevision() {
 bool PegThing::NothingInFrontOf(const PegThing* child) const {
     const size_t n = children_.size();
     if (frontRevision_ != layoutRevision_ || clearInFront_.size() != n) {
-        clearInFront_.assign(n, 1);
-        for (size_t i = 0; i < n; ++i) {
-            children_[i]->indexInParent_ = i;
-            const PegRectangle& r = children_[i]->rect_;
-            for (size_t j = 0; j < i && clearInFront_[i]; ++j) {
-                if (children_[j]->rect_.Overlaps(r)) clearInFront_[i] = 0;
-            }
-        }
+        ClearOfSiblings(false, clearInFront_);
+        for (size_t i = 0; i < n; ++i) children_[i]->indexInParent_ = i;
         frontRevision_ = layoutRevision_;
     }
     const size_t i = child->indexInParent_;
@@ -433,30 +431,16 @@ PegRectangle PegThing::ShownPartOf(const PegThing* child, bool onTopLast) const 
     PegRectangle area = child->rect_;
     if (screen && !screen->PaintArea().IsEmpty()) area = area.Intersect(screen->PaintArea());
     if (!screen || screen->DrawingToBitmap() || area.IsEmpty()) return area;
-    // The siblings drawn after the child that paint their whole rectangle, front to back.
-    const bool childOnTop = (child->status_ & PSF_ALWAYS_ON_TOP) != 0;
-    auto inFront = [&](auto visit) {
-        bool before = true;  // Siblings before the child in the list are drawn after it.
-        for (const PegThing* sibling : children_) {
-            if (sibling == child) {
-                if (!onTopLast || childOnTop) return;
-                // Behind the child only the windows that stay on top are still drawn after it.
-                before = false;
-                continue;
-            }
-            if (!before && !(sibling->status_ & PSF_ALWAYS_ON_TOP)) continue;
-            if (onTopLast && childOnTop && !(sibling->status_ & PSF_ALWAYS_ON_TOP)) continue;
-            if (!sibling->IsVisible() || !sibling->paintsWholeRect_) continue;
-            if (!visit(sibling->rect_)) return;
-        }
-    };
     // The usual cases first: nothing in front overlaps the child, or one sibling covers it. The
     // siblings over a part of it are noted, up to a handful (past them the child is taken whole).
     constexpr int kMostOver = 8;
     PegRectangle over[kMostOver];
     int overCount = 0;
     bool covered = false, tooMany = false;
-    inFront([&](const PegRectangle& c) {
+    // The siblings drawn after the child that paint their whole rectangle, front to back.
+    ForEachShownInFront(child, onTopLast, [&](const PegThing& sibling) {
+        if (!sibling.paintsWholeRect_) return true;
+        const PegRectangle& c = sibling.rect_;
         if (!c.Overlaps(area)) return true;
         if (c.Contains(area)) {
             covered = true;

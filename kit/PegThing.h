@@ -202,6 +202,28 @@ private:
     // shown or not: worked out for every child again when the count moved on, with each child's
     // place in the list.
     bool NothingInFrontOf(const PegThing* child) const;
+    // For each child, whether no sibling behind it (later in the list) or, without behind, in
+    // front of it reaches into its rectangle, shown or not.
+    void ClearOfSiblings(bool behind, std::vector<uint8_t>& clear) const;
+    // Visits the shown siblings drawn after the child, front to back, while visit returns true.
+    // The windows that stay on top are drawn after the others when onTopLast is set.
+    template <class Visit>
+    void ForEachShownInFront(const PegThing* child, bool onTopLast, Visit visit) const {
+        const bool childOnTop = (child->status_ & PSF_ALWAYS_ON_TOP) != 0;
+        bool before = true;  // Siblings before the child in the list are drawn after it.
+        for (const PegThing* sibling : children_) {
+            if (sibling == child) {
+                if (!onTopLast || childOnTop) return;
+                // Behind the child only the windows that stay on top are still drawn after it.
+                before = false;
+                continue;
+            }
+            const bool siblingOnTop = (sibling->status_ & PSF_ALWAYS_ON_TOP) != 0;
+            if (!before && !siblingOnTop) continue;
+            if (onTopLast && childOnTop && !siblingOnTop) continue;
+            if (sibling->IsVisible() && !visit(*sibling)) return;
+        }
+    }
     mutable uint32_t frontRevision_ = UINT32_MAX;
     mutable std::vector<uint8_t> clearInFront_;
     mutable size_t indexInParent_ = 0;
