@@ -35,9 +35,10 @@ std::string FindProgram(const std::string& name) {
     return {};
 }
 
-// Starts a program in a folder with extra environment entries; the child's output is dropped.
+// Starts a program in a folder with extra environment entries; the child's output is dropped,
+// its error output too unless a file is named for it.
 pid_t Start(const std::vector<std::string>& args, const fs::path& folder, const std::vector<std::string>& env,
-            int keepFd = -1) {
+            int keepFd = -1, const fs::path& errors = {}) {
     pid_t pid = ::fork();
     if (pid != 0) return pid;
     if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(127);
@@ -45,7 +46,8 @@ pid_t Start(const std::vector<std::string>& args, const fs::path& folder, const 
     int null = ::open("/dev/null", O_RDWR);
     ::dup2(null, 0);
     ::dup2(null, 1);
-    ::dup2(null, 2);
+    int err = errors.empty() ? -1 : ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(err >= 0 ? err : null, 2);
     for (int fd = 3; fd < 256; ++fd) {
         if (fd != keepFd) ::close(fd);
     }
@@ -116,6 +118,34 @@ protected:
         display = ":" + number;
         return true;
     }
+    // The window program on the X server, its error output kept in the test's folder.
+    pid_t StartProgram() { return Start({KORVEX18_PATH}, folder, {"DISPLAY=" + display}, -1, folder / "errors.txt"); }
+    // The program's window, looked for for up to a minute while the program runs: a loaded
+    // machine can take many seconds to start it under a fresh X server. Empty when none came.
+    std::string WindowOf(pid_t program) {
+        for (int i = 0; i < 1200; ++i) {
+            std::string found = X("search --name '^GUI Korvex 18-V2.0.3$'");
+            if (std::string window = found.substr(0, found.find('\n')); !window.empty()) return window;
+            int status = 0;
+            if (::waitpid(program, &status, WNOHANG) == program) {
+                ended = WIFEXITED(status) ? "exited with " + std::to_string(WEXITSTATUS(status))
+                                          : "ended by signal " + std::to_string(WTERMSIG(status));
+                return {};
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return {};
+    }
+    // What is known of a window that did not come: whether the program ended, and what it said.
+    std::string WhyNoWindow(pid_t program) {
+        std::string why = ended.empty() ? "the window did not appear within a minute" : "the program " + ended;
+        if (ended.empty()) {
+            ::kill(program, SIGKILL);
+            ::waitpid(program, nullptr, 0);
+        }
+        std::string said = Output("cat '" + (folder / "errors.txt").string() + "' 2>/dev/null");
+        return said.empty() ? why : why + "; it wrote: " + said;
+    }
     std::string X(const std::string& arguments) {
         return Output("DISPLAY=" + display + " xdotool " + arguments + " 2>/dev/null");
     }
@@ -123,6 +153,7 @@ protected:
     fs::path folder;
     pid_t xvfb = -1;
     std::string display;
+    std::string ended;
 };
 }  // namespace
 
@@ -134,21 +165,14 @@ TEST_F(SdlWindowTest, WithoutADisplaySaysSoInOneLine) {
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
 }
 
-// A loaded machine can take many seconds to start the program under a fresh X server: the window
-// is looked for for up to half a minute.
 TEST_F(SdlWindowTest, PrintScreenWritesTheLoginCapture) {
     if (FindProgram("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
     if (!StartX()) GTEST_SKIP() << "no X server could be started (Xvfb is missing or failed)";
 
-    pid_t program = Start({KORVEX18_PATH}, folder, {"DISPLAY=" + display});
+    pid_t program = StartProgram();
     ASSERT_GT(program, 0);
-    std::string window;
-    for (int i = 0; i < 600 && window.empty(); ++i) {
-        std::string found = X("search --name '^GUI Korvex 18-V2.0.3$'");
-        window = found.substr(0, found.find('\n'));
-        if (window.empty()) std::this_thread::sleep_for(50ms);
-    }
-    ASSERT_FALSE(window.empty()) << "the window did not appear";
+    std::string window = WindowOf(program);
+    ASSERT_FALSE(window.empty()) << WhyNoWindow(program);
     EXPECT_NE(X("getwindowgeometry " + window).find("Geometry: 240x320"), std::string::npos);
 
     // A larger window scales the picture; the kit's screen, and so the capture, keeps its size.
@@ -170,15 +194,10 @@ TEST_F(SdlWindowTest, PrintPreviewEnlargesTheWindowToThePageAndRestoresIt) {
     if (FindProgram("xdotool").empty()) GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh installs it)";
     if (!StartX("1024x900x24")) GTEST_SKIP() << "no X server could be started (Xvfb is missing or failed)";
 
-    pid_t program = Start({KORVEX18_PATH}, folder, {"DISPLAY=" + display});
+    pid_t program = StartProgram();
     ASSERT_GT(program, 0);
-    std::string window;
-    for (int i = 0; i < 600 && window.empty(); ++i) {
-        std::string found = X("search --name '^GUI Korvex 18-V2.0.3$'");
-        window = found.substr(0, found.find('\n'));
-        if (window.empty()) std::this_thread::sleep_for(50ms);
-    }
-    ASSERT_FALSE(window.empty()) << "the window did not appear";
+    std::string window = WindowOf(program);
+    ASSERT_FALSE(window.empty()) << WhyNoWindow(program);
     auto tap = [&](int x, int y) {
         X("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
         // Room for a loaded machine to handle the touch before the next one.
