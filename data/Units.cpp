@@ -11,11 +11,6 @@ namespace {
 
 bool IsKnownUnit(std::int8_t unit) { return unit >= 0 && static_cast<std::size_t>(unit) < UNIT_SYSTEM_COUNT; }
 
-const ParamFormat* FindFormat(unsigned parameter, std::int8_t unit) {
-    if (parameter >= PARAM_SLOT_COUNT || !IsKnownUnit(unit)) return nullptr;
-    return &ParameterFormatTable[parameter][unit];
-}
-
 // A double narrowed to float, saturating to infinity where a plain conversion is undefined.
 float ToFloat(double x) {
     if (std::fabs(x) > FLT_MAX && std::isfinite(x)) return static_cast<float>(std::copysign(HUGE_VAL, x));
@@ -80,36 +75,72 @@ float ApplyStep(float v, Step step, bool forward) {
 
 Step StepOf(const Family& family, std::int8_t unit) { return IsKnownUnit(unit) ? family.Steps[unit] : Step::None; }
 
-float ConvertFamily(const Family& family, float v, std::int8_t from, std::int8_t to) {
+const ParamFormat* FormatOf(unsigned parameter, std::int8_t unit) {
+    if (parameter >= PARAM_SLOT_COUNT || !IsKnownUnit(unit)) return nullptr;
+    return &ParameterFormatTable[parameter][unit];
+}
+
+// The rounding of RoundForDisplay, with the whole number the value was rounded to.
+DisplayValue Rounded(float value, std::uint8_t width, std::uint8_t decimals) {
+    DisplayValue shown{value};
+    if (!std::isfinite(value)) return shown;
+    int w = width;
+    int d = decimals;
+    if (w <= d + 1) w = d + 2;
+    // Only the value itself is tested, so a negative value keeps its decimals.
+    while (d > 0 && value >= WidthThreshold(w, d)) --d;
+
+    const float p = ToFloat(PowerOfTen(d));
+    const float s = value * p;
+    const float s10 = s * 10.0f;
+    // Beyond this a float holds no fraction to round, and the integer conversion would overflow.
+    constexpr float largest = 9.0e18f;
+    if (!std::isfinite(s10) || std::fabs(s10) >= largest) return shown;
+    std::int64_t i = static_cast<std::int64_t>(s);
+    const std::int64_t j = static_cast<std::int64_t>(s10);
+    const std::int64_t r = j - 10 * i;
+    if (r >= 5) ++i;
+    if (r <= -5) --i;
+    shown.value = static_cast<float>(i) / p;
+    shown.scaled = i;
+    shown.decimals = static_cast<std::uint8_t>(d);
+    shown.rounded = true;
+    return shown;
+}
+
+DisplayValue RoundedFor(unsigned parameter, float v, std::int8_t unit) {
+    const ParamFormat* format = FormatOf(parameter, unit);
+    return Rounded(v, format ? format->Width : 0, format ? format->Decimals : 0);
+}
+
+DisplayValue ConvertFamily(const Family& family, float v, std::int8_t from, std::int8_t to) {
     if (from != to) {
         v = ApplyStep(v, StepOf(family, from), false);
         v = ApplyStep(v, StepOf(family, to), true);
     }
-    const unsigned p = family.FormatParameter;
-    return RoundForDisplay(v, ParamWidth(p, to), ParamDecimals(p, to));
+    return RoundedFor(family.FormatParameter, v, to);
 }
 
-using Converter = float (*)(float, std::int8_t, std::int8_t);
-
-Converter ConverterOf(unsigned parameter) {
+// The family a parameter converts with; null for a parameter that only rounds.
+const Family* FamilyOf(unsigned parameter) {
     switch (parameter) {
     case PARAM_WBC:
     case PARAM_LYM:
     case PARAM_MON:
     case PARAM_GRA:
-        return ConvertCountUnit;
+        return &CountFamily;
     case PARAM_RBC:
-        return ConvertRbcUnit;
+        return &RbcFamily;
     case PARAM_HGB:
-        return ConvertHgbUnit;
+        return &HgbFamily;
     case PARAM_HCT:
-        return ConvertHctUnit;
+        return &HctFamily;
     case PARAM_PLT:
-        return ConvertPltUnit;
+        return &PltFamily;
     case PARAM_MCH:
-        return ConvertMchUnit;
+        return &MchFamily;
     case PARAM_MCHC:
-        return ConvertMchcUnit;
+        return &MchcFamily;
     default:
         return nullptr;
     }
@@ -119,8 +150,13 @@ Converter ConverterOf(unsigned parameter) {
 constexpr unsigned ResultConversionOrder[] = {PARAM_HGB, PARAM_HCT, PARAM_MCH, PARAM_MCHC, PARAM_WBC,
                                               PARAM_RBC, PARAM_PLT, PARAM_LYM, PARAM_MON,  PARAM_GRA};
 
+// Every parameter of the order has a family.
+float ConvertInFamily(unsigned parameter, float v, std::int8_t from, std::int8_t to) {
+    return ConvertFamily(*FamilyOf(parameter), v, from, to).value;
+}
+
 void ConvertLimitArray(float* values, std::int8_t from, std::int8_t to) {
-    for (unsigned p : ResultConversionOrder) values[p] = ConverterOf(p)(values[p], from, to);
+    for (unsigned p : ResultConversionOrder) values[p] = ConvertInFamily(p, values[p], from, to);
 }
 
 struct LatexChannel {
@@ -135,54 +171,44 @@ constexpr LatexChannel LatexChannels[] = {{0, 0, 7.028, 71.8}, {1, 1, 5.01, 42.5
 }  // namespace
 
 std::uint8_t ParamWidth(unsigned parameter, std::int8_t unit) {
-    const ParamFormat* format = FindFormat(parameter, unit);
+    const ParamFormat* format = FormatOf(parameter, unit);
     return format ? format->Width : 0;
 }
 
 std::uint8_t ParamDecimals(unsigned parameter, std::int8_t unit) {
-    const ParamFormat* format = FindFormat(parameter, unit);
+    const ParamFormat* format = FormatOf(parameter, unit);
     return format ? format->Decimals : 0;
 }
 
 float RoundForDisplay(float value, std::uint8_t width, std::uint8_t decimals) {
-    if (!std::isfinite(value)) return value;
-    int w = width;
-    int d = decimals;
-    if (w <= d + 1) w = d + 2;
-    // Only the value itself is tested, so a negative value keeps its decimals.
-    while (d > 0 && value >= WidthThreshold(w, d)) --d;
-
-    const float p = ToFloat(PowerOfTen(d));
-    const float s = value * p;
-    const float s10 = s * 10.0f;
-    // Beyond this a float holds no fraction to round, and the integer conversion would overflow.
-    constexpr float largest = 9.0e18f;
-    if (!std::isfinite(s10) || std::fabs(s10) >= largest) return value;
-    std::int64_t i = static_cast<std::int64_t>(s);
-    const std::int64_t j = static_cast<std::int64_t>(s10);
-    const std::int64_t r = j - 10 * i;
-    if (r >= 5) ++i;
-    if (r <= -5) --i;
-    return static_cast<float>(i) / p;
+    return Rounded(value, width, decimals).value;
 }
 
-float ConvertCountUnit(float v, std::int8_t from, std::int8_t to) { return ConvertFamily(CountFamily, v, from, to); }
-float ConvertRbcUnit(float v, std::int8_t from, std::int8_t to) { return ConvertFamily(RbcFamily, v, from, to); }
-float ConvertPltUnit(float v, std::int8_t from, std::int8_t to) { return ConvertFamily(PltFamily, v, from, to); }
-float ConvertHgbUnit(float v, std::int8_t from, std::int8_t to) { return ConvertFamily(HgbFamily, v, from, to); }
-float ConvertHctUnit(float v, std::int8_t from, std::int8_t to) { return ConvertFamily(HctFamily, v, from, to); }
-float ConvertMchUnit(float v, std::int8_t from, std::int8_t to) { return ConvertFamily(MchFamily, v, from, to); }
-float ConvertMchcUnit(float v, std::int8_t from, std::int8_t to) { return ConvertFamily(MchcFamily, v, from, to); }
+float ConvertCountUnit(float v, std::int8_t from, std::int8_t to) {
+    return ConvertFamily(CountFamily, v, from, to).value;
+}
+float ConvertRbcUnit(float v, std::int8_t from, std::int8_t to) { return ConvertFamily(RbcFamily, v, from, to).value; }
+float ConvertPltUnit(float v, std::int8_t from, std::int8_t to) { return ConvertFamily(PltFamily, v, from, to).value; }
+float ConvertHgbUnit(float v, std::int8_t from, std::int8_t to) { return ConvertFamily(HgbFamily, v, from, to).value; }
+float ConvertHctUnit(float v, std::int8_t from, std::int8_t to) { return ConvertFamily(HctFamily, v, from, to).value; }
+float ConvertMchUnit(float v, std::int8_t from, std::int8_t to) { return ConvertFamily(MchFamily, v, from, to).value; }
+float ConvertMchcUnit(float v, std::int8_t from, std::int8_t to) {
+    return ConvertFamily(MchcFamily, v, from, to).value;
+}
 
 float ConvertUnit(unsigned parameter, float value, std::int8_t from, std::int8_t to) {
-    if (parameter >= PARAM_SLOT_COUNT) return value;
-    if (Converter converter = ConverterOf(parameter)) return converter(value, from, to);
-    return RoundForDisplay(value, ParamWidth(parameter, to), ParamDecimals(parameter, to));
+    return ConvertForDisplay(parameter, value, from, to).value;
+}
+
+DisplayValue ConvertForDisplay(unsigned parameter, float value, std::int8_t from, std::int8_t to) {
+    if (parameter >= PARAM_SLOT_COUNT) return DisplayValue{value};
+    if (const Family* family = FamilyOf(parameter)) return ConvertFamily(*family, value, from, to);
+    return RoundedFor(parameter, value, to);
 }
 
 void ConvertResultUnits(SampleResult& result, std::int8_t from, std::int8_t to) {
     for (unsigned p : ResultConversionOrder) {
-        result.Values[p].Value = ConverterOf(p)(result.Values[p].Value, from, to);
+        result.Values[p].Value = ConvertInFamily(p, result.Values[p].Value, from, to);
     }
     ConvertLimitArray(result.H, from, to);
     ConvertLimitArray(result.h, from, to);

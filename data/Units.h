@@ -16,9 +16,21 @@ std::uint8_t ParamDecimals(unsigned parameter, std::int8_t unit);
 // A value that is not finite, or too large to carry a fraction, comes back unchanged.
 float RoundForDisplay(float value, std::uint8_t width, std::uint8_t decimals);
 
+// What the rounding for display (ConvertForDisplay) made of a value: the rounded value and, when it was rounded, the
+// whole number of units of its last decimal it was rounded to (value is scaled / 10^decimals,
+// as near as a float comes to it), so that its digits can be written without the float.
+struct DisplayValue {
+    float value = 0.0f;
+    std::int64_t scaled = 0;
+    std::uint8_t decimals = 0;
+    bool rounded = false;
+};
+
 // The value converted between unit systems and rounded for the target system.
 // A parameter beyond the 33 slots comes back unchanged.
 float ConvertUnit(unsigned parameter, float value, std::int8_t from, std::int8_t to);
+// The same, with the number it was rounded to.
+DisplayValue ConvertForDisplay(unsigned parameter, float value, std::int8_t from, std::int8_t to);
 
 float ConvertCountUnit(float value, std::int8_t from, std::int8_t to);
 float ConvertRbcUnit(float value, std::int8_t from, std::int8_t to);

@@ -148,9 +148,18 @@ void EditField::FormatResult(int n) {
         std::memset(digits, fill, count);
     } else if (row.command < PARAMETER_LIMIT) {
         const bool raw = row.HasFlag(FLAG_RAW_UNIT);
-        const float shown = raw ? result.Value : ConvertUnit(row.command, result.Value, UNIT_STANDARD, units);
+        const DisplayValue display =
+            raw ? DisplayValue{result.Value} : ConvertForDisplay(row.command, result.Value, UNIT_STANDARD, units);
+        const float shown = display.value;
         const int decimals = raw ? 1 : ParamDecimals(row.command, units);
-        if (std::isfinite(shown)) {
+        // Rounded to the decimals it is shown with, the value is that whole number of its last
+        // decimal; below 2^23 the float nearest to it prints as exactly that number (its error is
+        // under half of that decimal), so the digits are written from the number.
+        constexpr int64_t EXACT_BELOW = int64_t{1} << 23;
+        if (display.rounded && display.decimals == decimals && decimals <= 3 && display.scaled < EXACT_BELOW &&
+            display.scaled > -EXACT_BELOW) {
+            count = ScaledText(digits, display.scaled, decimals);
+        } else if (std::isfinite(shown)) {
             count = std::min(FixedText(digits, sizeof digits, static_cast<double>(shown), decimals), MAX_SHOWN);
         } else {
             const char* word = std::isnan(shown) ? "nan" : (std::signbit(shown) ? "-inf" : "inf");

@@ -62,11 +62,31 @@ std::u16string FormatInteger(const FormatSpec& conv, long long value, bool asUns
     return Pad(padding, (asUnsigned ? std::u16string() : SignPrefix(conv, negative)) + body, true);
 }
 
+constexpr uint64_t Powers[] = {1, 10, 100, 1000};
+
+// The digits of scaled / 10^decimals, decimals 0 to 3: the whole part, then the decimals after
+// a point. They are made from the last one back, so the number is divided by 10 only.
+std::size_t WriteScaled(char* out, uint64_t scaled, int decimals) {
+    char digits[24];
+    char* first = digits + sizeof digits;
+    for (int i = 0; i < decimals; ++i) {
+        *--first = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    }
+    if (decimals > 0) *--first = '.';
+    do {
+        *--first = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled != 0);
+    const std::size_t n = static_cast<std::size_t>(digits + sizeof digits - first);
+    for (std::size_t i = 0; i < n; ++i) out[i] = first[i];
+    return n;
+}
+
 // The digits of a finite magnitude with up to three decimals, worked out exactly in integers:
 // the value is m x 2^e, so m x 10^decimals shifted right by -e is the scaled value, rounded half
 // to even on an exact tie as printf rounds. Returns 0 where the scaled value would not fit.
 std::size_t SmallFixed(char* out, double magnitude, int decimals) {
-    static constexpr uint64_t Powers[] = {1, 10, 100, 1000};
     uint64_t bits = 0;
     static_assert(sizeof bits == sizeof magnitude);
     std::memcpy(&bits, &magnitude, sizeof bits);
@@ -92,20 +112,7 @@ std::size_t SmallFixed(char* out, double magnitude, int decimals) {
             if (rest > half || (rest == half && (scaled & 1) != 0)) ++scaled;
         }
     }
-    char digits[24];
-    std::to_chars_result whole = std::to_chars(digits, digits + sizeof digits, scaled / power);
-    std::size_t n = static_cast<std::size_t>(whole.ptr - digits);
-    std::memcpy(out, digits, n);
-    if (decimals > 0) {
-        out[n++] = '.';
-        uint64_t fraction = scaled % power;
-        for (int i = decimals - 1; i >= 0; --i) {
-            out[n + static_cast<std::size_t>(i)] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
-        n += static_cast<std::size_t>(decimals);
-    }
-    return n;
+    return WriteScaled(out, scaled, decimals);
 }
 
 std::u16string FormatReal(const FormatSpec& conv, double value) {
@@ -188,6 +195,14 @@ std::size_t FixedText(char* out, std::size_t capacity, double value, int precisi
     std::to_chars_result r = std::to_chars(out + n, out + capacity, value, std::chars_format::fixed, precision);
     if (r.ec != std::errc()) return 0;
     return static_cast<std::size_t>(r.ptr - out);
+}
+
+std::size_t ScaledText(char* out, int64_t scaled, int decimals) {
+    if (out == nullptr || decimals < 0 || decimals > 3) return 0;
+    std::size_t n = 0;
+    if (scaled < 0) out[n++] = '-';
+    const uint64_t magnitude = scaled < 0 ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
+    return n + WriteScaled(out + n, magnitude, decimals);
 }
 
 FormatSpec ParseFormatSpec(const char* conversion, int* used) {

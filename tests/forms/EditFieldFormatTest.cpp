@@ -203,37 +203,14 @@ std::u16string ResultThroughItsFormat(const FieldDescriptor& row, const ParamVal
 // Results are written directly, not through their format's text: the same text for every value,
 // parameter, unit system, width and status.
 TEST_F(EditFieldFormatTest, ResultsShowWhatTheirFormatWrites) {
-    std::vector<float> values = {0.0f,
-                                 -0.0f,
-                                 0.04f,
-                                 0.05f,
-                                 0.049999f,
-                                 0.050001f,
-                                 0.95f,
-                                 9.95f,
-                                 9.9499f,
-                                 99.95f,
-                                 999.5f,
-                                 9999.5f,
-                                 99999.0f,
-                                 123456.7f,
-                                 1.0e7f,
-                                 3.4e38f,
-                                 -1.25f,
-                                 -999.5f,
-                                 7.25f,
-                                 0.125f,
-                                 2.5f,
-                                 14.5f,
-                                 1e-40f,
-                                 -1e-40f,
-                                 0.0005f,
-                                 0.0015f,
-                                 65535.0f,
-                                 1.0e-3f,
-                                 std::nanf(""),
-                                 std::numeric_limits<float>::infinity(),
-                                 -std::numeric_limits<float>::infinity()};
+    std::vector<float> values = {0.0f, -0.0f, 0.04f, 0.05f, 0.049999f, 0.050001f, 0.95f, 9.95f, 9.9499f, 99.95f, 999.5f,
+                                 9999.5f, 99999.0f, 123456.7f, 1.0e7f, 3.4e38f, -1.25f, -999.5f, 7.25f, 0.125f, 2.5f,
+                                 14.5f, 1e-40f, -1e-40f, 0.0005f, 0.0015f, 65535.0f, 1.0e-3f,
+                                 // Where the digits of a rounded value stop being written from
+                                 // its whole number: 2^23 units of the last decimal.
+                                 8388.607f, 8388.608f, 83886.07f, 83886.08f, 838860.7f, 838860.8f, -838860.8f,
+                                 8388607.0f, 8388608.0f, 16777217.0f, std::nanf(""),
+                                 std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
     uint32_t seed = 12345;
     for (int i = 0; i < 150; ++i) {
         seed = seed * 1664525u + 1013904223u;
@@ -247,7 +224,7 @@ TEST_F(EditFieldFormatTest, ResultsShowWhatTheirFormatWrites) {
         SetupData.Ident.Units = units;
         for (uint16_t parameter = 0; parameter <= PARAMETER_LIMIT + 1; ++parameter) {
             for (uint8_t flags : {uint8_t{0}, uint8_t{FLAG_RAW_UNIT}}) {
-                for (uint8_t length : {0, 3, 5}) {
+                for (uint8_t length : {0, 3, 5, 12}) {
                     const FieldDescriptor row{
                         .dataType = VALUE_RESULT, .length = length, .flags = flags, .command = parameter};
                     for (uint16_t status : statuses) {
