@@ -204,24 +204,25 @@ void BaseEditor::RefreshFields() {
             memoSettings_ = settings;
         }
     }
-    for (uint16_t id = firstId_; id <= lastId_ && id >= 1; ++id) {
-        FieldDescriptor* row = RowOf(id);
-        if (!row) continue;
-        void* value = FieldAddress(id - 1);
+    // Only the ids that have a row; a first id of 0 refreshes none.
+    const int last = table_ && firstId_ >= 1 ? std::min<int>(lastId_, count_) : 0;
+    for (int id = firstId_; id <= last; ++id) {
+        FieldDescriptor* row = &table_[id - 1];
+        void* value = FieldVariable(*row, record_);
         if (PegThing* widget = shown[id]) {
             // A field that would show what it shows already is left as it is.
             if (keepNotes && memos_[id].Fresh(*row, value, *widget)) continue;
             const FieldValue* adapter = FieldValueOf(widget);
             if (!adapter || (!value && !adapter->RefreshesWithoutVariable())) continue;
             EditField field(row, value, widget);
-            field.Refresh();
+            field.Refresh(*adapter);
             if (keepNotes) memos_[id].Keep(field, *adapter);
         } else if (PegThing* held = parked[id]) {
-            if (id < memos_.size()) memos_[id].Forget();
+            if (static_cast<size_t>(id) < memos_.size()) memos_[id].Forget();
             EditField field(row, value, held);
             field.Refresh();
             if (field.IsShown()) {
-                MoveToWindow(id);
+                MoveToWindow(static_cast<uint16_t>(id));
                 FindFieldWidgets(this, lastId_, shown);
                 FindFieldWidgets(hidden_, lastId_, parked);
             }

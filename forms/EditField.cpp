@@ -30,13 +30,6 @@ int FormatLength(const char* format) {
 
 }  // namespace
 
-void* FieldVariable(const FieldDescriptor& row, void* record) {
-    if (row.recordOffset == TERMINATOR_OFFSET) return nullptr;
-    if (row.valueAddress != nullptr || row.recordOffset == NO_RECORD_OFFSET) return row.valueAddress;
-    if (record == nullptr || row.recordOffset < 0) return nullptr;
-    return static_cast<unsigned char*>(record) + row.recordOffset;
-}
-
 uint8_t CurveThresholdCount(uint8_t dataType) {
     switch (dataType) {
     case VALUE_CURVE_ALT:

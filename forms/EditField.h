@@ -11,6 +11,7 @@
 #include "kit/PegFont.h"
 #include "kit/PegTypes.h"
 
+class FieldValue;
 class PegThing;
 
 // The part of a field's variable that a refresh reads: size bytes from offset. Under the same row
@@ -123,6 +124,8 @@ public:
 
     // Between the variable and the widget.
     void Refresh();
+    // The same through the adapter of the widget's kind, looked up already (FieldValueOf).
+    void Refresh(const FieldValue& adapter);
     void ReadBack();
     void Validate();
 

@@ -6,9 +6,17 @@
 #include "kit/PegThing.h"
 
 void EditField::Refresh() {
+    if (const FieldValue* value = FieldValueOf(widget_)) {
+        Refresh(*value);
+    } else {
+        Reset();
+    }
+}
+
+void EditField::Refresh(const FieldValue& adapter) {
     Reset();
     if (widget_ == nullptr || widget_->Id() == 0 || descriptor_ == nullptr) return;
-    if (const FieldValue* value = FieldValueOf(widget_)) value->Refresh(*this, *widget_);
+    adapter.Refresh(*this, *widget_);
 }
 
 void EditField::ReadBack() {

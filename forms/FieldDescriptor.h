@@ -62,8 +62,14 @@ struct FieldDescriptor {
 };
 
 // The variable of a row: valueAddress when it is set or when the row names no offset, else the
-// record plus the offset; null when the row has neither (and for the terminator).
-void* FieldVariable(const FieldDescriptor& row, void* record);
+// record plus the offset; null when the row has neither (and for the terminator). Inline: a form
+// asks it for every row at every refresh.
+inline void* FieldVariable(const FieldDescriptor& row, void* record) {
+    if (row.recordOffset == TERMINATOR_OFFSET) return nullptr;
+    if (row.valueAddress != nullptr || row.recordOffset == NO_RECORD_OFFSET) return row.valueAddress;
+    if (record == nullptr || row.recordOffset < 0) return nullptr;
+    return static_cast<unsigned char*>(record) + row.recordOffset;
+}
 
 // The number a format starts with after any '%' and '-' ("-10s" 10, "5.1f" 5, "s" 0).
 int FieldFormatLength(const char* format);

@@ -221,35 +221,25 @@ const FieldValue* FieldValueOf(const PegThing* widget) {
     }
 }
 
-bool FieldMemo::StillHolds(const void* value, const PegThing& widget) const {
-    // Most inputs are a few bytes: compared in place, not through a call.
-    const auto* bytes = static_cast<const uint8_t*>(value) + offset_;
-    const uint8_t* kept = Inputs();
-    if (size_ <= 8) {
-        for (std::size_t i = 0; i < size_; ++i)
-            if (bytes[i] != kept[i]) return false;
-    } else if (std::memcmp(bytes, kept, size_) != 0) {
-        return false;
-    }
-    return value_->StillShows(widget, show_);
-}
-
 void FieldMemo::Keep(const EditField& field, const FieldValue& adapter) {
-    valid_ = false;
+    widget_ = nullptr;
     if (!adapter.Notes() || field.Descriptor() == nullptr || field.Widget() == nullptr) return;
     const FieldInputs inputs = field.Inputs();
     if (inputs.size == 0) return;
     value_ = &adapter;
-    widget_ = field.Widget();
     key_ = FieldTextKey::Of(*field.Descriptor());
     offset_ = inputs.offset;
     size_ = inputs.size;
-    const auto* bytes = static_cast<const uint8_t*>(field.Value()) + inputs.offset;
-    if (size_ <= sizeof near_) {
-        for (std::size_t i = 0; i < size_; ++i) near_[i] = bytes[i];
-    } else {
+    const auto* bytes = static_cast<const uint8_t*>(field.Value()) + offset_;
+    if (size_ > sizeof near_) {
         far_.assign(bytes, bytes + size_);
+    } else if (size_ >= 8) {
+        // Two words that overlap where the count is not 16, as SameInputs reads them.
+        std::memcpy(near_, bytes, 8);
+        std::memcpy(near_ + size_ - 8, bytes + size_ - 8, 8);
+    } else {
+        for (std::size_t i = 0; i < size_; ++i) near_[i] = bytes[i];
     }
-    adapter.Note(*widget_, show_);
-    valid_ = true;
+    adapter.Note(*field.Widget(), show_);
+    widget_ = field.Widget();
 }

@@ -6,6 +6,7 @@
 // factory are the only code of the form engine that names a control class.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -54,20 +55,40 @@ public:
     // Whether a refresh of the field (its row, variable and widget) would find what the last one
     // found and left.
     bool Fresh(const FieldDescriptor& row, const void* value, const PegThing& widget) const {
-        return valid_ && &widget == widget_ && value != nullptr && key_.Matches(row) && StillHolds(value, widget);
+        return &widget == widget_ && value != nullptr && key_.Matches(row) &&
+               SameInputs(static_cast<const uint8_t*>(value) + offset_) && value_->StillShows(widget, show_);
     }
     // After the field was refreshed through the adapter of its widget; a refresh writes no
     // variable, so what it read still holds. A widget that notes nothing, or a field whose reads
     // cannot be told, is never fresh.
     void Keep(const EditField& field, const FieldValue& adapter);
-    void Forget() { valid_ = false; }
+    void Forget() { widget_ = nullptr; }
 
 private:
-    const uint8_t* Inputs() const { return size_ <= sizeof near_ ? near_ : far_.data(); }
-    // Whether the variable's inputs are as they were and the widget shows what was left in it.
-    bool StillHolds(const void* value, const PegThing& widget) const;
+    // Whether the bytes from there are the ones the refresh read. The few of a number are
+    // compared as one or two words (overlapping where their count is not a word's), not
+    // through a call.
+    bool SameInputs(const uint8_t* bytes) const {
+        if (size_ > sizeof near_) return std::memcmp(bytes, far_.data(), size_) == 0;
+        if (size_ >= 8)
+            return Word<uint64_t>(bytes, 0) == Word<uint64_t>(near_, 0) &&
+                   Word<uint64_t>(bytes, size_ - 8) == Word<uint64_t>(near_, size_ - 8);
+        if (size_ >= 4)
+            return Word<uint32_t>(bytes, 0) == Word<uint32_t>(near_, 0) &&
+                   Word<uint32_t>(bytes, size_ - 4) == Word<uint32_t>(near_, size_ - 4);
+        if (size_ >= 2)
+            return Word<uint16_t>(bytes, 0) == Word<uint16_t>(near_, 0) &&
+                   Word<uint16_t>(bytes, size_ - 2) == Word<uint16_t>(near_, size_ - 2);
+        return size_ == 0 || bytes[0] == near_[0];
+    }
+    template <class W>
+    static W Word(const uint8_t* bytes, std::size_t at) {
+        W word;
+        std::memcpy(&word, bytes + at, sizeof word);
+        return word;
+    }
 
-    bool valid_ = false;
+    // Null while nothing is noted.
     const PegThing* widget_ = nullptr;
     const FieldValue* value_ = nullptr;
     FieldTextKey key_;

@@ -215,6 +215,39 @@ TEST_F(BaseEditorTest, ARefreshFollowsTextsOfEveryLengthAndRowsThatChange) {
     EXPECT_EQ(text(2), u"7   ");
 }
 
+struct LongName {
+    char name[24];
+};
+
+FieldDescriptor LongNameTable[] = {
+    {FIELD_BIND(FIELD_TEXT, VALUE_STRING, LongName, name), .x = 2, .y = 2, .labelText = NO_TEXT, .format = "23s"},
+    FIELD_TERMINATOR(1, 1, 200, 30, COLORS_NORMAL),
+};
+
+// A note compares the bytes a text was made of, however many: a change of any one character of a
+// text of any length, its terminator included, is shown.
+TEST_F(BaseEditorTest, AChangeOfAnyCharacterOfATextOfAnyLengthIsShown) {
+    LongName record{};
+    auto* form = new BaseEditor(nullptr, LongNameTable, &record, FORM_KIND_EDITOR);
+    window_->AddChild(form);
+    Pump();
+    auto shown = [&] { return static_cast<PegTextThing*>(form->FieldWidget(1))->TextString(); };
+    for (std::size_t length = 0; length + 1 < sizeof record.name; ++length) {
+        std::string text(length, 'a');
+        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char>('a' + i);
+        for (std::size_t at = 0; at <= length; ++at) {
+            std::snprintf(record.name, sizeof record.name, "%s", text.c_str());
+            form->RefreshFields();
+            std::string changed = text;
+            if (at < length) changed[at] = 'Z';
+            else changed.push_back('Z');
+            std::snprintf(record.name, sizeof record.name, "%s", changed.c_str());
+            form->RefreshFields();
+            ASSERT_EQ(shown(), std::u16string(changed.begin(), changed.end())) << length << " " << at;
+        }
+    }
+}
+
 struct HgbRecord {
     float hgb;
 };
