@@ -32,7 +32,7 @@ int PegMultiLineChart::AddLine(uint8_t color, uint8_t style) {
     revision_ = NewRevision();
     lines_.push_back(Line{color, style, {}});
     lineGeometry_.emplace_back();
-    runsValid_ = false;
+    runsStale_ = RUNS_ALL;
     return static_cast<int>(lines_.size());
 }
 
@@ -83,7 +83,7 @@ void PegMultiLineChart::RemoveLines(bool redraw) {
     revision_ = NewRevision();
     lines_.clear();
     lineGeometry_.clear();
-    runsValid_ = false;
+    runsStale_ = RUNS_ALL;
     if (redraw) Invalidate();
 }
 
@@ -169,7 +169,6 @@ void PegMultiLineChart::EndRefill() {
 }
 
 bool PegMultiLineChart::RepaintLine(size_t i) {
-    runsValid_ = false;
     if (lineGeometry_.size() != lines_.size() || i >= lineGeometry_.size() || !lineGeometry_[i].valid ||
         !GeometryKeyCurrent()) {
         ForgetGeometry();
@@ -177,9 +176,11 @@ bool PegMultiLineChart::RepaintLine(size_t i) {
         return false;
     }
     LineGeometry& geometry = lineGeometry_[i];
+    const PegRectangle old = geometry.box;
+    // Points that changed onto the same pixels leave the screen as it is.
+    if (!GatherInto(i)) return true;
     // The line's old pixels and its new ones; the rest of the chart stays as it is.
-    Invalidate(geometry.box);
-    GatherInto(i);
+    Invalidate(old);
     Invalidate(geometry.box);
     return true;
 }
@@ -192,12 +193,12 @@ void PegMultiLineChart::LineChanging(size_t i) {
 
 void PegMultiLineChart::ForgetLine(size_t i) {
     if (i < lineGeometry_.size()) lineGeometry_[i].valid = false;
-    runsValid_ = false;
+    runsStale_ = RUNS_ALL;
 }
 
 void PegMultiLineChart::ForgetGeometry() {
     for (LineGeometry& geometry : lineGeometry_) geometry.valid = false;
-    runsValid_ = false;
+    runsStale_ = RUNS_ALL;
 }
 
 void PegMultiLineChart::ScrollToValue(int32_t x) {
@@ -430,15 +431,36 @@ void PegMultiLineChart::TakeGeometryKey() {
     std::copy(range, range + 4, geometryRange_);
 }
 
-void PegMultiLineChart::GatherInto(size_t i) {
+namespace {
+static_assert(std::has_unique_object_representations_v<PegPoint>, "pixels are compared as bytes");
+bool SamePixels(const std::vector<PegPoint>& a, const std::vector<PegPoint>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(PegPoint)) == 0);
+}
+}  // namespace
+
+bool PegMultiLineChart::GatherInto(size_t i) {
     LineGeometry& geometry = lineGeometry_[i];
-    solid_.swap(geometry.solid);
-    dots_.swap(geometry.dots);
+    // Gathered apart and compared with what the line had: pixels as they were are kept, and
+    // the runs put together from them stand.
     solid_.clear();
     dots_.clear();
     GatherLine(lines_[i]);
-    solid_.swap(geometry.solid);
-    dots_.swap(geometry.dots);
+    const bool known = geometry.valid;
+    geometry.valid = true;
+    const bool solidSame = known && SamePixels(solid_, geometry.solid);
+    const bool dotsSame = known && SamePixels(dots_, geometry.dots);
+    // Copied, not swapped: each line keeps its own room, and so does the scratch.
+    if (!solidSame) {
+        geometry.solid.assign(solid_.begin(), solid_.end());
+        runsStale_ |= RUNS_SOLID;
+    }
+    if (!dotsSame) {
+        geometry.dots.assign(dots_.begin(), dots_.end());
+        runsStale_ |= RUNS_DOTS;
+    }
+    solid_.clear();
+    dots_.clear();
+    if (solidSame && dotsSame) return false;
     // Every pixel of a line lies within the rectangle around its two ends.
     int left = INT16_MAX, top = INT16_MAX, right = INT16_MIN, bottom = INT16_MIN;
     auto take = [&](const std::vector<PegPoint>& points) {
@@ -452,7 +474,7 @@ void PegMultiLineChart::GatherInto(size_t i) {
     take(geometry.solid);
     take(geometry.dots);
     geometry.box = left <= right ? PegRectangle(left, top, right, bottom) : PegRectangle();
-    geometry.valid = true;
+    return true;
 }
 
 void PegMultiLineChart::UpdateGeometry() {
@@ -465,28 +487,29 @@ void PegMultiLineChart::UpdateGeometry() {
         TakeGeometryKey();
     }
     for (size_t i = 0; i < lines_.size(); ++i) {
-        if (!lineGeometry_[i].valid) {
-            GatherInto(i);
-            runsValid_ = false;
-        }
+        if (!lineGeometry_[i].valid) GatherInto(i);
     }
-    if (runsValid_) return;
+    if (runsStale_ == 0) return;
+    // Only the part of the runs whose lines changed is put together again: a curve that moved
+    // leaves the dots of the marks where they are.
+    const bool solid = (runsStale_ & RUNS_SOLID) != 0;
+    const bool dots = (runsStale_ & RUNS_DOTS) != 0;
     size_t runs = 0;
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (i == 0 || lines_[i].color != lines_[i - 1].color) {
             if (runs == geometry_.size()) geometry_.emplace_back();
             geometry_[runs].color = lines_[i].color;
-            geometry_[runs].solid.clear();
-            geometry_[runs].dots.clear();
+            if (solid) geometry_[runs].solid.clear();
+            if (dots) geometry_[runs].dots.clear();
             ++runs;
         }
         LinePixels& run = geometry_[runs - 1];
         const LineGeometry& line = lineGeometry_[i];
-        run.solid.insert(run.solid.end(), line.solid.begin(), line.solid.end());
-        run.dots.insert(run.dots.end(), line.dots.begin(), line.dots.end());
+        if (solid) run.solid.insert(run.solid.end(), line.solid.begin(), line.solid.end());
+        if (dots) run.dots.insert(run.dots.end(), line.dots.begin(), line.dots.end());
     }
     geometry_.resize(runs);
-    runsValid_ = true;
+    runsStale_ = 0;
 }
 
 void PegMultiLineChart::GatherLine(const Line& line) {

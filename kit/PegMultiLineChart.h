@@ -116,8 +116,9 @@ private:
     // Whether the pixels kept were worked out for the current ranges, flags and plot area.
     bool GeometryKeyCurrent() const;
     void TakeGeometryKey();
-    // Works out the pixels of line i (from 0) into its geometry.
-    void GatherInto(size_t i);
+    // Works out the pixels of line i (from 0) into its geometry; false when they are the ones
+    // it held.
+    bool GatherInto(size_t i);
     // Before line i's points change: put aside for the refill under way, or forgotten.
     void LineChanging(size_t i);
     // The kept pixels of line i, or of every line, must be worked out again.
@@ -157,7 +158,10 @@ private:
         std::vector<PegPoint> dots;
     };
     std::vector<LinePixels> geometry_;
-    bool runsValid_ = false;
+    // The parts of the runs that no longer hold what the lines' pixels are: the solid segments,
+    // the dots, or both (also when the lines themselves changed).
+    enum RunsStale : uint8_t { RUNS_SOLID = 1, RUNS_DOTS = 2, RUNS_ALL = 3 };
+    uint8_t runsStale_ = RUNS_ALL;
     Mapping mapping_;
     bool mappingValid_ = false;
     PegRectangle mappingPlot_;

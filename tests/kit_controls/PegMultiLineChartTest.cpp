@@ -263,6 +263,60 @@ TEST_F(PegMultiLineChartTest, LinesSetWholeMarkOnlyWhatChanged) {
     showsWhatAWholeRedrawShows();
 }
 
+// Points that change onto the pixels they had mark nothing; a curve that moves, and then marks that
+// move, leave the screen as a chart drawn afresh with the same lines shows it.
+TEST_F(PegMultiLineChartTest, ARefillShowsWhatAChartDrawnAfreshShows) {
+    using Point = PegMultiLineChart::Point;
+    PegMultiLineChart* chart = MakeChart(0, 10000);
+    chart->AddLine(BLACK, CHART_LINE_SOLID);
+    chart->AddLine(BLACK, CHART_LINE_DOTTED);
+    chart->AddLine(BLACK, CHART_LINE_DOTTED);
+    // A curve whose every point keeps its pixel when it is lifted by 1.
+    std::vector<Point> base;
+    for (int32_t x = 0; x <= 128; x += 4) {
+        int32_t y = 1000 * ((x / 4) % 9);
+        while (!(chart->Map(x, y) == chart->Map(x, y + 1))) ++y;
+        base.push_back(Point{x, y});
+    }
+    auto refill = [&](PegMultiLineChart* to, int32_t lift, int32_t mark) {
+        std::vector<Point> curve = base;
+        for (Point& p : curve) p.y += lift;
+        to->BeginRefill();
+        to->SetLinePoints(1, curve.data(), curve.size());
+        const Point column[] = {{mark, 0}, {mark, 10000}};
+        to->SetLinePoints(2, column, 2);
+        const Point tick[] = {{100, 0}, {100, 2000}};
+        to->SetLinePoints(3, tick, 2);
+        to->EndRefill();
+    };
+    refill(chart, 0, 40);
+    Pump();
+    const uint32_t revision = chart->Revision();
+    refill(chart, 1, 40);
+    EXPECT_FALSE(screen_.HasInvalid());
+    EXPECT_NE(chart->Revision(), revision);
+
+    auto showsAFreshChart = [&](int32_t lift, int32_t mark) {
+        Pump();
+        const std::vector<uint8_t> partial(screen_.FrameBuffer(), screen_.FrameBuffer() + 240 * 320);
+        window_->RemoveChild(chart);
+        delete chart;
+        chart = MakeChart(0, 10000);
+        chart->AddLine(BLACK, CHART_LINE_SOLID);
+        chart->AddLine(BLACK, CHART_LINE_DOTTED);
+        chart->AddLine(BLACK, CHART_LINE_DOTTED);
+        refill(chart, lift, mark);
+        Pump();
+        EXPECT_TRUE(std::equal(partial.begin(), partial.end(), screen_.FrameBuffer()));
+    };
+    refill(chart, 700, 40);
+    EXPECT_TRUE(screen_.HasInvalid());
+    showsAFreshChart(700, 40);
+    refill(chart, 700, 90);
+    EXPECT_TRUE(screen_.HasInvalid());
+    showsAFreshChart(700, 90);
+}
+
 TEST(PegMultiLineChartRevision, AChartMadeAfterAnotherNeverHasOneOfItsNumbers) {
     // A form notes a chart by its address and number: one made where a deleted one stood must
     // not look like it.
