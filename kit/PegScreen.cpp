@@ -439,7 +439,8 @@ void PegScreen::FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color
         for (; rows > 0; --rows, p += stride) *p = color;
         return;
     }
-    for (int y = r.top; y <= r.bottom; ++y, p += stride) SetBytes(p, color, width);
+    // The stores a row takes are chosen once for the block.
+    SetRowBlock(p, stride, r.Height(), color, width, [](uint8_t*) {});
 }
 
 void PegScreen::DrawRectangle(PegThing* thing, const PegRectangle& rect, const PegColorRecord& color, int width) {
