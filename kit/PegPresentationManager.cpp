@@ -413,8 +413,12 @@ void PegPresentationManager::PaintInvalid() {
     screen->ClearInvalid();
     JoinNearAreas(jobs);
     passClear_ = nullptr;
-    // One bracket around every area: the host is given the frame once.
+    // One bracket around every area: the host is given the frame once, as the rectangle around
+    // the areas, all of which are drawn.
     screen->BeginDraw(this);
+    PegRectangle bounds;
+    for (const PaintJob& job : jobs) bounds = bounds.Union(job.area);
+    screen->DrawingOnlyWithin(bounds);
     for (const PaintJob& job : jobs) {
         screen->SetPaintArea(job.area);
         if (job.painter) {

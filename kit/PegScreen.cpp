@@ -127,11 +127,20 @@ void PegScreen::EndDraw() {
         --drawDepth_;
         if (!drawScopes_.empty()) drawScopes_.pop_back();
     }
-    if (drawDepth_ == 0 && !drawn_.IsEmpty()) {
-        PegRectangle area = drawn_;
-        drawn_ = PegRectangle();
-        Present(area);
+    if (drawDepth_ == 0) {
+        drawnNamed_ = false;
+        if (!drawn_.IsEmpty()) {
+            PegRectangle area = drawn_;
+            drawn_ = PegRectangle();
+            Present(area);
+        }
     }
+}
+
+void PegScreen::DrawingOnlyWithin(const PegRectangle& bounds) {
+    if (drawDepth_ == 0) return;
+    drawn_ = drawn_.Union(bounds.Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1)));
+    drawnNamed_ = true;
 }
 
 void PegScreen::Present(const PegRectangle&) {}
@@ -455,7 +464,7 @@ void PegScreen::DrawRectangle(PegThing* thing, const PegRectangle& rect, const P
         FillRect(clip, PegRectangle(r.left, r.top, r.left, r.bottom), color.foreground);
         FillRect(clip, PegRectangle(r.right, r.top, r.right, r.bottom), color.foreground);
     }
-    drawn_ = drawn_.Union(rect.Intersect(clip));
+    Drew([&] { return rect.Intersect(clip); });
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
@@ -528,7 +537,7 @@ void PegScreen::DrawLine(PegThing* thing, int x1, int y1, int x2, int y2, const 
         }
     }
     PegRectangle box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
-    drawn_ = drawn_.Union(box.Intersect(clip));
+    Drew([&] { return box.Intersect(clip); });
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
@@ -542,7 +551,7 @@ void PegScreen::DrawBevel(PegThing* thing, const PegRectangle& rect, uint8_t top
         auto edge = [&](int x1, int y1, int x2, int y2, uint8_t color) {
             LineIn(clip, x1, y1, x2, y2, color);
             PegRectangle box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
-            drawn_ = drawn_.Union(box.Intersect(clip));
+            Drew([&] { return box.Intersect(clip); });
         };
         edge(l, t, r, t, topLeft);
         edge(l, t, l, b, topLeft);
@@ -592,7 +601,7 @@ void PegScreen::DrawBevel(PegThing* thing, const PegRectangle& rect, uint8_t top
     }
     // What the edges count as drawn (each one pixel wider and higher than its line) and the
     // inside together cover the rectangle one pixel wider and higher.
-    drawn_ = drawn_.Union(PegRectangle(l, t, r + 1, b + 1).Intersect(clip));
+    Drew([&] { return PegRectangle(l, t, r + 1, b + 1).Intersect(clip); });
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
@@ -616,7 +625,7 @@ void PegScreen::DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs, c
         bottom = std::max(bottom, lineBottom);
         LineIn(clip, a.x, a.y, b.x, b.y, color.foreground);
     }
-    if (left <= right) drawn_ = drawn_.Union(PegRectangle(left, top, right + 1, bottom + 1).Intersect(clip));
+    if (left <= right) Drew([&] { return PegRectangle(left, top, right + 1, bottom + 1).Intersect(clip); });
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
@@ -636,7 +645,7 @@ void PegScreen::PutPixels(PegThing* thing, const PegPoint* points, size_t count,
         top = std::min(top, y);
         bottom = std::max(bottom, y);
     }
-    if (left <= right) drawn_ = drawn_.Union(PegRectangle(left, top, right, bottom));
+    if (left <= right) Drew([&] { return PegRectangle(left, top, right, bottom); });
 }
 
 void PegScreen::DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecord* bitmap) {
@@ -671,7 +680,7 @@ void PegScreen::DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecor
             }
         }
     }
-    drawn_ = drawn_.Union(area);
+    Drew([&] { return area; });
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
@@ -743,7 +752,7 @@ void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegR
                 if (++by == h) by = 0;
             }
         }
-        drawn_ = drawn_.Union(area);
+        Drew([&] { return area; });
         if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
         return;
     }
@@ -782,7 +791,7 @@ void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegR
             if (from[i] != 255) out[i] = from[i];
         }
     }
-    drawn_ = drawn_.Union(area);
+    Drew([&] { return area; });
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
@@ -1101,8 +1110,9 @@ void PegScreen::DrawTextIn(PegThing* thing, PegPoint where, const char16_t* text
     if (within && !surface_.toBitmap) clip = clip.Intersect(*within);
     if (!surface_.pixels || clip.IsEmpty()) return;
     int width = DrawGlyphs(clip, where.x, where.y, text, count, ink, font);
-    drawn_ =
-        drawn_.Union(PegRectangle(where.x, where.y, where.x + width - 1, where.y + font->height - 1).Intersect(clip));
+    Drew([&] {
+        return PegRectangle(where.x, where.y, where.x + width - 1, where.y + font->height - 1).Intersect(clip);
+    });
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
