@@ -53,16 +53,19 @@ long AreaOf(const PegRectangle& r) { return r.IsEmpty() ? 0 : static_cast<long>(
 void PegScreen::Invalidate(const PegRectangle& area, const PegThing* by) {
     PegRectangle add = area.Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1));
     if (add.IsEmpty()) return;
+    // The rectangle around the ones kept: one that misses it (the next row of a form refreshed
+    // from the top) meets none of them.
+    const bool apart = !Meet(invalid_, add);
     invalid_ = invalid_.Union(add);
     // A thing marked again (a text and its font, a curve's old and new pixels) mostly lies in
     // the rectangle marked last; the rectangles kept never meet, so nothing else could join. The
     // area stays as it was, and so does the thing that may draw it.
-    if (!invalidRects_.empty() && invalidRects_.back().Contains(add)) return;
+    if (!apart && invalidRects_.back().Contains(add)) return;
     // Most new rectangles meet none kept: they are only compared. From the first one met, every
     // one met joins the new one in a pass that keeps the others in their order; a join can make
     // it meet one already passed, so passes go on until one joins none. A rectangle joined of
     // the marks of several things was marked by none of them.
-    size_t first = 0;
+    size_t first = apart ? invalidRects_.size() : 0;
     while (first < invalidRects_.size() && !Meet(invalidRects_[first], add)) ++first;
     for (bool joined = first < invalidRects_.size(); joined; first = 0) {
         joined = false;
