@@ -1,6 +1,7 @@
 #include "kit/PegPresentationManager.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "kit/PegEventQueue.h"
@@ -331,12 +332,35 @@ bool PegPresentationManager::ClearAboveForThePass(const PegThing* thing) const {
     return clear;
 }
 
+bool PegPresentationManager::PainterRepeats(const std::vector<PaintJob>& jobs) {
+    // Open addressing in twice as many slots as the screen keeps areas; an empty slot is null,
+    // and the areas drawn from the top are counted apart.
+    constexpr size_t slots = 2 * PegScreen::MAX_INVALID_RECTS;
+    if (jobs.size() > slots / 2) return true;
+    std::array<const PegThing*, slots> seen{};
+    bool fromTheTop = false;
+    for (const auto& job : jobs) {
+        if (!job.painter) {
+            if (fromTheTop) return true;
+            fromTheTop = true;
+            continue;
+        }
+        size_t at = (reinterpret_cast<uintptr_t>(job.painter) >> 4) * 0x9E3779B97F4A7C15ull >> 57;
+        for (; seen[at]; at = (at + 1) % slots) {
+            if (seen[at] == job.painter) return true;
+        }
+        seen[at] = job.painter;
+    }
+    return false;
+}
+
 void PegPresentationManager::JoinNearAreas(std::vector<PaintJob>& jobs) const {
     // Each area is a drawing of its own (from the top, or by its painter), which costs about as
     // much as painting this many pixels more; two areas of one painter that a rectangle so little
     // larger holds are painted as one, when that painter still paints all of it alone. The areas
     // of one painter are taken together.
     constexpr long slack = 2048;
+    if (!PainterRepeats(jobs)) return;
     std::sort(jobs.begin(), jobs.end(),
               [](const PaintJob& a, const PaintJob& b) { return std::less<const PegThing*>()(a.painter, b.painter); });
     for (PaintJob& job : jobs) job.pixels = PixelsOf(job.area);
@@ -389,8 +413,12 @@ void PegPresentationManager::PaintInvalid() {
     screen->ClearInvalid();
     JoinNearAreas(jobs);
     passClear_ = nullptr;
-    // One bracket around every area: the host is given the frame once.
+    // One bracket around every area: the host is given the frame once, as the rectangle around
+    // the areas, all of which are drawn.
     screen->BeginDraw(this);
+    PegRectangle bounds;
+    for (const PaintJob& job : jobs) bounds = bounds.Union(job.area);
+    screen->DrawingOnlyWithin(bounds);
     for (const PaintJob& job : jobs) {
         screen->SetPaintArea(job.area);
         if (job.painter) {

@@ -53,16 +53,19 @@ long AreaOf(const PegRectangle& r) { return r.IsEmpty() ? 0 : static_cast<long>(
 void PegScreen::Invalidate(const PegRectangle& area, const PegThing* by) {
     PegRectangle add = area.Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1));
     if (add.IsEmpty()) return;
+    // The rectangle around the ones kept: one that misses it (the next row of a form refreshed
+    // from the top) meets none of them.
+    const bool apart = !Meet(invalid_, add);
     invalid_ = invalid_.Union(add);
     // A thing marked again (a text and its font, a curve's old and new pixels) mostly lies in
     // the rectangle marked last; the rectangles kept never meet, so nothing else could join. The
     // area stays as it was, and so does the thing that may draw it.
-    if (!invalidRects_.empty() && invalidRects_.back().Contains(add)) return;
+    if (!apart && invalidRects_.back().Contains(add)) return;
     // Most new rectangles meet none kept: they are only compared. From the first one met, every
     // one met joins the new one in a pass that keeps the others in their order; a join can make
     // it meet one already passed, so passes go on until one joins none. A rectangle joined of
     // the marks of several things was marked by none of them.
-    size_t first = 0;
+    size_t first = apart ? invalidRects_.size() : 0;
     while (first < invalidRects_.size() && !Meet(invalidRects_[first], add)) ++first;
     for (bool joined = first < invalidRects_.size(); joined; first = 0) {
         joined = false;
@@ -127,11 +130,20 @@ void PegScreen::EndDraw() {
         --drawDepth_;
         if (!drawScopes_.empty()) drawScopes_.pop_back();
     }
-    if (drawDepth_ == 0 && !drawn_.IsEmpty()) {
-        PegRectangle area = drawn_;
-        drawn_ = PegRectangle();
-        Present(area);
+    if (drawDepth_ == 0) {
+        drawnNamed_ = false;
+        if (!drawn_.IsEmpty()) {
+            PegRectangle area = drawn_;
+            drawn_ = PegRectangle();
+            Present(area);
+        }
     }
+}
+
+void PegScreen::DrawingOnlyWithin(const PegRectangle& bounds) {
+    if (drawDepth_ == 0) return;
+    drawn_ = drawn_.Union(bounds.Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1)));
+    drawnNamed_ = true;
 }
 
 void PegScreen::Present(const PegRectangle&) {}
@@ -439,7 +451,8 @@ void PegScreen::FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color
         for (; rows > 0; --rows, p += stride) *p = color;
         return;
     }
-    for (int y = r.top; y <= r.bottom; ++y, p += stride) SetBytes(p, color, width);
+    // The stores a row takes are chosen once for the block.
+    SetRowBlock(p, stride, r.Height(), color, width, [](uint8_t*) {});
 }
 
 void PegScreen::DrawRectangle(PegThing* thing, const PegRectangle& rect, const PegColorRecord& color, int width) {
@@ -454,7 +467,7 @@ void PegScreen::DrawRectangle(PegThing* thing, const PegRectangle& rect, const P
         FillRect(clip, PegRectangle(r.left, r.top, r.left, r.bottom), color.foreground);
         FillRect(clip, PegRectangle(r.right, r.top, r.right, r.bottom), color.foreground);
     }
-    drawn_ = drawn_.Union(rect.Intersect(clip));
+    Drew([&] { return rect.Intersect(clip); });
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
@@ -527,7 +540,7 @@ void PegScreen::DrawLine(PegThing* thing, int x1, int y1, int x2, int y2, const 
         }
     }
     PegRectangle box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
-    drawn_ = drawn_.Union(box.Intersect(clip));
+    Drew([&] { return box.Intersect(clip); });
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
@@ -541,7 +554,7 @@ void PegScreen::DrawBevel(PegThing* thing, const PegRectangle& rect, uint8_t top
         auto edge = [&](int x1, int y1, int x2, int y2, uint8_t color) {
             LineIn(clip, x1, y1, x2, y2, color);
             PegRectangle box(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
-            drawn_ = drawn_.Union(box.Intersect(clip));
+            Drew([&] { return box.Intersect(clip); });
         };
         edge(l, t, r, t, topLeft);
         edge(l, t, l, b, topLeft);
@@ -591,7 +604,7 @@ void PegScreen::DrawBevel(PegThing* thing, const PegRectangle& rect, uint8_t top
     }
     // What the edges count as drawn (each one pixel wider and higher than its line) and the
     // inside together cover the rectangle one pixel wider and higher.
-    drawn_ = drawn_.Union(PegRectangle(l, t, r + 1, b + 1).Intersect(clip));
+    Drew([&] { return PegRectangle(l, t, r + 1, b + 1).Intersect(clip); });
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
@@ -615,7 +628,7 @@ void PegScreen::DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs, c
         bottom = std::max(bottom, lineBottom);
         LineIn(clip, a.x, a.y, b.x, b.y, color.foreground);
     }
-    if (left <= right) drawn_ = drawn_.Union(PegRectangle(left, top, right + 1, bottom + 1).Intersect(clip));
+    if (left <= right) Drew([&] { return PegRectangle(left, top, right + 1, bottom + 1).Intersect(clip); });
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
@@ -635,7 +648,7 @@ void PegScreen::PutPixels(PegThing* thing, const PegPoint* points, size_t count,
         top = std::min(top, y);
         bottom = std::max(bottom, y);
     }
-    if (left <= right) drawn_ = drawn_.Union(PegRectangle(left, top, right, bottom));
+    if (left <= right) Drew([&] { return PegRectangle(left, top, right, bottom); });
 }
 
 void PegScreen::DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecord* bitmap) {
@@ -670,7 +683,7 @@ void PegScreen::DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecor
             }
         }
     }
-    drawn_ = drawn_.Union(area);
+    Drew([&] { return area; });
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
@@ -742,7 +755,7 @@ void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegR
                 if (++by == h) by = 0;
             }
         }
-        drawn_ = drawn_.Union(area);
+        Drew([&] { return area; });
         if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
         return;
     }
@@ -781,7 +794,7 @@ void PegScreen::TileBitmap(PegThing* thing, const PegRectangle& rect, const PegR
             if (from[i] != 255) out[i] = from[i];
         }
     }
-    drawn_ = drawn_.Union(area);
+    Drew([&] { return area; });
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
@@ -1100,8 +1113,9 @@ void PegScreen::DrawTextIn(PegThing* thing, PegPoint where, const char16_t* text
     if (within && !surface_.toBitmap) clip = clip.Intersect(*within);
     if (!surface_.pixels || clip.IsEmpty()) return;
     int width = DrawGlyphs(clip, where.x, where.y, text, count, ink, font);
-    drawn_ =
-        drawn_.Union(PegRectangle(where.x, where.y, where.x + width - 1, where.y + font->height - 1).Intersect(clip));
+    Drew([&] {
+        return PegRectangle(where.x, where.y, where.x + width - 1, where.y + font->height - 1).Intersect(clip);
+    });
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 

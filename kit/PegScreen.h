@@ -44,6 +44,10 @@ public:
     }
     // At most this many rectangles are kept apart; a further one joins the nearest.
     static constexpr size_t MAX_INVALID_RECTS = 64;
+    // Within a BeginDraw, says that what is drawn until the outermost EndDraw lies within bounds
+    // (a paint pass draws only in its areas): bounds is what the host is then given, and the
+    // drawing calls need not each work out what they covered.
+    void DrawingOnlyWithin(const PegRectangle& bounds);
     // Limits drawing to the area (the paint pass sets the invalid area); an empty one lifts it.
     void SetPaintArea(const PegRectangle& area) { paintArea_ = area; }
     const PegRectangle& PaintArea() const { return paintArea_; }
@@ -205,6 +209,12 @@ private:
     void Note(const PegFontRecord* chain, const PageCursor& pages) const {
         if (drawDepth_ > 0) pageNote_ = PageNote{chain, pages.Page(), pages.Low(), pages.High()};
     }
+    // Adds what a drawing call covered to what the host is given, unless that was named for the
+    // whole drawing; the rectangle is worked out only then.
+    template <class Covered>
+    void Drew(Covered covered) {
+        if (!drawnNamed_) drawn_ = drawn_.Union(covered());
+    }
     // DrawText, limited also to within when it is given and the screen is drawn to.
     void DrawTextIn(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
                     const PegFontRecord* font, int count, const PegRectangle* within);
@@ -220,6 +230,7 @@ private:
     std::vector<const PegThing*> invalidBy_;
     PegRectangle paintArea_;
     PegRectangle drawn_;
+    bool drawnNamed_ = false;  // drawn_ was named for the whole drawing: DrawingOnlyWithin.
     int drawDepth_ = 0;
     // One for each BeginDraw not yet ended: the thing, and once it has drawn, what its
     // rectangles left of the screen while it had that rectangle and parent, and its clip in

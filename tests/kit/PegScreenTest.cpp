@@ -308,6 +308,45 @@ TEST_F(PegScreenTest, InvalidAreasApartStayApartAndTheOnesThatMeetAreJoined) {
     EXPECT_EQ(screen->InvalidRects().back(), PegRectangle(0, 0, 13, 9));
 }
 
+// Two marked rectangles are joined exactly when they share a pixel, on every side and up to the
+// screen's edges, whichever of them comes first.
+TEST_F(PegScreenTest, MarkedRectanglesJoinExactlyWhenTheyShareAPixel) {
+    const PegRectangle a(100, 150, 120, 170);
+    const struct {
+        PegRectangle other;
+        bool meets;
+    } cases[] = {
+        {PegRectangle(120, 170, 130, 180), true},   // Shares the bottom-right corner pixel.
+        {PegRectangle(121, 150, 130, 170), false},  // Touches the right side.
+        {PegRectangle(90, 150, 100, 160), true},    // Shares the left column.
+        {PegRectangle(90, 150, 99, 160), false},    // Touches the left side.
+        {PegRectangle(100, 140, 100, 150), true},   // Shares the top-left pixel.
+        {PegRectangle(100, 140, 120, 149), false},  // Touches the top.
+        {PegRectangle(110, 171, 111, 200), false},  // Touches the bottom.
+        {PegRectangle(0, 0, 239, 319), true},       // Holds it.
+        {PegRectangle(105, 155, 106, 156), true},   // Lies in it.
+        {PegRectangle(200, 300, 300, 400), false},  // Off the screen past the corner, cut to it.
+        {PegRectangle(-50, -50, 99, 149), false},   // From off the screen to its top-left.
+    };
+    for (const auto& c : cases) {
+        for (bool otherFirst : {false, true}) {
+            screen->ClearInvalid();
+            screen->Invalidate(otherFirst ? c.other : a);
+            screen->Invalidate(otherFirst ? a : c.other);
+            EXPECT_EQ(screen->InvalidRects().size(), c.meets ? 1u : 2u)
+                << c.other.left << "," << c.other.top << "-" << c.other.right << "," << c.other.bottom;
+        }
+    }
+    // At the screen's far corner.
+    screen->ClearInvalid();
+    screen->Invalidate(PegRectangle(230, 310, 239, 319));
+    screen->Invalidate(PegRectangle(239, 319, 400, 400));
+    EXPECT_EQ(screen->InvalidRects().size(), 1u);
+    screen->Invalidate(PegRectangle(0, 0, 0, 0));
+    screen->Invalidate(PegRectangle(-5, -5, 0, 0));
+    EXPECT_EQ(screen->InvalidRects().size(), 2u);
+}
+
 TEST_F(PegScreenTest, PaintPassDrawsOnlyTheInvalidAreas) {
     auto* window = new PegWindow(PegRectangle(0, 0, 239, 319), FF_NONE);
     manager->AddChild(window);
