@@ -70,7 +70,10 @@ PegThing* EditField::BuildLeveyJenningsChart(PegPoint at) {
 }
 
 void EditField::FillChart() {
-    auto* chart = dynamic_cast<PegMultiLineChart*>(widget_);
+    // The kind's type code tells a chart without a look at the class.
+    auto* chart = widget_ != nullptr && widget_->Type() == TYPE_MULTI_LINE_CHART
+                      ? static_cast<PegMultiLineChart*>(widget_)
+                      : dynamic_cast<PegMultiLineChart*>(widget_);
     if (chart == nullptr || descriptor_ == nullptr || value_ == nullptr) return;
     const FieldDescriptor& row = *descriptor_;
     if (row.kind == FIELD_CURVE || row.kind == FIELD_CURVE_ALT) {

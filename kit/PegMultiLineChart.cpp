@@ -90,11 +90,17 @@ void PegMultiLineChart::RemoveLines(bool redraw) {
 static_assert(std::has_unique_object_representations_v<PegMultiLineChart::Point>, "points are compared as bytes");
 
 namespace {
-// A point is two whole numbers and nothing between them, so equal bytes are equal points.
+// A point is two whole numbers and nothing between them, so equal bytes are equal points. The
+// one or two points of a mark are compared in place, not through a call.
 bool SamePoints(const std::vector<PegMultiLineChart::Point>& line, const PegMultiLineChart::Point* points,
                 size_t count) {
-    return line.size() == count &&
-           (count == 0 || std::memcmp(line.data(), points, count * sizeof(PegMultiLineChart::Point)) == 0);
+    if (line.size() != count) return false;
+    if (count <= 2) {
+        for (size_t i = 0; i < count; ++i)
+            if (line[i].x != points[i].x || line[i].y != points[i].y) return false;
+        return true;
+    }
+    return std::memcmp(line.data(), points, count * sizeof(PegMultiLineChart::Point)) == 0;
 }
 }  // namespace
 
