@@ -65,21 +65,23 @@ std::u16string FormatInteger(const FormatSpec& conv, long long value, bool asUns
 constexpr uint64_t Powers[] = {1, 10, 100, 1000};
 
 // The digits of scaled / 10^decimals, decimals 0 to 3: the whole part, then the decimals after
-// a point. They are made from the last one back, so the number is divided by 10 only.
+// a point. Their count is found first, then they are written in place from the last one back, so
+// the number is divided by 10 only.
 std::size_t WriteScaled(char* out, uint64_t scaled, int decimals) {
-    char digits[24];
-    char* first = digits + sizeof digits;
+    uint64_t whole = scaled;
+    for (int i = 0; i < decimals; ++i) whole /= 10;
+    std::size_t n = decimals > 0 ? static_cast<std::size_t>(decimals) + 2 : 1;
+    for (; whole >= 10; whole /= 10) ++n;
+    char* last = out + n;
     for (int i = 0; i < decimals; ++i) {
-        *--first = static_cast<char>('0' + scaled % 10);
+        *--last = static_cast<char>('0' + scaled % 10);
         scaled /= 10;
     }
-    if (decimals > 0) *--first = '.';
+    if (decimals > 0) *--last = '.';
     do {
-        *--first = static_cast<char>('0' + scaled % 10);
+        *--last = static_cast<char>('0' + scaled % 10);
         scaled /= 10;
     } while (scaled != 0);
-    const std::size_t n = static_cast<std::size_t>(digits + sizeof digits - first);
-    for (std::size_t i = 0; i < n; ++i) out[i] = first[i];
     return n;
 }
 
