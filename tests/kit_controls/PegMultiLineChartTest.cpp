@@ -1,6 +1,7 @@
 #include "kit/PegMultiLineChart.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <set>
 
 #include "kit/PegControlTypes.h"
@@ -14,6 +15,12 @@ protected:
         auto* chart = new PegMultiLineChart(PegRectangle(10, 10, 139, 59), 0, 128, minY, maxY, 10, 0, 5, FF_THIN);
         window_->AddChild(chart);
         Pump();
+        return chart;
+    }
+    // The same with one black line of each style given, numbered from 1 in that order.
+    PegMultiLineChart* MakeChart(int32_t minY, int32_t maxY, std::initializer_list<uint8_t> styles) {
+        PegMultiLineChart* chart = MakeChart(minY, maxY);
+        for (uint8_t style : styles) chart->AddLine(BLACK, style);
         return chart;
     }
     int BlackIn(const PegRectangle& r) const {
@@ -195,10 +202,7 @@ TEST_F(PegMultiLineChartTest, ACurveThatMovesIsMarkedOnceOverItsOldAndNewPixels)
 // each step the screen shows what a whole redraw shows.
 TEST_F(PegMultiLineChartTest, LinesSetWholeMarkOnlyWhatChanged) {
     using Point = PegMultiLineChart::Point;
-    PegMultiLineChart* chart = MakeChart(0, 128);
-    chart->AddLine(BLACK, CHART_LINE_SOLID);
-    chart->AddLine(BLACK, CHART_LINE_DOTTED);
-    chart->AddLine(BLACK, CHART_LINE_SOLID);
+    PegMultiLineChart* chart = MakeChart(0, 128, {CHART_LINE_SOLID, CHART_LINE_DOTTED, CHART_LINE_SOLID});
     std::vector<Point> curve;
     for (int32_t x = 0; x <= 128; x += 8) curve.push_back(Point{x, (x * 5) % 100});
     auto column = [](int32_t x) { return std::vector<Point>{{x, 0}, {x, 128}}; };
@@ -267,10 +271,8 @@ TEST_F(PegMultiLineChartTest, LinesSetWholeMarkOnlyWhatChanged) {
 // move, leave the screen as a chart drawn afresh with the same lines shows it.
 TEST_F(PegMultiLineChartTest, ARefillShowsWhatAChartDrawnAfreshShows) {
     using Point = PegMultiLineChart::Point;
-    PegMultiLineChart* chart = MakeChart(0, 10000);
-    chart->AddLine(BLACK, CHART_LINE_SOLID);
-    chart->AddLine(BLACK, CHART_LINE_DOTTED);
-    chart->AddLine(BLACK, CHART_LINE_DOTTED);
+    const std::initializer_list<uint8_t> styles = {CHART_LINE_SOLID, CHART_LINE_DOTTED, CHART_LINE_DOTTED};
+    PegMultiLineChart* chart = MakeChart(0, 10000, styles);
     // A curve whose every point keeps its pixel when it is lifted by 1.
     std::vector<Point> base;
     for (int32_t x = 0; x <= 128; x += 4) {
@@ -301,10 +303,7 @@ TEST_F(PegMultiLineChartTest, ARefillShowsWhatAChartDrawnAfreshShows) {
         const std::vector<uint8_t> partial(screen_.FrameBuffer(), screen_.FrameBuffer() + 240 * 320);
         window_->RemoveChild(chart);
         delete chart;
-        chart = MakeChart(0, 10000);
-        chart->AddLine(BLACK, CHART_LINE_SOLID);
-        chart->AddLine(BLACK, CHART_LINE_DOTTED);
-        chart->AddLine(BLACK, CHART_LINE_DOTTED);
+        chart = MakeChart(0, 10000, styles);
         refill(chart, lift, mark);
         Pump();
         EXPECT_TRUE(std::equal(partial.begin(), partial.end(), screen_.FrameBuffer()));
