@@ -211,12 +211,14 @@ void BaseEditor::RefreshFields() {
         void* value = FieldVariable(*row, record_);
         if (PegThing* widget = shown[id]) {
             // A field that would show what it shows already is left as it is.
-            if (keepNotes && memos_[id].Fresh(*row, value, *widget)) continue;
+            const FieldMemo::Finding finding =
+                keepNotes ? memos_[id].Find(*row, value, *widget) : FieldMemo::Finding::NOTHING;
+            if (finding == FieldMemo::Finding::FRESH) continue;
             const FieldValue* adapter = FieldValueOf(widget);
             if (!adapter || (!value && !adapter->RefreshesWithoutVariable())) continue;
             EditField field(row, value, widget);
             field.Refresh(*adapter);
-            if (keepNotes) memos_[id].Keep(field, *adapter);
+            if (keepNotes) memos_[id].Keep(field, *adapter, finding);
         } else if (PegThing* held = parked[id]) {
             if (static_cast<size_t>(id) < memos_.size()) memos_[id].Forget();
             EditField field(row, value, held);

@@ -121,6 +121,13 @@ public:
     // stands: the whole of a number, the status alone of the flag letters, the parts of a date
     // that are shown, the characters of a text up to its terminator and with it.
     FieldInputs Inputs() const;
+    // Whether what Inputs gives for a row follows from its text key (FieldTextKey) alone: it does
+    // for the numbers, dates, flag letters and curves; a text's inputs end at its terminator.
+    static bool InputsFollowKey(const FieldDescriptor& row) {
+        if (row.kind == FIELD_CURVE || row.kind == FIELD_CURVE_ALT) return true;
+        const bool formatted = row.kind == FIELD_TEXT || row.kind == FIELD_EDIT || row.kind == FIELD_PASSWORD;
+        return formatted && row.dataType != VALUE_STRING && row.dataType != VALUE_TEXT;
+    }
 
     // Between the variable and the widget.
     void Refresh();

@@ -221,15 +221,21 @@ const FieldValue* FieldValueOf(const PegThing* widget) {
     }
 }
 
-void FieldMemo::Keep(const EditField& field, const FieldValue& adapter) {
+void FieldMemo::Keep(const EditField& field, const FieldValue& adapter, Finding before) {
+    const PegThing* noted = widget_;
     widget_ = nullptr;
-    if (!adapter.Notes() || field.Descriptor() == nullptr || field.Widget() == nullptr) return;
-    const FieldInputs inputs = field.Inputs();
-    if (inputs.size == 0) return;
-    value_ = &adapter;
-    key_ = FieldTextKey::Of(*field.Descriptor());
-    offset_ = inputs.offset;
-    size_ = inputs.size;
+    const FieldDescriptor* row = field.Descriptor();
+    if (!adapter.Notes() || row == nullptr || field.Widget() == nullptr || field.Value() == nullptr) return;
+    const bool sameReads = before == Finding::SAME_ROW && noted == field.Widget() && value_ == &adapter &&
+                           EditField::InputsFollowKey(*row);
+    if (!sameReads) {
+        const FieldInputs inputs = field.Inputs();
+        if (inputs.size == 0) return;
+        value_ = &adapter;
+        key_ = FieldTextKey::Of(*row);
+        offset_ = inputs.offset;
+        size_ = inputs.size;
+    }
     const auto* bytes = static_cast<const uint8_t*>(field.Value()) + offset_;
     if (size_ > sizeof near_) {
         far_.assign(bytes, bytes + size_);

@@ -52,16 +52,23 @@ const FieldValue* FieldValueOf(const PegThing* widget);
 // forgets every note when they changed.
 class FieldMemo {
 public:
-    // Whether a refresh of the field (its row, variable and widget) would find what the last one
-    // found and left.
-    bool Fresh(const FieldDescriptor& row, const void* value, const PegThing& widget) const {
-        return &widget == widget_ && value != nullptr && key_.Matches(row) &&
-               SameInputs(static_cast<const uint8_t*>(value) + offset_) && value_->StillShows(widget, show_);
+    // What the note finds of a field (its row, variable and widget) about to be refreshed.
+    enum class Finding : uint8_t {
+        NOTHING,   // no note of this row and widget
+        SAME_ROW,  // the row and widget noted, with other bytes or another text in the widget
+        FRESH,     // what the last refresh found and left: a refresh would change nothing
+    };
+    Finding Find(const FieldDescriptor& row, const void* value, const PegThing& widget) const {
+        if (&widget != widget_ || value == nullptr || !key_.Matches(row)) return Finding::NOTHING;
+        return SameInputs(static_cast<const uint8_t*>(value) + offset_) && value_->StillShows(widget, show_)
+                   ? Finding::FRESH
+                   : Finding::SAME_ROW;
     }
     // After the field was refreshed through the adapter of its widget; a refresh writes no
     // variable, so what it read still holds. A widget that notes nothing, or a field whose reads
-    // cannot be told, is never fresh.
-    void Keep(const EditField& field, const FieldValue& adapter);
+    // cannot be told, is never fresh. What Find found before the refresh spares working out
+    // again where the inputs of the same row lie, where they follow from its key.
+    void Keep(const EditField& field, const FieldValue& adapter, Finding before = Finding::NOTHING);
     void Forget() { widget_ = nullptr; }
 
 private:

@@ -330,6 +330,9 @@ TEST_F(BaseEditorTest, AFieldIsRefreshedWhenWhatItsTextIsMadeOfChanged) {
     };
     const Change changes[] = {
         {"Value", [](ResultLine& l) { l.result.Value = 8.5f; }, {2}, u"8.5", u" ", u"13:05"},
+        // Each refresh notes the bytes it read: a value coming back to the one before is shown.
+        {"ValueBack", [](ResultLine& l) { l.result.Value = 7.25f; }, {2}, u"7.3", u" ", u"13:05"},
+        {"ValueAgain", [](ResultLine& l) { l.result.Value = 8.5f; }, {2}, u"8.5", u" ", u"13:05"},
         {"ValueShownAlike", [](ResultLine& l) { l.result.Value = 8.46f; }, {}, u"8.5", u" ", u"13:05"},
         {"Status", [](ResultLine& l) { l.result.Status = PARAM_HIGH; }, {3}, u"8.5", u" h", u"13:05"},
         {"NoValue", [](ResultLine& l) { l.result.Status = PARAM_NO_VALUE; }, {2, 3}, u".....", u" ", u"13:05"},

@@ -62,6 +62,14 @@ TEST_F(EditFieldChartTest, CurvesHaveTheirOwnThresholdCount) {
     chart = BuildAndFill(wbc, result.WbcCurve);
     EXPECT_EQ(Points(chart, 2), 0u);
     EXPECT_EQ(Points(chart, 3), 0u);
+
+    // What a curve reads is its heights and its own thresholds, whatever they hold.
+    for (FieldDescriptor* row : {&rbc, &plt, &wbc}) {
+        EXPECT_TRUE(EditField::InputsFollowKey(*row));
+        const FieldInputs inputs = EditField(row, 1, result.WbcCurve).Inputs();
+        EXPECT_EQ(inputs.offset, 0u);
+        EXPECT_EQ(inputs.size, 128u + CurveThresholdCount(row->dataType));
+    }
 }
 
 TEST_F(EditFieldChartTest, LeveyJenningsBandsAndPoints) {

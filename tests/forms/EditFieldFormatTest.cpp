@@ -339,6 +339,20 @@ TEST_F(EditFieldFormatTest, BytesOutsideTheInputsNeverChangeTheText) {
             ASSERT_LE(inputs.offset + inputs.size, variable.size());
             first.FormatValue();
             ASSERT_NE(first.Text(), nullptr);
+            // Where the inputs follow from the row's key, no byte of the variable moves them (a
+            // note of the same row then takes its bytes again without asking); a text's inputs
+            // follow its terminator.
+            const bool followKey = EditField::InputsFollowKey(row);
+            EXPECT_EQ(followKey, row.dataType != VALUE_STRING && row.dataType != VALUE_TEXT);
+            for (std::size_t at = 0; followKey && at < variable.size(); ++at) {
+                for (uint8_t byte : {0x00, 0x41, 0xFF}) {
+                    std::vector<uint8_t> changed = c.variable;
+                    changed[at] = byte;
+                    const FieldInputs moved = EditField(&row, 1, changed.data()).Inputs();
+                    EXPECT_EQ(moved.offset, inputs.offset) << "byte " << at;
+                    EXPECT_EQ(moved.size, inputs.size) << "byte " << at;
+                }
+            }
             for (std::size_t at = 0; at < variable.size(); ++at) {
                 if (at >= inputs.offset && at < inputs.offset + inputs.size) continue;
                 for (uint8_t byte : {0x00, 0x01, 0x41, 0x7F, 0xFF}) {
