@@ -121,6 +121,10 @@ void PegScreen::BeginDraw(PegThing* thing) {
         scope.rect = scope.chain = thing->Rect();
         scope.parent = thing->Parent();
         scope.known = true;
+        // And its clip in the paint area, which ClipFor would otherwise work out at its first call.
+        scope.area = paintArea_;
+        scope.clip = paintArea_.IsEmpty() ? scope.chain : scope.chain.Intersect(paintArea_);
+        scope.clipKnown = true;
     }
     if (textWatcher_) textWatcher_->ThingDrawing(thing);
 }
