@@ -190,8 +190,13 @@ void BaseEditor::RefreshFields() {
     // the heap for them.
     std::vector<PegThing*>& shown = shownWidgets_;
     std::vector<PegThing*>& parked = parkedWidgets_;
-    FindFieldWidgets(this, lastId_, shown);
-    FindFieldWidgets(hidden_, lastId_, parked);
+    // Found again only when a thing somewhere came, went, moved or took another id since.
+    const size_t ids = static_cast<size_t>(lastId_) + 1;
+    if (widgetsRevision_ != PegThing::TreeRevision() || shown.size() != ids || parked.size() != ids) {
+        FindFieldWidgets(this, lastId_, shown);
+        FindFieldWidgets(hidden_, lastId_, parked);
+        widgetsRevision_ = PegThing::TreeRevision();
+    }
     // The notes of what each field shows pay only from a form's second refresh on: a form
     // refreshed once (a printout page, built, drawn and dropped) keeps none.
     const bool keepNotes = refreshedBefore_;
@@ -227,6 +232,7 @@ void BaseEditor::RefreshFields() {
                 MoveToWindow(static_cast<uint16_t>(id));
                 FindFieldWidgets(this, lastId_, shown);
                 FindFieldWidgets(hidden_, lastId_, parked);
+                widgetsRevision_ = PegThing::TreeRevision();
             }
         }
     }

@@ -92,6 +92,8 @@ protected:
     bool refreshedBefore_ = false;
     std::vector<PegThing*> shownWidgets_;
     std::vector<PegThing*> parkedWidgets_;
+    // The tree's revision when they were found; none before the first walk.
+    uint64_t widgetsRevision_ = UINT64_MAX;
 
 private:
     void Build(const PegRectangle* rect);

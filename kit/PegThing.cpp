@@ -43,6 +43,8 @@ PegThing::PegThing(const PegRectangle& rect, uint16_t id, uint32_t style)
 }
 
 PegThing::~PegThing() {
+    // Also a thing deleted with a parent that has none: whoever found it in a walk must walk again.
+    ++treeRevision_;
     if (PegScreen* screen = Screen()) screen->ForgetMarker(this);
     PegPresentationManager* manager = Presentation();
     if (parent_) parent_->Detach(this);
@@ -132,6 +134,7 @@ void PegThing::InsertChild(PegThing* child, bool front, bool draw) {
     }
     child->parent_ = this;
     ++layoutRevision_;
+    ++treeRevision_;
     if (child->paintsWholeRect_) wholeChildMaybe_ = true;
     if (front) {
         children_.insert(children_.begin(), child);
@@ -160,6 +163,7 @@ void PegThing::RaiseChild(PegThing* child) {
     Detach(child);
     child->parent_ = this;
     ++layoutRevision_;
+    ++treeRevision_;
     children_.insert(children_.begin(), child);
     child->Invalidate();
 }
@@ -169,6 +173,7 @@ void PegThing::Detach(PegThing* child) {
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
     ++layoutRevision_;
+    ++treeRevision_;
 }
 
 PegThing* PegThing::RemoveChild(PegThing* child) {
@@ -467,6 +472,7 @@ void PegThing::SetRect(const PegRectangle& rect) {
     Invalidate();
     rect_ = rect;
     if (parent_) ++parent_->layoutRevision_;
+    ++treeRevision_;
     ComputeClientRect();
     for (PegThing* child : children_) child->ShiftBy(dx, dy);
     Invalidate();
@@ -516,6 +522,7 @@ void PegThing::ShiftBy(int dx, int dy) {
     Invalidate();
     rect_.Shift(dx, dy);
     if (parent_) ++parent_->layoutRevision_;
+    ++treeRevision_;
     client_.Shift(dx, dy);
     for (PegThing* child : children_) child->ShiftBy(dx, dy);
     Invalidate();

@@ -82,6 +82,10 @@ public:
     // count can tell that it still shows what was put in, even when a new thing has come in
     // the place of the one it noted.
     static uint32_t NewRevision();
+    // Goes up whenever any thing anywhere gains, loses or raises a child, moves, or changes its
+    // id: a holder that found things by their ids and places in a tree can tell that a walk
+    // would find the same ones.
+    static uint64_t TreeRevision() { return treeRevision_; }
 
     // Whether the thing's last drawing painted every pixel of its rectangle (a window filled
     // with an opaque colour or bitmap); a thing behind it that it wholly covers is not drawn.
@@ -108,7 +112,11 @@ public:
     void Invalidate(const PegRectangle& area);
 
     uint16_t Id() const { return id_; }
-    void SetId(uint16_t id) { id_ = id; }
+    void SetId(uint16_t id) {
+        if (id_ == id) return;
+        id_ = id;
+        ++treeRevision_;
+    }
     uint16_t Type() const { return type_; }
     void SetType(uint16_t type) { type_ = type; }
     uint16_t Status() const { return status_; }
@@ -196,6 +204,7 @@ private:
     // Goes up whenever a child comes, goes, moves or changes places; for each child, whether no
     // sibling behind it reaches into its rectangle, worked out again when the count moved on.
     uint32_t layoutRevision_ = 0;
+    static inline uint64_t treeRevision_ = 0;
     uint32_t lonelyRevision_ = UINT32_MAX;
     std::vector<uint8_t> lonelyBehind_;
     // Whether no sibling in front of the child (drawn after it) reaches into its rectangle,

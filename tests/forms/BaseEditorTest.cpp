@@ -8,6 +8,7 @@
 #include "data/Units.h"
 #include "kit/PegEditField.h"
 #include "kit/PegMultiLineChart.h"
+#include "kit/PegPrompt.h"
 #include "resources/FontTable.h"
 #include "tests/forms/FormFixture.h"
 
@@ -179,6 +180,51 @@ TEST_F(BaseEditorTest, RefreshFieldsMarksOnlyTheValuesThatChanged) {
     EXPECT_EQ(screen_->InvalidRects()[0], form->FieldWidget(2)->Rect());
     Pump();
     EXPECT_EQ(static_cast<PegTextThing*>(form->FieldWidget(2))->TextString(), u"  56");
+}
+
+// The widgets of the fields are found again whenever the tree changed since the last refresh: a
+// widget put in for a field (the one furthest right takes it), one that took a field's id, one
+// moved past another, and one deleted are each followed.
+TEST_F(BaseEditorTest, ARefreshFindsTheWidgetsAsTheTreeNowHoldsThem) {
+    TwoValues values{12, 34};
+    auto* form = new BaseEditor(nullptr, TwoValueTable, &values, FORM_KIND_EDITOR);
+    window_->AddChild(form);
+    Pump();
+    auto* first = static_cast<PegTextThing*>(form->FieldWidget(1));
+    ASSERT_NE(first, nullptr);
+    form->RefreshFields();
+    auto textOf = [](PegThing* thing) { return static_cast<PegTextThing*>(thing)->TextString(); };
+
+    // Put in to the right of the field's own widget.
+    auto* right = new PegPrompt(first->Rect().left + 20, first->Rect().top, u"", 1);
+    form->AddChild(right);
+    values.first = 56;
+    form->RefreshFields();
+    EXPECT_EQ(textOf(right), u"  56");
+    EXPECT_EQ(textOf(first), u"  12");
+
+    // Moved to the left of it: the field's own widget is the one furthest right again.
+    right->SetRect(PegRectangle(0, 0, 10, 10));
+    values.first = 78;
+    form->RefreshFields();
+    EXPECT_EQ(textOf(first), u"  78");
+
+    // Another widget given the field's id, further right than both.
+    auto* other = new PegPrompt(first->Rect().right + 2, first->Rect().top, u"", 0);
+    form->AddChild(other);
+    form->RefreshFields();
+    other->SetId(1);
+    values.first = 90;
+    form->RefreshFields();
+    EXPECT_EQ(textOf(other), u"  90");
+
+    // Deleted: the field goes back to its own widget, and nothing is read of the one gone.
+    form->RemoveChild(other);
+    delete other;
+    values.first = 11;
+    form->RefreshFields();
+    EXPECT_EQ(textOf(first), u"  11");
+    Pump();
 }
 
 struct NameRecord {
