@@ -204,8 +204,8 @@ void BaseEditor::RefreshFields() {
     if (keepNotes) {
         // Notes taken under other settings (units, language, date format) hold for no field.
         const FormatSettings settings = FormatSettings::Current();
-        if (memos_.size() != static_cast<size_t>(lastId_) + 1 || !(settings == memoSettings_)) {
-            memos_.assign(static_cast<size_t>(lastId_) + 1, FieldMemo{});
+        if (memos_.size() != ids || !(settings == memoSettings_)) {
+            memos_.assign(ids, FieldMemo{});
             memoSettings_ = settings;
         }
     }

@@ -125,8 +125,11 @@ public:
     // for the numbers, dates, flag letters and curves; a text's inputs end at its terminator.
     static bool InputsFollowKey(const FieldDescriptor& row) {
         if (row.kind == FIELD_CURVE || row.kind == FIELD_CURVE_ALT) return true;
-        const bool formatted = row.kind == FIELD_TEXT || row.kind == FIELD_EDIT || row.kind == FIELD_PASSWORD;
-        return formatted && row.dataType != VALUE_STRING && row.dataType != VALUE_TEXT;
+        return FormatsItsValue(row.kind) && row.dataType != VALUE_STRING && row.dataType != VALUE_TEXT;
+    }
+    // The kinds whose widget shows the value as FormatValue writes it.
+    static bool FormatsItsValue(uint8_t kind) {
+        return kind == FIELD_TEXT || kind == FIELD_EDIT || kind == FIELD_PASSWORD;
     }
 
     // Between the variable and the widget.

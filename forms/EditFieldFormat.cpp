@@ -69,8 +69,7 @@ FieldInputs EditField::Inputs() const {
     // kept and compared.
     if (row.kind == FIELD_LJ_GRAPH) return {};
     // Other kinds read their whole variable: a curve its heights and thresholds, a box its flag.
-    const bool formatted = row.kind == FIELD_TEXT || row.kind == FIELD_EDIT || row.kind == FIELD_PASSWORD;
-    if (!formatted) return {0, FieldVariableSize(row)};
+    if (!FormatsItsValue(row.kind)) return {0, FieldVariableSize(row)};
     // The parts FormatValue takes of a result and of a date.
     switch (row.dataType) {
     case VALUE_RESULT:

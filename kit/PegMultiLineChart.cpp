@@ -87,20 +87,19 @@ void PegMultiLineChart::RemoveLines(bool redraw) {
     if (redraw) Invalidate();
 }
 
-static_assert(std::has_unique_object_representations_v<PegMultiLineChart::Point>, "points are compared as bytes");
-
 namespace {
-// A point is two whole numbers and nothing between them, so equal bytes are equal points. The
-// one or two points of a mark are compared in place, not through a call.
-bool SamePoints(const std::vector<PegMultiLineChart::Point>& line, const PegMultiLineChart::Point* points,
-                size_t count) {
-    if (line.size() != count) return false;
+// Points and pixels are whole numbers with nothing between them, so equal bytes are equal items.
+// The one or two items of a mark are compared in place, not through a call.
+template <class Item>
+bool SameItems(const std::vector<Item>& held, const Item* items, size_t count) {
+    static_assert(std::has_unique_object_representations_v<Item>, "compared as bytes");
+    if (held.size() != count) return false;
     if (count <= 2) {
         for (size_t i = 0; i < count; ++i)
-            if (line[i].x != points[i].x || line[i].y != points[i].y) return false;
+            if (std::memcmp(&held[i], &items[i], sizeof(Item)) != 0) return false;
         return true;
     }
-    return std::memcmp(line.data(), points, count * sizeof(PegMultiLineChart::Point)) == 0;
+    return std::memcmp(held.data(), items, count * sizeof(Item)) == 0;
 }
 }  // namespace
 
@@ -108,7 +107,7 @@ void PegMultiLineChart::SetLinePoints(int line, const Point* points, size_t coun
     if (line < 1 || line > LineCount() || (points == nullptr && count > 0)) return;
     const size_t i = static_cast<size_t>(line - 1);
     std::vector<Point>& now = lines_[i].points;
-    const bool same = SamePoints(now, points, count);
+    const bool same = SameItems(now, points, count);
     if (refilling_ && i < refillState_.size()) {
         uint8_t& state = refillState_[i];
         // A line not yet touched holds what it held before the refill: it is compared here.
@@ -167,7 +166,7 @@ void PegMultiLineChart::EndRefill() {
         if (state == REFILL_UNTOUCHED || state == REFILL_SAME) continue;
         if (state == REFILL_APPENDED) {
             const std::vector<Point>& kept = keptPoints_[i];
-            if (SamePoints(lines_[i].points, kept.data(), kept.size())) continue;
+            if (SameItems(lines_[i].points, kept.data(), kept.size())) continue;
         }
         revision_ = NewRevision();
         if (!RepaintLine(i)) return;
@@ -437,13 +436,6 @@ void PegMultiLineChart::TakeGeometryKey() {
     std::copy(range, range + 4, geometryRange_);
 }
 
-namespace {
-static_assert(std::has_unique_object_representations_v<PegPoint>, "pixels are compared as bytes");
-bool SamePixels(const std::vector<PegPoint>& a, const std::vector<PegPoint>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(PegPoint)) == 0);
-}
-}  // namespace
-
 bool PegMultiLineChart::GatherInto(size_t i) {
     LineGeometry& geometry = lineGeometry_[i];
     // Gathered apart and compared with what the line had: pixels as they were are kept, and
@@ -453,8 +445,8 @@ bool PegMultiLineChart::GatherInto(size_t i) {
     GatherLine(lines_[i]);
     const bool known = geometry.valid;
     geometry.valid = true;
-    const bool solidSame = known && SamePixels(solid_, geometry.solid);
-    const bool dotsSame = known && SamePixels(dots_, geometry.dots);
+    const bool solidSame = known && SameItems(geometry.solid, solid_.data(), solid_.size());
+    const bool dotsSame = known && SameItems(geometry.dots, dots_.data(), dots_.size());
     // Copied, not swapped: each line keeps its own room, and so does the scratch.
     if (!solidSame) {
         geometry.solid.assign(solid_.begin(), solid_.end());

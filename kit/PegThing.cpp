@@ -133,8 +133,7 @@ void PegThing::InsertChild(PegThing* child, bool front, bool draw) {
         child->parent_->RemoveChild(child);
     }
     child->parent_ = this;
-    ++layoutRevision_;
-    ++treeRevision_;
+    ChildrenChanged();
     if (child->paintsWholeRect_) wholeChildMaybe_ = true;
     if (front) {
         children_.insert(children_.begin(), child);
@@ -162,8 +161,7 @@ void PegThing::RaiseChild(PegThing* child) {
     if (!child || child->parent_ != this || children_.front() == child) return;
     Detach(child);
     child->parent_ = this;
-    ++layoutRevision_;
-    ++treeRevision_;
+    ChildrenChanged();
     children_.insert(children_.begin(), child);
     child->Invalidate();
 }
@@ -172,8 +170,7 @@ void PegThing::Detach(PegThing* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
-    ++layoutRevision_;
-    ++treeRevision_;
+    ChildrenChanged();
 }
 
 PegThing* PegThing::RemoveChild(PegThing* child) {
@@ -471,8 +468,7 @@ void PegThing::SetRect(const PegRectangle& rect) {
     int dy = rect.top - rect_.top;
     Invalidate();
     rect_ = rect;
-    if (parent_) ++parent_->layoutRevision_;
-    ++treeRevision_;
+    if (parent_) parent_->ChildrenChanged();
     ComputeClientRect();
     for (PegThing* child : children_) child->ShiftBy(dx, dy);
     Invalidate();
@@ -521,8 +517,7 @@ void PegThing::ShiftBy(int dx, int dy) {
     if (dx == 0 && dy == 0) return;
     Invalidate();
     rect_.Shift(dx, dy);
-    if (parent_) ++parent_->layoutRevision_;
-    ++treeRevision_;
+    if (parent_) parent_->ChildrenChanged();
     client_.Shift(dx, dy);
     for (PegThing* child : children_) child->ShiftBy(dx, dy);
     Invalidate();

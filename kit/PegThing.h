@@ -82,9 +82,9 @@ public:
     // count can tell that it still shows what was put in, even when a new thing has come in
     // the place of the one it noted.
     static uint32_t NewRevision();
-    // Goes up whenever any thing anywhere gains, loses or raises a child, moves, or changes its
-    // id: a holder that found things by their ids and places in a tree can tell that a walk
-    // would find the same ones.
+    // Goes up whenever any thing anywhere gains, loses or raises a child, a child moves, a thing
+    // changes its id or is deleted: a holder that found things by their ids and places in a tree
+    // can tell that a walk would find the same ones.
     static uint64_t TreeRevision() { return treeRevision_; }
 
     // Whether the thing's last drawing painted every pixel of its rectangle (a window filled
@@ -205,6 +205,11 @@ private:
     // sibling behind it reaches into its rectangle, worked out again when the count moved on.
     uint32_t layoutRevision_ = 0;
     static inline uint64_t treeRevision_ = 0;
+    // A child came, went, moved or changed places: this thing's count and the tree's go up.
+    void ChildrenChanged() {
+        ++layoutRevision_;
+        ++treeRevision_;
+    }
     uint32_t lonelyRevision_ = UINT32_MAX;
     std::vector<uint8_t> lonelyBehind_;
     // Whether no sibling in front of the child (drawn after it) reaches into its rectangle,
