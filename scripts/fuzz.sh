@@ -30,12 +30,19 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_target() {
   local t=$1
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/findings/$t"
+  # libFuzzer stops at a folder that is not there: a target may have no seeds or no kept inputs.
+  local inputs=("build-fuzz/corpus/$t")
+  for dir in "build-fuzz/seeds/$t" "tests/fuzz/corpus/$t"; do
+    [ -d "$dir" ] && inputs+=("$dir")
+  done
   if build-fuzz/tests/fuzz/fuzz_"$t" -max_total_time="$seconds" -max_len=200000 -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="build-fuzz/findings/$t/" "build-fuzz/corpus/$t" "build-fuzz/seeds/$t" "tests/fuzz/corpus/$t" \
-      >"build-fuzz/findings/$t.log" 2>&1; then
+      -artifact_prefix="build-fuzz/findings/$t/" "${inputs[@]}" >"build-fuzz/findings/$t.log" 2>&1; then
     echo "$t: $(grep -m1 'stat::number_of_executed_units' "build-fuzz/findings/$t.log" | awk '{print $2}') runs, no finding"
-  else
+  elif [ -n "$(ls -A "build-fuzz/findings/$t")" ]; then
     echo "$t: FOUND a fault, see build-fuzz/findings/$t.log and build-fuzz/findings/$t/"
+    return 1
+  else
+    echo "$t: stopped without a finding, see build-fuzz/findings/$t.log"
     return 1
   fi
 }
