@@ -52,7 +52,9 @@ TEST_F(PegPromptTest, ATextShownWithItsFontIsMarkedOnceAndOnlyWhenItChanges) {
         const uint32_t revision = prompt->TextRevision();
         prompt->ShowText(step.text, step.font);
         EXPECT_EQ(screen_.HasInvalid(), step.marked);
-        if (step.marked) EXPECT_EQ(screen_.InvalidRects().size(), 1u);
+        if (step.marked) {
+            EXPECT_EQ(screen_.InvalidRects().size(), 1u);
+        }
         EXPECT_EQ(prompt->TextRevision() != revision, step.marked);
         EXPECT_EQ(prompt->TextString(), step.text);
         EXPECT_EQ(prompt->Font(), step.font);

@@ -124,7 +124,9 @@ TEST_F(LjScreen, PagesTurnBetweenTheirButtons) {
         EXPECT_EQ(c.lastPageGraphs, graphs_->GraphCount());
         EXPECT_EQ(u"PLT", Text(0, 1));
         EXPECT_EQ(u"MPV", Text(1, 1));
-        if (c.ruo == 1) EXPECT_EQ(u"PDW", Text(3, 1));
+        if (c.ruo == 1) {
+            EXPECT_EQ(u"PDW", Text(3, 1));
+        }
         // The cursor keeps its run on every page.
         EXPECT_EQ(8, graphs_->Chart(1)->CursorValue());
         Click(graphs_, LJ_PREV_PAGE_ID);

@@ -395,7 +395,9 @@ TEST(Fonts, EightPixelMarksAndCapitalsKeepToTheirRows) {
                     for (int y = top; y <= bottom; ++y)
                         EXPECT_EQ(rows[y].substr(left, right - left + 1), std::string(right - left + 1, '#'));
                 }
-                if (IsCapital(c)) EXPECT_EQ(bottom, tailed.find(c) == std::u16string::npos ? 6 : 7);
+                if (IsCapital(c)) {
+                    EXPECT_EQ(bottom, tailed.find(c) == std::u16string::npos ? 6 : 7);
+                }
             }
         }
     }

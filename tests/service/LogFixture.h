@@ -58,7 +58,9 @@ protected:
         EXPECT_FALSE(Shown(WID_PROMPT));
         ASSERT_EQ(navigationLog_.Count(MSG_FORM_CLOSED), 1);
         for (const PegMessageRecord& m : navigationLog_.received)
-            if (m.type == MSG_FORM_CLOSED) EXPECT_EQ(m.data[0], signal);
+            if (m.type == MSG_FORM_CLOSED) {
+                EXPECT_EQ(m.data[0], signal);
+            }
     }
 
     int previews_ = 0;

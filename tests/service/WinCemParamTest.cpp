@@ -79,7 +79,9 @@ TEST_F(WinCemParamTest, LeavingKeepsTheLiveReadingAndAsksNothing) {
     EXPECT_FALSE(SetupFixture::Shown(WID_PROMPT));
     ASSERT_EQ(navigationLog_.Count(MSG_FORM_CLOSED), 1);
     for (const PegMessageRecord& m : navigationLog_.received)
-        if (m.type == MSG_FORM_CLOSED) EXPECT_EQ(m.data[0], SIG_NAV_PREVIOUS);
+        if (m.type == MSG_FORM_CLOSED) {
+            EXPECT_EQ(m.data[0], SIG_NAV_PREVIOUS);
+        }
 }
 
 TEST_F(WinCemParamTest, NoTimerRemainsOnceHiddenOrClosed) {

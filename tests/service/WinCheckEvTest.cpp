@@ -98,7 +98,7 @@ TEST_F(WinCheckEvTest, AllEvSwitchesOffOnlyTheValvesOnAndChangesNoLevel) {
         }
         EXPECT_EQ(screen->AllButton()->RoleColor(PCI_NORMAL), WHITE);
         EXPECT_EQ(screen->AllButton()->RoleColor(PCI_SELECTED), BLACK);
-        for (int r = 0; r < REAGENT_COUNT; ++r) EXPECT_FLOAT_EQ(ReagentLevels[r], before[r]) << r;
+        for (std::size_t r = 0; r < REAGENT_COUNT; ++r) EXPECT_FLOAT_EQ(ReagentLevels[r], before[r]) << r;
         manager_->DestroyThing(screen);
         Pump();
     }
