@@ -16,9 +16,10 @@ std::uint8_t ParamDecimals(unsigned parameter, std::int8_t unit);
 // A value that is not finite, or too large to carry a fraction, comes back unchanged.
 float RoundForDisplay(float value, std::uint8_t width, std::uint8_t decimals);
 
-// What the rounding for display (ConvertForDisplay) made of a value: the rounded value and, when it was rounded, the
-// whole number of units of its last decimal it was rounded to (value is scaled / 10^decimals,
-// as near as a float comes to it), so that its digits can be written without the float.
+// What the rounding for display (ConvertForDisplay) made of a value: the rounded value and,
+// when it was rounded, the whole number of units of its last decimal it was rounded to (value is
+// scaled / 10^decimals, as near as a float comes to it), so that its digits can be written
+// without the float.
 struct DisplayValue {
     float value = 0.0f;
     std::int64_t scaled = 0;

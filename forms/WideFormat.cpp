@@ -62,8 +62,6 @@ std::u16string FormatInteger(const FormatSpec& conv, long long value, bool asUns
     return Pad(padding, (asUnsigned ? std::u16string() : SignPrefix(conv, negative)) + body, true);
 }
 
-constexpr uint64_t Powers[] = {1, 10, 100, 1000};
-
 // The digits of scaled / 10^decimals, decimals 0 to 3: the whole part, then the decimals after
 // a point. Their count is found first, then they are written in place from the last one back, so
 // the number is divided by 10 only.
@@ -89,6 +87,7 @@ std::size_t WriteScaled(char* out, uint64_t scaled, int decimals) {
 // the value is m x 2^e, so m x 10^decimals shifted right by -e is the scaled value, rounded half
 // to even on an exact tie as printf rounds. Returns 0 where the scaled value would not fit.
 std::size_t SmallFixed(char* out, double magnitude, int decimals) {
+    static constexpr uint64_t Powers[] = {1, 10, 100, 1000};
     uint64_t bits = 0;
     static_assert(sizeof bits == sizeof magnitude);
     std::memcpy(&bits, &magnitude, sizeof bits);

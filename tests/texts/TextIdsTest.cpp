@@ -13,19 +13,24 @@ namespace {
 // A declaration line "inline constexpr int16_t TEXT_NAME = 123;" and nothing else: its name and
 // its id, or false.
 bool ReadDeclaration(const std::string& line, std::string& name, int& id) {
-    const std::string start = "inline constexpr int16_t TEXT_";
-    if (line.rfind(start, 0) != 0) return false;
-    size_t at = start.size() - 5;
-    size_t end = at + 5;
-    while (end < line.size() && (std::isupper(static_cast<unsigned char>(line[end])) ||
-                                 std::isdigit(static_cast<unsigned char>(line[end])) || line[end] == '_'))
-        ++end;
-    if (end == at + 5 || line.compare(end, 3, " = ") != 0) return false;
-    name = line.substr(at, end - at);
-    size_t digits = end + 3, last = digits;
-    while (last < line.size() && std::isdigit(static_cast<unsigned char>(line[last]))) ++last;
-    if (last == digits || last - digits > 5 || line.compare(last, std::string::npos, ";") != 0) return false;
-    id = std::stoi(line.substr(digits, last - digits));
+    const std::string start = "inline constexpr int16_t ";
+    const std::string namePrefix = "TEXT_";
+    if (line.rfind(start + namePrefix, 0) != 0) return false;
+    // From at, the characters that pass, up to the line's end.
+    auto scan = [&](size_t at, auto passes) {
+        while (at < line.size() && passes(static_cast<unsigned char>(line[at]))) ++at;
+        return at;
+    };
+    const size_t nameStart = start.size();
+    const size_t nameEnd = scan(nameStart + namePrefix.size(),
+                                [](unsigned char c) { return std::isupper(c) || std::isdigit(c) || c == '_'; });
+    if (nameEnd == nameStart + namePrefix.size() || line.compare(nameEnd, 3, " = ") != 0) return false;
+    const size_t digits = nameEnd + 3;
+    const size_t digitsEnd = scan(digits, [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (digitsEnd == digits || digitsEnd - digits > 5 || line.compare(digitsEnd, std::string::npos, ";") != 0)
+        return false;
+    name = line.substr(nameStart, nameEnd - nameStart);
+    id = std::stoi(line.substr(digits, digitsEnd - digits));
     return true;
 }
 
