@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 #include "kit/PegEventQueue.h"
 #include "kit/PegHost.h"
@@ -332,65 +331,81 @@ bool PegPresentationManager::ClearAboveForThePass(const PegThing* thing) const {
     return clear;
 }
 
-bool PegPresentationManager::PainterRepeats(const std::vector<PaintJob>& jobs) {
-    // Open addressing in twice as many slots as the screen keeps areas; an empty slot is null,
-    // and the areas drawn from the top are counted apart.
-    constexpr size_t slots = 2 * PegScreen::MAX_INVALID_RECTS;
-    if (jobs.size() > slots / 2) return true;
-    std::array<const PegThing*, slots> seen{};
-    bool fromTheTop = false;
-    for (const auto& job : jobs) {
-        if (!job.painter) {
-            if (fromTheTop) return true;
-            fromTheTop = true;
-            continue;
-        }
-        size_t at = (reinterpret_cast<uintptr_t>(job.painter) >> 4) * 0x9E3779B97F4A7C15ull >> 57;
-        for (; seen[at]; at = (at + 1) % slots) {
-            if (seen[at] == job.painter) return true;
-        }
-        seen[at] = job.painter;
-    }
-    return false;
-}
-
 void PegPresentationManager::JoinNearAreas(std::vector<PaintJob>& jobs) const {
     // Each area is a drawing of its own (from the top, or by its painter), which costs about as
     // much as painting a number of pixels more that the painter tells; two areas of one painter
     // that a rectangle so little larger holds are painted as one, when that painter still paints
-    // all of it alone. The areas of one painter are taken together.
-    if (!PainterRepeats(jobs)) return;
-    std::sort(jobs.begin(), jobs.end(),
-              [](const PaintJob& a, const PaintJob& b) { return std::less<const PegThing*>()(a.painter, b.painter); });
-    for (PaintJob& job : jobs) job.pixels = PixelsOf(job.area);
-    size_t kept = 0;
-    for (size_t from = 0; from < jobs.size();) {
-        size_t to = from + 1;
-        while (to < jobs.size() && jobs[to].painter == jobs[from].painter) ++to;
-        // The painter's areas, joined among themselves.
-        size_t end = to;
-        const PegThing* painter = jobs[from].painter;
+    // all of it alone. The screen keeps no more areas than fit the masks below.
+    constexpr size_t most = PegScreen::MAX_INVALID_RECTS;
+    static_assert(most <= 64, "an area is a bit of a mask");
+    if (jobs.size() < 2 || jobs.size() > most) return;
+    // The areas of each painter are chained, each to the next of that painter. A painter's
+    // slot, found by open addressing in twice as many slots as there can be areas, holds 1 + its
+    // last area so far (0 when empty); the areas drawn from the top have a chain of their own.
+    // Most passes have each text that changed once, and no chain of two.
+    constexpr size_t slots = 2 * most;
+    constexpr uint8_t none = 0xFF;
+    std::array<uint8_t, slots> lastOf{};
+    std::array<uint8_t, most> next;
+    next.fill(none);
+    uint8_t lastFromTheTop = none;
+    bool repeats = false;
+    for (size_t k = 0; k < jobs.size(); ++k) {
+        const PegThing* painter = jobs[k].painter;
+        uint8_t last = lastFromTheTop;
+        if (painter) {
+            size_t at = (reinterpret_cast<uintptr_t>(painter) >> 4) * 0x9E3779B97F4A7C15ull >> 57;
+            while (lastOf[at] != 0 && jobs[lastOf[at] - 1].painter != painter) at = (at + 1) % slots;
+            last = lastOf[at] != 0 ? static_cast<uint8_t>(lastOf[at] - 1) : none;
+            lastOf[at] = static_cast<uint8_t>(k + 1);
+        } else {
+            lastFromTheTop = static_cast<uint8_t>(k);
+        }
+        if (last != none) {
+            next[last] = static_cast<uint8_t>(k);
+            repeats = true;
+        }
+    }
+    if (!repeats) return;
+    uint64_t taken = 0, dropped = 0;
+    for (size_t head = 0; head < jobs.size(); ++head) {
+        if (next[head] == none || ((taken >> head) & 1) != 0) continue;
+        // The painter's areas, joined among themselves; one joined into another is dropped.
+        std::array<uint8_t, most> areas;
+        size_t end = 0;
+        for (uint8_t k = static_cast<uint8_t>(head); k != none; k = next[k]) {
+            areas[end++] = k;
+            taken |= uint64_t{1} << k;
+            jobs[k].pixels = PixelsOf(jobs[k].area);
+        }
+        const PegThing* painter = jobs[head].painter;
         const long slack = painter ? painter->AreaCostInPixels() : AREA_COST_IN_PIXELS;
         for (bool joined = true; joined;) {
             joined = false;
-            for (size_t i = from; i < end; ++i) {
+            for (size_t i = 0; i < end; ++i) {
+                PaintJob& into = jobs[areas[i]];
                 for (size_t j = i + 1; j < end;) {
-                    const PegRectangle both = jobs[i].area.Union(jobs[j].area);
+                    const PaintJob& other = jobs[areas[j]];
+                    const PegRectangle both = into.area.Union(other.area);
                     const long bothPixels = PixelsOf(both);
-                    if (bothPixels - (jobs[i].pixels + jobs[j].pixels) > slack ||
-                        (jobs[i].painter && SolePainterOf(both, jobs[i].painter) != jobs[i].painter)) {
+                    if (bothPixels - (into.pixels + other.pixels) > slack ||
+                        (painter && SolePainterOf(both, painter) != painter)) {
                         ++j;
                         continue;
                     }
-                    jobs[i].area = both;
-                    jobs[i].pixels = bothPixels;
-                    jobs[j] = jobs[--end];
+                    into.area = both;
+                    into.pixels = bothPixels;
+                    dropped |= uint64_t{1} << areas[j];
+                    areas[j] = areas[--end];
                     joined = true;
                 }
             }
         }
-        for (size_t i = from; i < end; ++i) jobs[kept++] = jobs[i];
-        from = to;
+    }
+    if (dropped == 0) return;
+    size_t kept = 0;
+    for (size_t k = 0; k < jobs.size(); ++k) {
+        if (((dropped >> k) & 1) == 0) jobs[kept++] = jobs[k];
     }
     jobs.resize(kept);
 }

@@ -76,9 +76,6 @@ private:
         PegThing* painter;
         long pixels;
     };
-    // Whether two of the areas have one painter (or both are drawn from the top). Most passes
-    // have each text that changed once: the areas are then kept as they are, with no sort.
-    static bool PainterRepeats(const std::vector<PaintJob>& jobs);
     // Joins areas that lie so close that painting the rectangle around them costs less than a
     // drawing of its own for each.
     void JoinNearAreas(std::vector<PaintJob>& jobs) const;

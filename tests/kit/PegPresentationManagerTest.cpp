@@ -266,3 +266,69 @@ TEST_F(PresentationManagerTest, ClosingTheManagerSendsDestroyToWindowsNeverClose
     manager.reset();
     EXPECT_EQ(std::count(log.begin(), log.end(), PM_DESTROY), 2);
 }
+
+namespace {
+// A thing that paints its whole rectangle alone, at an area cost it is given, and keeps the
+// paint areas it was drawn in.
+class AreaPainter : public PegThing {
+public:
+    AreaPainter(const PegRectangle& rect, long cost) : PegThing(rect), cost_(cost) {}
+    bool PaintsWholeRectAlone() const override { return true; }
+    long AreaCostInPixels() const override { return cost_; }
+    void Draw() override {
+        Screen()->BeginDraw(this);
+        Screen()->DrawRectangle(this, rect_, PegColorRecord(BLACK, WHITE, CF_FILL), 0);
+        Screen()->EndDraw();
+        drawnIn.push_back(Screen()->PaintArea());
+    }
+    std::vector<PegRectangle> drawnIn;
+
+private:
+    long cost_;
+};
+}  // namespace
+
+// Areas of one painter are drawn as one when the rectangle around them adds no more pixels than
+// the painter says a drawing of its own costs; those of another painter are never joined to them.
+TEST_F(PresentationManagerTest, AreasOfOnePainterAreJoinedWhenThatCostsLessThanDrawingThemApart) {
+    struct Case {
+        long cost;
+        std::vector<int> columns;  // x of the one-pixel columns marked, each 10 pixels high
+        size_t drawings;
+    };
+    const Case cases[] = {
+        {2048, {10, 14}, 1},     // 30 pixels more than the two columns: joined
+        {30, {10, 14}, 1},       // just as dear as a drawing of its own
+        {29, {10, 14}, 2},       // a little cheaper apart
+        {0, {10, 11}, 1},        // side by side, nothing added
+        {30, {10, 14, 18}, 1},   // joined two by two, the third then within reach
+        {30, {10, 14, 40}, 2},   // the far one stays apart
+        {256, {10, 40, 70}, 3},  // a chart's columns far apart
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "cost " << c.cost << ", " << c.columns.size() << " columns");
+        auto* window = new PegWindow(PegRectangle(0, 0, 239, 319));
+        auto* painter = new AreaPainter(PegRectangle(0, 100, 99, 109), c.cost);
+        auto* other = new AreaPainter(PegRectangle(0, 120, 99, 129), 2048);
+        window->AddChild(painter);
+        window->AddChild(other);
+        manager->AddChild(window);
+        manager->DispatchPending();
+        painter->drawnIn.clear();
+        other->drawnIn.clear();
+        for (int x : c.columns) painter->Invalidate(PegRectangle(x, 100, x, 109));
+        other->Invalidate(PegRectangle(12, 120, 12, 129));
+        manager->DispatchPending();
+        EXPECT_EQ(painter->drawnIn.size(), c.drawings);
+        EXPECT_EQ(other->drawnIn.size(), 1u);
+        // Every column marked is drawn, within the painter.
+        for (int x : c.columns) {
+            EXPECT_EQ(std::count_if(painter->drawnIn.begin(), painter->drawnIn.end(),
+                                    [&](const PegRectangle& r) { return r.Contains(PegPoint(x, 105)); }),
+                      1);
+        }
+        for (const PegRectangle& r : painter->drawnIn) EXPECT_TRUE(painter->Rect().Contains(r));
+        manager->DestroyThing(window);
+        manager->DispatchPending();
+    }
+}
