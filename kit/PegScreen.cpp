@@ -406,6 +406,24 @@ constexpr std::array<uint64_t, 256> ByteOnes = MakeByteOnes();
 // stand, with fewer steps a row than any other.
 enum class InkKind { Black, White, Other };
 
+// Eight surface bytes from out take the ink where the bits of eight (first pixel in the top bit)
+// are set, and keep what they held elsewhere.
+template <InkKind Kind>
+inline void InkEight(uint8_t* out, uint32_t eight, uint64_t inkBytes) {
+    if (eight == 0) return;
+    uint64_t held;
+    std::memcpy(&held, out, sizeof held);
+    if constexpr (Kind == InkKind::Black) {
+        held &= ByteClears[eight];
+    } else if constexpr (Kind == InkKind::White) {
+        held = (held & ByteClears[eight]) | ByteOnes[eight];
+    } else {
+        const uint64_t mask = ByteMaskOfBits(eight);
+        held = (held & ~mask) | (inkBytes & mask);
+    }
+    std::memcpy(out, &held, sizeof held);
+}
+
 // The rows of a glyph part at most eight pixels wide, whose bits of a row lie in one or two bytes
 // from the given shift: the eight surface bytes from the part's left edge take the ink through a
 // byte mask, keeping what they held elsewhere.
@@ -413,28 +431,21 @@ template <InkKind Kind = InkKind::Other>
 inline void InkNarrowRows(const uint8_t* from, size_t bytesPerRow, uint8_t* out, size_t stride, int rows, int shift,
                           int width, uint64_t inkBytes) {
     const uint32_t keep = (0xFF00u >> width) & 0xFFu;
-    auto ink = [&](uint32_t eight) {
-        if (eight == 0) return;
-        uint64_t held;
-        std::memcpy(&held, out, sizeof held);
-        if constexpr (Kind == InkKind::Black) {
-            held &= ByteClears[eight];
-        } else if constexpr (Kind == InkKind::White) {
-            held = (held & ByteClears[eight]) | ByteOnes[eight];
-        } else {
-            const uint64_t mask = ByteMaskOfBits(eight);
-            held = (held & ~mask) | (inkBytes & mask);
-        }
-        std::memcpy(out, &held, sizeof held);
-    };
     if (shift + width > 8) {
         const int down = 8 - shift;
         for (int n = rows; n > 0; --n, from += bytesPerRow, out += stride)
-            ink(((static_cast<uint32_t>(from[0]) << 8 | from[1]) >> down) & keep);
+            InkEight<Kind>(out, ((static_cast<uint32_t>(from[0]) << 8 | from[1]) >> down) & keep, inkBytes);
     } else {
         for (int n = rows; n > 0; --n, from += bytesPerRow, out += stride)
-            ink((static_cast<uint32_t>(from[0]) << shift) & keep);
+            InkEight<Kind>(out, (static_cast<uint32_t>(from[0]) << shift) & keep, inkBytes);
     }
+}
+
+// The same from a glyph's own bytes, a byte a row, as a page's narrow rows hold them.
+template <InkKind Kind>
+inline void InkNarrowBytes(const uint8_t* from, uint8_t* out, size_t stride, int rows, uint64_t inkBytes) {
+    for (const uint8_t* const end = from + rows; from != end; ++from, out += stride)
+        InkEight<Kind>(out, *from, inkBytes);
 }
 }  // namespace
 
@@ -965,6 +976,8 @@ struct GlyphRun {
     unsigned inkMask;
     const uint8_t* rows;
     size_t bytesPerRow;
+    const uint8_t* narrowRows;
+    const uint16_t* narrowAt;
     // The rows of the page that the clip keeps, from clipTop up to clipEnd, and its sides.
     int clipTop, clipEnd;
     int clipLeft, clipRight;
@@ -979,9 +992,10 @@ struct GlyphRun {
 
 // Draws the glyphs of the run from p on, x moving past each, and returns where the run ends.
 // A function of its own, so that the glyph loop keeps its values in registers. Whole: the page
-// has its table of inked rows, the clip holds all its rows, and the run starts inside the clip's
-// left edge, as nearly every text does; then a glyph's rows are its inked ones as they stand,
-// and only its right edge is compared with the clip's.
+// has its tables of inked rows and narrow glyphs, the clip holds all its rows, and the run starts
+// inside the clip's left edge, as nearly every text does; then a glyph's rows are its inked ones
+// as they stand, a narrow glyph is drawn from its own bytes, and only its right edge is compared
+// with the clip's.
 template <InkKind Kind, bool Whole>
 [[gnu::noinline]] const char16_t* InkRun(const GlyphTarget& target, const GlyphRun& run, const char16_t* p, int& x) {
     const uint16_t* const offsets = run.offsets;
@@ -1009,11 +1023,20 @@ template <InkKind Kind, bool Whole>
             endRow = std::min<int>(run.clipEnd, inked.end);
         }
         if (firstRow >= endRow) continue;
-        const uint8_t* const glyphRows = rows + static_cast<size_t>(firstRow) * bytesPerRow;
         uint8_t* const rowStart =
             target.pixels + (run.topOffset + static_cast<ptrdiff_t>(firstRow) * static_cast<ptrdiff_t>(stride));
+        if constexpr (Whole) {
+            if (static_cast<unsigned>(w - 1) < 8u && left + w - 1 <= narrowRight) {
+                // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside the
+                // clip across, from its own bytes.
+                InkNarrowBytes<Kind>(run.narrowRows + run.narrowAt[index] + firstRow, rowStart + left, stride,
+                                     endRow - firstRow, target.inkBytes);
+                continue;
+            }
+        }
+        const uint8_t* const glyphRows = rows + static_cast<size_t>(firstRow) * bytesPerRow;
         // A character without a glyph (no width) is drawn by neither path.
-        if (static_cast<unsigned>(w - 1) < 8u && (Whole || left >= run.clipLeft) && left + w - 1 <= narrowRight) {
+        if (static_cast<unsigned>(w - 1) < 8u && left >= run.clipLeft && left + w - 1 <= narrowRight) {
             // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside the clip
             // across.
             InkNarrowRows<Kind>(glyphRows + (start >> 3), bytesPerRow, rowStart + left, stride, endRow - firstRow,
@@ -1137,6 +1160,8 @@ int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font-
         run.inkMask = page->ink ? ~0u : 0u;
         run.rows = page->rows;
         run.bytesPerRow = page->bytesPerRow;
+        run.narrowRows = page->narrowRows;
+        run.narrowAt = page->narrowAt;
         run.clipLeft = clip.left;
         run.clipRight = clip.right;
         // The eight bytes a narrow glyph's row writes from its left edge reach past the clip's
@@ -1150,7 +1175,8 @@ int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font-
         run.end = end;
         run.low = low;
         run.span = span;
-        const bool whole = page->ink && run.clipTop == 0 && run.clipEnd == page->height && x >= clip.left;
+        const bool whole =
+            page->ink && page->narrowRows && run.clipTop == 0 && run.clipEnd == page->height && x >= clip.left;
         if (inkKind == InkKind::Black) p = InkRunOf<InkKind::Black>(target, run, whole, p, x);
         else if (inkKind == InkKind::White) p = InkRunOf<InkKind::White>(target, run, whole, p, x);
         else p = InkRunOf<InkKind::Other>(target, run, whole, p, x);
