@@ -184,19 +184,29 @@ void BaseEditor::MoveToHolder(uint16_t id) {
     }
 }
 
+void BaseEditor::FindRefreshEntries() {
+    FindFieldWidgets(this, lastId_, shownWidgets_);
+    FindFieldWidgets(hidden_, lastId_, parkedWidgets_);
+    widgetsRevision_ = PegThing::TreeRevision();
+    refreshEntries_.clear();
+    for (uint16_t id = 1; id <= lastId_; ++id) {
+        if (PegThing* widget = shownWidgets_[id]) {
+            // A widget's kind is fixed when it is made, and so is its adapter.
+            if (const FieldValue* adapter = FieldValueOf(widget)) refreshEntries_.push_back({widget, adapter, id});
+        } else if (PegThing* held = parkedWidgets_[id]) {
+            refreshEntries_.push_back({held, nullptr, id});
+        }
+    }
+}
+
 void BaseEditor::RefreshFields() {
     // Each tree is walked once for every field; only a field moving out of the holder changes
     // them, and then they are walked again. The lists are kept, so a refresh takes nothing from
-    // the heap for them.
-    std::vector<PegThing*>& shown = shownWidgets_;
-    std::vector<PegThing*>& parked = parkedWidgets_;
-    // Found again only when a thing somewhere came, went, moved or took another id since.
+    // the heap for them. They are found again only when a thing somewhere came, went, moved or
+    // took another id since.
     const size_t ids = static_cast<size_t>(lastId_) + 1;
-    if (widgetsRevision_ != PegThing::TreeRevision() || shown.size() != ids || parked.size() != ids) {
-        FindFieldWidgets(this, lastId_, shown);
-        FindFieldWidgets(hidden_, lastId_, parked);
-        widgetsRevision_ = PegThing::TreeRevision();
-    }
+    if (widgetsRevision_ != PegThing::TreeRevision() || shownWidgets_.size() != ids || parkedWidgets_.size() != ids)
+        FindRefreshEntries();
     // The notes of what each field shows pay only from a form's second refresh on: a form
     // refreshed once (a printout page, built, drawn and dropped) keeps none.
     const bool keepNotes = refreshedBefore_;
@@ -210,29 +220,36 @@ void BaseEditor::RefreshFields() {
         }
     }
     // Only the ids that have a row; a first id of 0 refreshes none.
-    const int last = table_ && firstId_ >= 1 ? std::min<int>(lastId_, count_) : 0;
-    for (int id = firstId_; id <= last; ++id) {
-        FieldDescriptor* row = &table_[id - 1];
-        void* value = FieldVariable(*row, record_);
-        if (PegThing* widget = shown[id]) {
+    const int first = firstId_;
+    const int last = table_ && first >= 1 ? std::min<int>(lastId_, count_) : 0;
+    FieldDescriptor* const table = table_;
+    void* const record = record_;
+    for (size_t at = 0; at < refreshEntries_.size();) {
+        const RefreshEntry entry = refreshEntries_[at++];
+        if (entry.id < first) continue;
+        if (entry.id > last) break;
+        FieldDescriptor* row = &table[entry.id - 1];
+        void* value = FieldVariable(*row, record);
+        if (const FieldValue* adapter = entry.adapter) {
+            if (!value && !adapter->RefreshesWithoutVariable()) continue;
             // A field that would show what it shows already is left as it is.
+            FieldMemo* memo = keepNotes ? &memos_[entry.id] : nullptr;
             const FieldMemo::Finding finding =
-                keepNotes ? memos_[id].Find(*row, value, *widget) : FieldMemo::Finding::NOTHING;
+                memo ? memo->Find(*row, value, *entry.widget) : FieldMemo::Finding::NOTHING;
             if (finding == FieldMemo::Finding::FRESH) continue;
-            const FieldValue* adapter = FieldValueOf(widget);
-            if (!adapter || (!value && !adapter->RefreshesWithoutVariable())) continue;
-            EditField field(row, value, widget);
+            EditField field(row, value, entry.widget);
             field.Refresh(*adapter);
-            if (keepNotes) memos_[id].Keep(field, *adapter, finding);
-        } else if (PegThing* held = parked[id]) {
-            if (static_cast<size_t>(id) < memos_.size()) memos_[id].Forget();
-            EditField field(row, value, held);
+            if (memo) memo->Keep(field, *adapter, finding);
+        } else {
+            if (static_cast<size_t>(entry.id) < memos_.size()) memos_[entry.id].Forget();
+            EditField field(row, value, entry.widget);
             field.Refresh();
             if (field.IsShown()) {
-                MoveToWindow(static_cast<uint16_t>(id));
-                FindFieldWidgets(this, lastId_, shown);
-                FindFieldWidgets(hidden_, lastId_, parked);
-                widgetsRevision_ = PegThing::TreeRevision();
+                MoveToWindow(entry.id);
+                FindRefreshEntries();
+                // On with the fields after this one in the lists found again.
+                at = 0;
+                while (at < refreshEntries_.size() && refreshEntries_[at].id <= entry.id) ++at;
             }
         }
     }

@@ -92,6 +92,15 @@ protected:
     bool refreshedBefore_ = false;
     std::vector<PegThing*> shownWidgets_;
     std::vector<PegThing*> parkedWidgets_;
+    // The fields a refresh visits, by rising id: those shown with a widget that takes a value
+    // (with its adapter) and those parked in the holder. Rows without a widget, and widgets
+    // that hold no value of a field, are never visited.
+    struct RefreshEntry {
+        PegThing* widget = nullptr;
+        const FieldValue* adapter = nullptr;  // null for a parked field
+        uint16_t id = 0;
+    };
+    std::vector<RefreshEntry> refreshEntries_;
     // The tree's revision when they were found; none before the first walk.
     uint64_t widgetsRevision_ = UINT64_MAX;
 
@@ -100,4 +109,6 @@ private:
     void AddBuilt(PegThing* thing, bool shown);
     void MoveToWindow(uint16_t id);
     void MoveToHolder(uint16_t id);
+    // Finds the widgets of every field again and the fields a refresh visits.
+    void FindRefreshEntries();
 };

@@ -221,31 +221,18 @@ const FieldValue* FieldValueOf(const PegThing* widget) {
     }
 }
 
-void FieldMemo::Keep(const EditField& field, const FieldValue& adapter, Finding before) {
-    const PegThing* noted = widget_;
+void FieldMemo::KeepAnew(const EditField& field, const FieldValue& adapter) {
     widget_ = nullptr;
     const FieldDescriptor* row = field.Descriptor();
     if (!adapter.Notes() || row == nullptr || field.Widget() == nullptr || field.Value() == nullptr) return;
-    const bool sameReads = before == Finding::SAME_ROW && noted == field.Widget() && value_ == &adapter &&
-                           EditField::InputsFollowKey(*row);
-    if (!sameReads) {
-        const FieldInputs inputs = field.Inputs();
-        if (inputs.size == 0) return;
-        value_ = &adapter;
-        key_ = FieldTextKey::Of(*row);
-        offset_ = inputs.offset;
-        size_ = inputs.size;
-    }
-    const auto* bytes = static_cast<const uint8_t*>(field.Value()) + offset_;
-    if (size_ > sizeof near_) {
-        far_.assign(bytes, bytes + size_);
-    } else if (size_ >= 8) {
-        // Two words that overlap where the count is not 16, as SameInputs reads them.
-        std::memcpy(near_, bytes, 8);
-        std::memcpy(near_ + size_ - 8, bytes + size_ - 8, 8);
-    } else {
-        for (std::size_t i = 0; i < size_; ++i) near_[i] = bytes[i];
-    }
+    const FieldInputs inputs = field.Inputs();
+    if (inputs.size == 0) return;
+    value_ = &adapter;
+    key_ = FieldTextKey::Of(*row);
+    inputsFollowKey_ = EditField::InputsFollowKey(*row);
+    offset_ = inputs.offset;
+    size_ = inputs.size;
+    StoreInputs(static_cast<const uint8_t*>(field.Value()) + offset_);
     adapter.Note(*field.Widget(), show_);
     widget_ = field.Widget();
 }

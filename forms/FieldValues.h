@@ -68,7 +68,17 @@ public:
     // variable, so what it read still holds. A widget that notes nothing, or a field whose reads
     // cannot be told, is never fresh. What Find found before the refresh spares working out
     // again where the inputs of the same row lie, where they follow from its key.
-    void Keep(const EditField& field, const FieldValue& adapter, Finding before = Finding::NOTHING);
+    void Keep(const EditField& field, const FieldValue& adapter, Finding before = Finding::NOTHING) {
+        // The same row read the same part of its variable again (a number, a date): only the
+        // bytes and what the widget shows now are new.
+        if (before == Finding::SAME_ROW && inputsFollowKey_ && value_ == &adapter && field.Widget() == widget_ &&
+            field.Value() != nullptr) {
+            StoreInputs(static_cast<const uint8_t*>(field.Value()) + offset_);
+            adapter.Note(*widget_, show_);
+            return;
+        }
+        KeepAnew(field, adapter);
+    }
     void Forget() { widget_ = nullptr; }
 
 private:
@@ -88,6 +98,26 @@ private:
                    Word<uint16_t>(bytes, size_ - 2) == Word<uint16_t>(near_, size_ - 2);
         return size_ == 0 || bytes[0] == near_[0];
     }
+    // The bytes from there as SameInputs reads them: the few of a number as one or two words
+    // that overlap where their count is not a word's.
+    void StoreInputs(const uint8_t* bytes) {
+        if (size_ > sizeof near_) {
+            far_.assign(bytes, bytes + size_);
+        } else if (size_ >= 8) {
+            std::memcpy(near_, bytes, 8);
+            std::memcpy(near_ + size_ - 8, bytes + size_ - 8, 8);
+        } else if (size_ >= 4) {
+            std::memcpy(near_, bytes, 4);
+            std::memcpy(near_ + size_ - 4, bytes + size_ - 4, 4);
+        } else if (size_ >= 2) {
+            std::memcpy(near_, bytes, 2);
+            std::memcpy(near_ + size_ - 2, bytes + size_ - 2, 2);
+        } else if (size_ == 1) {
+            near_[0] = bytes[0];
+        }
+    }
+    // Keep for a field whose reads are worked out again.
+    void KeepAnew(const EditField& field, const FieldValue& adapter);
     template <class W>
     static W Word(const uint8_t* bytes, std::size_t at) {
         W word;
@@ -103,6 +133,8 @@ private:
     // note, the many of a text or a curve apart.
     std::size_t offset_ = 0;
     std::size_t size_ = 0;
+    // Whether the row's key alone tells where its inputs lie (EditField::InputsFollowKey).
+    bool inputsFollowKey_ = false;
     uint8_t near_[16] = {};
     std::vector<uint8_t> far_;
     FieldShow show_;
