@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "kit/PegHost.h"
 #include "kit/PegKitRegistry.h"
@@ -905,13 +906,17 @@ bool GlyphHasInk(const PegFontRecord& page, char16_t c) {
     return false;
 }
 
-// The surface glyphs are drawn to, and the ink they are drawn in.
+// The surface glyphs are drawn to, the ink they are drawn in and the clip: the same for every
+// run of a text.
 struct GlyphTarget {
     uint8_t* pixels;
     size_t size;
     size_t stride;
     uint64_t inkBytes;  // the ink in every byte
     uint8_t ink;
+    int originX, originY;
+    int width, height;
+    PegRectangle clip;
 };
 
 // The rows of a part of a glyph that the narrow path does not take: wider than eight pixels, or
@@ -967,95 +972,101 @@ struct GlyphTarget {
     }
 }
 
-// What drawing a run of characters that lie in one page takes, worked out once for the run.
-struct GlyphRun {
-    const uint16_t* offsets;
-    unsigned first;  // the page's first character
-    // Each glyph's inked rows: entry index & inkMask (a mask of 0 gives every glyph entry 0).
-    const PegGlyphInk* inks;
-    unsigned inkMask;
-    const uint8_t* rows;
-    size_t bytesPerRow;
-    const uint8_t* narrowRows;
-    const uint16_t* narrowAt;
-    // The rows of the page that the clip keeps, from clipTop up to clipEnd, and its sides.
-    int clipTop, clipEnd;
-    int clipLeft, clipRight;
-    // The right edge a narrow glyph may reach and still take eight surface bytes a row.
-    int narrowRight;
-    // The surface offset of the page's top row, less the surface's originX.
-    ptrdiff_t topOffset;
-    // The run goes on while a character lies within span of low, up to end (null: none).
-    const char16_t* end;
-    unsigned low, span;
-};
-
-// Draws the glyphs of the run from p on, x moving past each, and returns where the run ends.
-// A function of its own, so that the glyph loop keeps its values in registers. Whole: the page
-// has its tables of inked rows and narrow glyphs, the clip holds all its rows, and the run starts
-// inside the clip's left edge, as nearly every text does; then a glyph's rows are its inked ones
-// as they stand, a narrow glyph is drawn from its own bytes, and only its right edge is compared
-// with the clip's.
-template <InkKind Kind, bool Whole>
-[[gnu::noinline]] const char16_t* InkRun(const GlyphTarget& target, const GlyphRun& run, const char16_t* p, int& x) {
-    const uint16_t* const offsets = run.offsets;
-    const PegGlyphInk* const inks = run.inks;
-    const uint8_t* const rows = run.rows;
-    const size_t bytesPerRow = run.bytesPerRow;
-    const size_t stride = target.stride;
-    const int narrowRight = run.narrowRight;
-    const char16_t* const end = run.end;
+// Draws the glyphs of a run of characters of the page, from p on while they lie within span of
+// low, up to end (null: none), the page's top row at surface row top; x moves past each glyph.
+// Returns where the run ends. A function of its own, so that the glyph loop keeps its values in
+// registers.
+template <InkKind Kind>
+[[gnu::noinline]] const char16_t* InkRun(const GlyphTarget& target, const PegFontRecord& page, int top,
+                                         const char16_t* p, const char16_t* end, unsigned low, unsigned span, int& x) {
+    auto inRun = [&] { return p != end && static_cast<unsigned>(*p) - low <= span; };
+    const PegRectangle& clip = target.clip;
+    // The rows of the page that the clip keeps, from clipTop up to clipEnd.
+    const int clipTop = std::max(0, clip.top - top);
+    const int clipEnd = std::min<int>(page.height, clip.bottom - top + 1);
     int at = x;
-    do {
-        const unsigned index = *p - run.first;
-        ++p;
-        const int start = offsets[index];
-        const int w = offsets[index + 1] - start;
-        const int left = at;
-        at += w;
-        int firstRow, endRow;
-        if constexpr (Whole) {
-            firstRow = inks[index].top;
-            endRow = inks[index].end;
-        } else {
-            const PegGlyphInk inked = inks[index & run.inkMask];
-            firstRow = std::max<int>(run.clipTop, inked.top);
-            endRow = std::min<int>(run.clipEnd, inked.end);
-        }
-        if (firstRow >= endRow) continue;
-        uint8_t* const rowStart =
-            target.pixels + (run.topOffset + static_cast<ptrdiff_t>(firstRow) * static_cast<ptrdiff_t>(stride));
-        if constexpr (Whole) {
-            if (static_cast<unsigned>(w - 1) < 8u && left + w - 1 <= narrowRight) {
-                // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside the
-                // clip across, from its own bytes.
-                InkNarrowBytes<Kind>(run.narrowRows + run.narrowAt[index] + firstRow, rowStart + left, stride,
-                                     endRow - firstRow, target.inkBytes);
+    if (!page.rows || clipTop >= clipEnd) {
+        // Nothing to draw, but the next glyph stands where TextWidth puts it.
+        do {
+            at += WidthOn(page, *p);
+            ++p;
+        } while (inRun());
+        x = at;
+        return p;
+    }
+    const uint16_t* const offsets = page.offsets;
+    const unsigned first = page.first;
+    const uint8_t* const rows = page.rows;
+    const size_t bytesPerRow = page.bytesPerRow;
+    const size_t stride = target.stride;
+    // The eight bytes a narrow glyph's row writes from its left edge reach past the clip's right
+    // edge into the next surface row, which the last row of the surface does not have: there a
+    // narrow glyph must end eight pixels from the surface's right edge.
+    const int narrowRight = top + clipEnd - target.originY < target.height
+                                ? clip.right
+                                : std::min<int>(clip.right, target.originX + target.width - 8);
+    // The surface offset of the page's top row, less originX: a pixel's column is added.
+    const ptrdiff_t topOffset = static_cast<ptrdiff_t>(top - target.originY) * static_cast<ptrdiff_t>(stride) -
+                                static_cast<ptrdiff_t>(target.originX);
+    // Glyph by glyph. Whole: the page has its tables of inked rows and narrow glyphs, the clip
+    // holds all its rows, and the run starts inside the clip's left edge, as nearly every text
+    // does; then a glyph's rows are its inked ones as they stand, a narrow glyph is drawn from its
+    // own bytes, and only its right edge is compared with the clip's.
+    auto glyphs = [&](auto whole) {
+        constexpr bool Whole = decltype(whole)::value;
+        // Each glyph's inked rows: entry index & inkMask of the page's table, or every row of
+        // the page for every glyph.
+        const PegGlyphInk everyRow{0, page.height};
+        const PegGlyphInk* const inks = page.ink ? page.ink : &everyRow;
+        const unsigned inkMask = page.ink ? ~0u : 0u;
+        do {
+            const unsigned index = *p - first;
+            ++p;
+            const int start = offsets[index];
+            const int w = offsets[index + 1] - start;
+            const int left = at;
+            at += w;
+            int firstRow, endRow;
+            if constexpr (Whole) {
+                firstRow = inks[index].top;
+                endRow = inks[index].end;
+            } else {
+                const PegGlyphInk inked = inks[index & inkMask];
+                firstRow = std::max<int>(clipTop, inked.top);
+                endRow = std::min<int>(clipEnd, inked.end);
+            }
+            if (firstRow >= endRow) continue;
+            uint8_t* const rowStart =
+                target.pixels + (topOffset + static_cast<ptrdiff_t>(firstRow) * static_cast<ptrdiff_t>(stride));
+            if constexpr (Whole) {
+                if (static_cast<unsigned>(w - 1) < 8u && left + w - 1 <= narrowRight) {
+                    // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside
+                    // the clip across, from its own bytes.
+                    InkNarrowBytes<Kind>(page.narrowRows + page.narrowAt[index] + firstRow, rowStart + left, stride,
+                                         endRow - firstRow, target.inkBytes);
+                    continue;
+                }
+            }
+            const uint8_t* const glyphRows = rows + static_cast<size_t>(firstRow) * bytesPerRow;
+            // A character without a glyph (no width) is drawn by neither path.
+            if (static_cast<unsigned>(w - 1) < 8u && left >= clip.left && left + w - 1 <= narrowRight) {
+                // The same from the page's rows.
+                InkNarrowRows<Kind>(glyphRows + (start >> 3), bytesPerRow, rowStart + left, stride, endRow - firstRow,
+                                    start & 7, w, target.inkBytes);
                 continue;
             }
-        }
-        const uint8_t* const glyphRows = rows + static_cast<size_t>(firstRow) * bytesPerRow;
-        // A character without a glyph (no width) is drawn by neither path.
-        if (static_cast<unsigned>(w - 1) < 8u && left >= run.clipLeft && left + w - 1 <= narrowRight) {
-            // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside the clip
-            // across.
-            InkNarrowRows<Kind>(glyphRows + (start >> 3), bytesPerRow, rowStart + left, stride, endRow - firstRow,
-                                start & 7, w, target.inkBytes);
-            continue;
-        }
-        const int from = std::max(left, static_cast<int>(run.clipLeft)), to = std::min(left + w - 1, run.clipRight);
-        if (from <= to)
-            InkGlyphPart(target, glyphRows, bytesPerRow, start + (from - left), to - from + 1, endRow - firstRow,
-                         rowStart + from);
-    } while (p != end && static_cast<unsigned>(*p) - run.low <= run.span);
+            const int from = std::max(left, static_cast<int>(clip.left));
+            const int to = std::min(left + w - 1, static_cast<int>(clip.right));
+            if (from <= to)
+                InkGlyphPart(target, glyphRows, bytesPerRow, start + (from - left), to - from + 1, endRow - firstRow,
+                             rowStart + from);
+        } while (inRun());
+    };
+    if (page.ink && page.narrowRows && clipTop == 0 && clipEnd == page.height && at >= clip.left)
+        glyphs(std::true_type{});
+    else glyphs(std::false_type{});
     x = at;
     return p;
-}
-
-// InkRun for the ink, and whole or not.
-template <InkKind Kind>
-inline const char16_t* InkRunOf(const GlyphTarget& target, const GlyphRun& run, bool whole, const char16_t* p, int& x) {
-    return whole ? InkRun<Kind, true>(target, run, p, x) : InkRun<Kind, false>(target, run, p, x);
 }
 }  // namespace
 
@@ -1099,13 +1110,12 @@ int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font-
 [[gnu::always_inline]] inline int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text,
                                                         int count, const PegColorRecord& color,
                                                         const PegFontRecord* font) {
-    // The surface in locals: the glyph stores could alias the members, which would otherwise
-    // be read again after every one.
     const size_t stride = static_cast<size_t>(surface_.width);
-    const GlyphTarget target{surface_.pixels, stride * static_cast<size_t>(surface_.height), stride,
-                             0x0101010101010101ull * color.foreground, color.foreground};
-    const int originX = surface_.originX, originY = surface_.originY;
-    const int surfaceWidth = surface_.width, surfaceHeight = surface_.height;
+    const GlyphTarget target{surface_.pixels,  stride * static_cast<size_t>(surface_.height),
+                             stride,           0x0101010101010101ull * color.foreground,
+                             color.foreground, surface_.originX,
+                             surface_.originY, surface_.width,
+                             surface_.height,  clip};
     const InkKind inkKind = color.foreground == BLACK   ? InkKind::Black
                             : color.foreground == WHITE ? InkKind::White
                                                         : InkKind::Other;
@@ -1141,45 +1151,9 @@ int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font-
         }
         // Pages of other heights in the chain sit on the first page's baseline.
         const int top = y + std::max(0, font->ascent - page->ascent);
-        GlyphRun run;
-        run.clipTop = std::max(0, clip.top - top);
-        run.clipEnd = std::min<int>(page->height, clip.bottom - top + 1);
-        if (!page->rows || run.clipTop >= run.clipEnd) {
-            // Nothing to draw, but the next glyph stands where TextWidth puts it.
-            do {
-                x += WidthOn(*page, *p);
-                ++p;
-            } while (inRun(p));
-            continue;
-        }
-        run.offsets = page->offsets;
-        run.first = page->first;
-        // The page's table, or every row of the page for every glyph.
-        const PegGlyphInk everyRow{0, page->height};
-        run.inks = page->ink ? page->ink : &everyRow;
-        run.inkMask = page->ink ? ~0u : 0u;
-        run.rows = page->rows;
-        run.bytesPerRow = page->bytesPerRow;
-        run.narrowRows = page->narrowRows;
-        run.narrowAt = page->narrowAt;
-        run.clipLeft = clip.left;
-        run.clipRight = clip.right;
-        // The eight bytes a narrow glyph's row writes from its left edge reach past the clip's
-        // right edge into the next surface row, which the last row of the surface does not have:
-        // there a narrow glyph must end eight pixels from the surface's right edge.
-        run.narrowRight = top + run.clipEnd - originY < surfaceHeight
-                              ? clip.right
-                              : std::min<int>(clip.right, originX + surfaceWidth - 8);
-        run.topOffset =
-            static_cast<ptrdiff_t>(top - originY) * static_cast<ptrdiff_t>(stride) - static_cast<ptrdiff_t>(originX);
-        run.end = end;
-        run.low = low;
-        run.span = span;
-        const bool whole =
-            page->ink && page->narrowRows && run.clipTop == 0 && run.clipEnd == page->height && x >= clip.left;
-        if (inkKind == InkKind::Black) p = InkRunOf<InkKind::Black>(target, run, whole, p, x);
-        else if (inkKind == InkKind::White) p = InkRunOf<InkKind::White>(target, run, whole, p, x);
-        else p = InkRunOf<InkKind::Other>(target, run, whole, p, x);
+        if (inkKind == InkKind::Black) p = InkRun<InkKind::Black>(target, *page, top, p, end, low, span, x);
+        else if (inkKind == InkKind::White) p = InkRun<InkKind::White>(target, *page, top, p, end, low, span, x);
+        else p = InkRun<InkKind::Other>(target, *page, top, p, end, low, span, x);
     }
     Note(font, pages);
     return x - startX;
