@@ -458,15 +458,16 @@ void PegScreen::FillSpan(const PegRectangle& clip, int x1, int x2, int y, uint8_
     SetBytes(At(x1, y), color, static_cast<size_t>(x2 - x1 + 1));
 }
 
-void PegScreen::FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color) {
-    r = r.Intersect(clip);
-    if (r.IsEmpty()) return;
-    const size_t width = static_cast<size_t>(r.Width());
+void PegScreen::FillRect(const PegRectangle& clip, const PegRectangle& r, uint8_t color) {
+    const int left = std::max(r.left, clip.left), right = std::min(r.right, clip.right);
+    const int top = std::max(r.top, clip.top), bottom = std::min(r.bottom, clip.bottom);
+    if (right < left || bottom < top) return;
+    const size_t width = static_cast<size_t>(right - left + 1);
     const size_t stride = static_cast<size_t>(surface_.width);
-    uint8_t* p = At(r.left, r.top);
+    uint8_t* p = At(left, top);
+    int rows = bottom - top + 1;
     if (width == 1) {
         // A frame's side: four rows a step.
-        int rows = r.Height();
         for (; rows >= 4; rows -= 4, p += 4 * stride) {
             p[0] = color;
             p[stride] = color;
@@ -477,13 +478,17 @@ void PegScreen::FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color
         return;
     }
     // The stores a row takes are chosen once for the block.
-    SetRowBlock(p, stride, r.Height(), color, width, [](uint8_t*) {});
+    SetRowBlock(p, stride, rows, color, width, [](uint8_t*) {});
 }
 
 void PegScreen::DrawRectangle(PegThing* thing, const PegRectangle& rect, const PegColorRecord& color, int width) {
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels || clip.IsEmpty() || rect.IsEmpty()) return;
-    if (color.flags & CF_FILL) FillRect(clip, rect.Inflated(-std::max(width, 0)), color.background);
+    if (color.flags & CF_FILL) {
+        // Inside the outline; a ground without one (as most are) is the rectangle as it stands.
+        if (width <= 0) FillRect(clip, rect, color.background);
+        else FillRect(clip, rect.Inflated(-width), color.background);
+    }
     for (int i = 0; i < width; ++i) {
         PegRectangle r = rect.Inflated(-i);
         if (r.IsEmpty()) break;
