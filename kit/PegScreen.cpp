@@ -458,7 +458,9 @@ void PegScreen::FillSpan(const PegRectangle& clip, int x1, int x2, int y, uint8_
     SetBytes(At(x1, y), color, static_cast<size_t>(x2 - x1 + 1));
 }
 
-void PegScreen::FillRect(const PegRectangle& clip, const PegRectangle& r, uint8_t color) {
+// Put in the place of each call: a ground's few short rows (a prompt's) cost little more than
+// the call and its setting up would.
+[[gnu::always_inline]] inline void PegScreen::FillRect(const PegRectangle& clip, const PegRectangle& r, uint8_t color) {
     const int left = std::max(r.left, clip.left), right = std::min(r.right, clip.right);
     const int top = std::max(r.top, clip.top), bottom = std::min(r.bottom, clip.bottom);
     if (right < left || bottom < top) return;
