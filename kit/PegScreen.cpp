@@ -408,10 +408,10 @@ constexpr std::array<uint64_t, 256> ByteOnes = MakeByteOnes();
 enum class InkKind { Black, White, Other };
 
 // Eight surface bytes from out take the ink where the bits of eight (first pixel in the top bit)
-// are set, and keep what they held elsewhere.
+// are set, and keep what they held elsewhere. A blank row is not passed over: it writes back what
+// it read, and nearly every row between a glyph's first and last inked ones has ink.
 template <InkKind Kind>
 inline void InkEight(uint8_t* out, uint32_t eight, uint64_t inkBytes) {
-    if (eight == 0) return;
     uint64_t held;
     std::memcpy(&held, out, sizeof held);
     if constexpr (Kind == InkKind::Black) {
