@@ -1117,12 +1117,19 @@ int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font-
 [[gnu::always_inline]] inline int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text,
                                                         int count, const PegColorRecord& color,
                                                         const PegFontRecord* font) {
+    // The surface in a record of the call's own: the glyph stores could alias the members,
+    // which would otherwise be read again after every one.
     const size_t stride = static_cast<size_t>(surface_.width);
-    const GlyphTarget target{surface_.pixels,  stride * static_cast<size_t>(surface_.height),
-                             stride,           0x0101010101010101ull * color.foreground,
-                             color.foreground, surface_.originX,
-                             surface_.originY, surface_.width,
-                             surface_.height,  clip};
+    const GlyphTarget target{.pixels = surface_.pixels,
+                             .size = stride * static_cast<size_t>(surface_.height),
+                             .stride = stride,
+                             .inkBytes = 0x0101010101010101ull * color.foreground,
+                             .ink = color.foreground,
+                             .originX = surface_.originX,
+                             .originY = surface_.originY,
+                             .width = surface_.width,
+                             .height = surface_.height,
+                             .clip = clip};
     const InkKind inkKind = color.foreground == BLACK   ? InkKind::Black
                             : color.foreground == WHITE ? InkKind::White
                                                         : InkKind::Other;
