@@ -18,9 +18,6 @@
 
 namespace {
 
-// Every text a field shows holds at most this many characters.
-constexpr std::size_t MAX_SHOWN = 100;
-
 std::string Narrow(const std::u16string& text) {
     std::string out;
     for (char16_t c : text) out.push_back(static_cast<char>(c < 0x80 ? c : '?'));
@@ -170,9 +167,7 @@ void EditField::FormatResult(int n) {
         count = static_cast<std::size_t>(n);
         std::memset(digits, '#', count);
     }
-    text_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) text_[i] = static_cast<unsigned char>(digits[i]);
-    hasText_ = true;
+    SetText(digits, count);
     severity_ |= ResultSeverity(result);
     if ((severity_ & SEVERITY_BOLD) != 0) font_ = FontTable[1].font;
 }
@@ -212,9 +207,7 @@ void EditField::FormatValue() {
         break;
     }
     std::string work;
-    // A wide text is made in place, in the field's own text.
-    std::u16string& wide = text_;
-    wide.clear();
+    std::u16string wide;
     bool isWide = false;
     // Only the date types hold a whole DateStamp; it is read for them alone.
     auto readDate = [this] { return ReadBound<DateStamp>(value_); };
@@ -291,15 +284,19 @@ void EditField::FormatValue() {
         wide = FlagLettersText(ReadBound<ParamValue>(value_));
         break;
     case VALUE_TEXT: {
-        isWide = true;
+        // Copied straight into the field's text, which holds as many as are shown.
         std::size_t limit = MAX_SHOWN;
         if (row.bindSize >= 2 && row.bindSize / 2 < limit) limit = row.bindSize / 2;
-        for (std::size_t i = 0; i < limit; ++i) {
-            char16_t c = ReadBoundAt<char16_t>(value_, i);
+        std::size_t count = 0;
+        for (; count < limit; ++count) {
+            char16_t c = ReadBoundAt<char16_t>(value_, count);
             if (c == 0) break;
-            wide.push_back(c);
+            text_[count] = c;
         }
-        break;
+        text_[count] = 0;
+        textSize_ = static_cast<uint8_t>(count);
+        hasText_ = true;
+        return;
     }
     case VALUE_ALARM_FLAGS:
         isWide = true;
@@ -334,8 +331,7 @@ void EditField::FormatValue() {
         break;
     }
     if (isWide) {
-        if (wide.size() > MAX_SHOWN) wide.resize(MAX_SHOWN);
-        hasText_ = true;
+        SetText(wide.data(), wide.size());
         return;
     }
     if (work.size() > MAX_SHOWN) work.resize(MAX_SHOWN);
@@ -346,7 +342,5 @@ void EditField::FormatValue() {
     std::size_t first = work.find_first_not_of(' ');
     if (first == std::string::npos) first = work.size();
     if (work.size() - first > static_cast<std::size_t>(n)) work.assign(static_cast<std::size_t>(n), '#');
-    text_.resize(work.size());
-    for (std::size_t i = 0; i < work.size(); ++i) text_[i] = static_cast<unsigned char>(work[i]);
-    hasText_ = true;
+    SetText(work.data(), work.size());
 }

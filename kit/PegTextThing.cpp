@@ -38,9 +38,14 @@ void PegTextThing::SetFont(const PegFontRecord* font) {
     Invalidate();
 }
 
-void PegTextThing::ShowText(const std::u16string& text, const PegFontRecord* font) {
-    if (hasText_ && font_ == font && text_ == text) return;
-    text_ = text;
+void PegTextThing::ShowText(std::u16string_view text, const PegFontRecord* font) {
+    if (text.size() == text_.size()) {
+        if (hasText_ && font_ == font && std::equal(text.begin(), text.end(), text_.begin())) return;
+        // A text of the same length (a number whose digits changed) is written over the old one.
+        std::copy(text.begin(), text.end(), text_.begin());
+    } else {
+        text_.assign(text);
+    }
     hasText_ = true;
     font_ = font;
     textRevision_ = NewRevision();
