@@ -217,7 +217,20 @@ const PegRectangle& PegScreen::ScopeChain(size_t index) const {
     return scope.chain;
 }
 
-PegRectangle PegScreen::ClipFor(PegThing* thing) const {
+// Most calls come from the thing drawing now, with nothing changed since its last call (the
+// paint pass set its clip as it began): the clip kept in its scope, taken without a call. A clip
+// is kept only for a thing, so a kept one has a thing to compare.
+[[gnu::always_inline]] inline PegRectangle PegScreen::ClipFor(PegThing* thing) const {
+    if (!drawScopes_.empty()) {
+        const DrawScope& scope = drawScopes_.back();
+        if (scope.thing == thing && scope.clipKnown && !surface_.toBitmap && SameRect(scope.area, paintArea_) &&
+            SameRect(scope.rect, thing->Rect()) && scope.parent == thing->Parent())
+            return scope.clip;
+    }
+    return WorkOutClip(thing);
+}
+
+PegRectangle PegScreen::WorkOutClip(PegThing* thing) const {
     if (surface_.toBitmap) {
         return PegRectangle(surface_.originX, surface_.originY, surface_.originX + surface_.width - 1,
                             surface_.originY + surface_.height - 1);
@@ -226,10 +239,6 @@ PegRectangle PegScreen::ClipFor(PegThing* thing) const {
         // The thing drawing now: its rectangles are walked once for all it draws, and again only
         // when it has moved or changed hands since; the clip is kept while the paint area stays.
         DrawScope& scope = drawScopes_.back();
-        // Most calls come while nothing changed since the last: the kept clip is taken at once.
-        if (scope.clipKnown && SameRect(scope.area, paintArea_) && SameRect(scope.rect, thing->Rect()) &&
-            scope.parent == thing->Parent())
-            return scope.clip;
         const PegRectangle& chain = ScopeChain(drawScopes_.size() - 1);
         scope.area = paintArea_;
         scope.clip = paintArea_.IsEmpty() ? chain : chain.Intersect(paintArea_);
@@ -946,6 +955,85 @@ struct GlyphTarget {
         }
     }
 }
+
+// What drawing a run of characters that lie in one page takes, worked out once for the run.
+struct GlyphRun {
+    const uint16_t* offsets;
+    unsigned first;  // the page's first character
+    // Each glyph's inked rows: entry index & inkMask (a mask of 0 gives every glyph entry 0).
+    const PegGlyphInk* inks;
+    unsigned inkMask;
+    const uint8_t* rows;
+    size_t bytesPerRow;
+    // The rows of the page that the clip keeps, from clipTop up to clipEnd, and its sides.
+    int clipTop, clipEnd;
+    int clipLeft, clipRight;
+    // The right edge a narrow glyph may reach and still take eight surface bytes a row.
+    int narrowRight;
+    // The surface offset of the page's top row, less the surface's originX.
+    ptrdiff_t topOffset;
+    // The run goes on while a character lies within span of low, up to end (null: none).
+    const char16_t* end;
+    unsigned low, span;
+};
+
+// Draws the glyphs of the run from p on, x moving past each, and returns where the run ends.
+// A function of its own, so that the glyph loop keeps its values in registers. Whole: the page
+// has its table of inked rows, the clip holds all its rows, and the run starts inside the clip's
+// left edge, as nearly every text does; then a glyph's rows are its inked ones as they stand,
+// and only its right edge is compared with the clip's.
+template <InkKind Kind, bool Whole>
+[[gnu::noinline]] const char16_t* InkRun(const GlyphTarget& target, const GlyphRun& run, const char16_t* p, int& x) {
+    const uint16_t* const offsets = run.offsets;
+    const PegGlyphInk* const inks = run.inks;
+    const uint8_t* const rows = run.rows;
+    const size_t bytesPerRow = run.bytesPerRow;
+    const size_t stride = target.stride;
+    const int narrowRight = run.narrowRight;
+    const char16_t* const end = run.end;
+    int at = x;
+    do {
+        const unsigned index = *p - run.first;
+        ++p;
+        const int start = offsets[index];
+        const int w = offsets[index + 1] - start;
+        const int left = at;
+        at += w;
+        int firstRow, endRow;
+        if constexpr (Whole) {
+            firstRow = inks[index].top;
+            endRow = inks[index].end;
+        } else {
+            const PegGlyphInk inked = inks[index & run.inkMask];
+            firstRow = std::max<int>(run.clipTop, inked.top);
+            endRow = std::min<int>(run.clipEnd, inked.end);
+        }
+        if (firstRow >= endRow) continue;
+        const uint8_t* const glyphRows = rows + static_cast<size_t>(firstRow) * bytesPerRow;
+        uint8_t* const rowStart =
+            target.pixels + (run.topOffset + static_cast<ptrdiff_t>(firstRow) * static_cast<ptrdiff_t>(stride));
+        // A character without a glyph (no width) is drawn by neither path.
+        if (static_cast<unsigned>(w - 1) < 8u && (Whole || left >= run.clipLeft) && left + w - 1 <= narrowRight) {
+            // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside the clip
+            // across.
+            InkNarrowRows<Kind>(glyphRows + (start >> 3), bytesPerRow, rowStart + left, stride, endRow - firstRow,
+                                start & 7, w, target.inkBytes);
+            continue;
+        }
+        const int from = std::max(left, static_cast<int>(run.clipLeft)), to = std::min(left + w - 1, run.clipRight);
+        if (from <= to)
+            InkGlyphPart(target, glyphRows, bytesPerRow, start + (from - left), to - from + 1, endRow - firstRow,
+                         rowStart + from);
+    } while (p != end && static_cast<unsigned>(*p) - run.low <= run.span);
+    x = at;
+    return p;
+}
+
+// InkRun for the ink, and whole or not.
+template <InkKind Kind>
+inline const char16_t* InkRunOf(const GlyphTarget& target, const GlyphRun& run, bool whole, const char16_t* p, int& x) {
+    return whole ? InkRun<Kind, true>(target, run, p, x) : InkRun<Kind, false>(target, run, p, x);
+}
 }  // namespace
 
 int PegScreen::GlyphWidth(const PegFontRecord* font, char16_t character) {
@@ -1028,14 +1116,12 @@ int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font-
             while (inRun(p));
             continue;
         }
-        const uint16_t* const offsets = page->offsets;
-        const unsigned first = page->first;
-        // Pages of other heights in the chain sit on the first page's baseline. The rows of the
-        // page that the clip keeps, from clipTop up to clipEnd, are worked out once for the run.
+        // Pages of other heights in the chain sit on the first page's baseline.
         const int top = y + std::max(0, font->ascent - page->ascent);
-        const int clipTop = std::max(0, clip.top - top);
-        const int clipEnd = std::min<int>(page->height, clip.bottom - top + 1);
-        if (!page->rows || clipTop >= clipEnd) {
+        GlyphRun run;
+        run.clipTop = std::max(0, clip.top - top);
+        run.clipEnd = std::min<int>(page->height, clip.bottom - top + 1);
+        if (!page->rows || run.clipTop >= run.clipEnd) {
             // Nothing to draw, but the next glyph stands where TextWidth puts it.
             do {
                 x += WidthOn(*page, *p);
@@ -1043,56 +1129,31 @@ int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font-
             } while (inRun(p));
             continue;
         }
-        // Each glyph's inked rows: the page's table, or every row of the page for every glyph.
+        run.offsets = page->offsets;
+        run.first = page->first;
+        // The page's table, or every row of the page for every glyph.
         const PegGlyphInk everyRow{0, page->height};
-        const PegGlyphInk* const inks = page->ink ? page->ink : &everyRow;
-        const unsigned inkMask = page->ink ? ~0u : 0u;
+        run.inks = page->ink ? page->ink : &everyRow;
+        run.inkMask = page->ink ? ~0u : 0u;
+        run.rows = page->rows;
+        run.bytesPerRow = page->bytesPerRow;
+        run.clipLeft = clip.left;
+        run.clipRight = clip.right;
         // The eight bytes a narrow glyph's row writes from its left edge reach past the clip's
         // right edge into the next surface row, which the last row of the surface does not have:
         // there a narrow glyph must end eight pixels from the surface's right edge.
-        const int narrowRight = top + clipEnd - originY < surfaceHeight
-                                    ? clip.right
-                                    : std::min<int>(clip.right, originX + surfaceWidth - 8);
-        const int clipLeft = clip.left;
-        const uint8_t* const rows = page->rows;
-        const size_t bytesPerRow = page->bytesPerRow;
-        // The surface offset of the page's top row, less originX: a pixel's column is added.
-        const ptrdiff_t topOffset =
+        run.narrowRight = top + run.clipEnd - originY < surfaceHeight
+                              ? clip.right
+                              : std::min<int>(clip.right, originX + surfaceWidth - 8);
+        run.topOffset =
             static_cast<ptrdiff_t>(top - originY) * static_cast<ptrdiff_t>(stride) - static_cast<ptrdiff_t>(originX);
-        do {
-            const unsigned index = *p - first;
-            ++p;
-            const int start = offsets[index];
-            const int w = offsets[index + 1] - start;
-            const int at = x;
-            x += w;
-            const PegGlyphInk inked = inks[index & inkMask];
-            const int firstRow = std::max<int>(clipTop, inked.top), endRow = std::min<int>(clipEnd, inked.end);
-            if (firstRow >= endRow) continue;
-            const uint8_t* const glyphRows = rows + static_cast<size_t>(firstRow) * bytesPerRow;
-            const ptrdiff_t rowOffset = topOffset + static_cast<ptrdiff_t>(firstRow) * static_cast<ptrdiff_t>(stride);
-            // A character without a glyph (no width) is drawn by neither path.
-            if (static_cast<unsigned>(w - 1) < 8u && at >= clipLeft && at + w - 1 <= narrowRight) {
-                // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside the
-                // clip across.
-                uint8_t* const out = target.pixels + (rowOffset + at);
-                const int shift = start & 7;
-                if (inkKind == InkKind::Black)
-                    InkNarrowRows<InkKind::Black>(glyphRows + (start >> 3), bytesPerRow, out, stride, endRow - firstRow,
-                                                  shift, w, 0);
-                else if (inkKind == InkKind::White)
-                    InkNarrowRows<InkKind::White>(glyphRows + (start >> 3), bytesPerRow, out, stride, endRow - firstRow,
-                                                  shift, w, 0);
-                else
-                    InkNarrowRows(glyphRows + (start >> 3), bytesPerRow, out, stride, endRow - firstRow, shift, w,
-                                  target.inkBytes);
-                continue;
-            }
-            const int left = std::max(at, clipLeft), right = std::min(at + w - 1, static_cast<int>(clip.right));
-            if (left <= right)
-                InkGlyphPart(target, glyphRows, bytesPerRow, start + (left - at), right - left + 1, endRow - firstRow,
-                             target.pixels + (rowOffset + left));
-        } while (inRun(p));
+        run.end = end;
+        run.low = low;
+        run.span = span;
+        const bool whole = page->ink && run.clipTop == 0 && run.clipEnd == page->height && x >= clip.left;
+        if (inkKind == InkKind::Black) p = InkRunOf<InkKind::Black>(target, run, whole, p, x);
+        else if (inkKind == InkKind::White) p = InkRunOf<InkKind::White>(target, run, whole, p, x);
+        else p = InkRunOf<InkKind::Other>(target, run, whole, p, x);
     }
     Note(font, pages);
     return x - startX;

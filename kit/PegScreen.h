@@ -185,6 +185,8 @@ private:
     // Where drawing for the thing may go: the screen, the paint area and the rectangles of the
     // thing and of what holds it.
     PegRectangle ClipFor(PegThing* thing) const;
+    // ClipFor where the clip kept for the thing does not hold.
+    PegRectangle WorkOutClip(PegThing* thing) const;
     // The screen within the rectangles of the thing and of what holds it.
     PegRectangle ChainClip(const PegThing* thing) const;
     // ChainClip of the thing of the draw scope at that index, kept in the scope while the thing
