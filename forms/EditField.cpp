@@ -134,8 +134,7 @@ int EditField::LabelWidth() const {
 int EditField::FieldLength() const {
     if (descriptor_ == nullptr) return 0;
     const FieldDescriptor& row = *descriptor_;
-    int n = row.length > 0 ? row.length : FormatLength(row.format);
-    bool twelveHour = SetupData.AmPmMode == 1;
+    const bool twelveHour = SetupData.AmPmMode == 1;
     switch (row.dataType) {
     case VALUE_TIME:
         return twelveHour ? 7 : 5;
@@ -144,10 +143,12 @@ int EditField::FieldLength() const {
     case VALUE_RESULT:
     case VALUE_PARAM:
         if (row.length == 0 && row.command < PARAMETER_LIMIT) return ParamWidth(row.command, SetupData.Ident.Units);
-        return n;
+        break;
     default:
-        return n;
+        break;
     }
+    // The format is read only for a row without a length of its own.
+    return row.length > 0 ? row.length : FormatLength(row.format);
 }
 
 void EditField::EvalCondition(uint32_t* skip) const {

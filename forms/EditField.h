@@ -170,6 +170,8 @@ private:
     bool EntryMatchesVariable(const char16_t* entry);
     // A result's text, severity and font, for a field of n cells.
     void FormatResult(int n);
+    // FormatValue for the types other than a result.
+    void FormatOther();
     void ValidateNumber(const char16_t* entry);
     void ValidateText(const char16_t* entry);
     void BuildRangeError();

@@ -133,15 +133,14 @@ void EditField::FormatResult(int n) {
     const FieldDescriptor& row = *descriptor_;
     const ParamValue result = ReadBound<ParamValue>(value_);
     const int8_t units = SetupData.Ident.Units;
-    // The text is made in a buffer of its own: the fill of a missing or out-of-range value, or
-    // what "%-width.decimalsf" writes for the value once its trailing blanks are trimmed (a
-    // number has none inside it).
-    char digits[400];
+    // The text is made in the field's own: the fill of a missing or out-of-range value, or what
+    // "%-width.decimalsf" writes for the value once its trailing blanks are trimmed (a number has
+    // none inside it).
     std::size_t count = 0;
     const char fill = (result.Status & PARAM_NO_VALUE) != 0 ? '.' : ((result.Status & PARAM_OVER_RANGE) != 0 ? '+' : 0);
     if (fill != 0) {
         count = std::min<std::size_t>(ParamWidth(row.command, units), MAX_SHOWN);
-        std::memset(digits, fill, count);
+        std::fill_n(text_, count, static_cast<char16_t>(fill));
     } else if (row.command < PARAMETER_LIMIT) {
         const bool raw = row.HasFlag(FLAG_RAW_UNIT);
         const DisplayValue display =
@@ -154,26 +153,43 @@ void EditField::FormatResult(int n) {
         constexpr int64_t EXACT_BELOW = int64_t{1} << 23;
         if (display.rounded && display.decimals == decimals && decimals <= 3 && display.scaled < EXACT_BELOW &&
             display.scaled > -EXACT_BELOW) {
-            count = ScaledText(digits, display.scaled, decimals);
-        } else if (std::isfinite(shown)) {
-            count = std::min(FixedText(digits, sizeof digits, static_cast<double>(shown), decimals), MAX_SHOWN);
+            count = ScaledText(text_, display.scaled, decimals);
         } else {
-            const char* word = std::isnan(shown) ? "nan" : (std::signbit(shown) ? "-inf" : "inf");
-            count = std::strlen(word);
-            std::memcpy(digits, word, count);
+            char digits[400];
+            if (std::isfinite(shown)) {
+                count = std::min(FixedText(digits, sizeof digits, static_cast<double>(shown), decimals), MAX_SHOWN);
+            } else {
+                const char* word = std::isnan(shown) ? "nan" : (std::signbit(shown) ? "-inf" : "inf");
+                count = std::strlen(word);
+                std::memcpy(digits, word, count);
+            }
+            std::copy_n(digits, count, text_);
         }
     }
     if (count > static_cast<std::size_t>(n)) {
         count = static_cast<std::size_t>(n);
-        std::memset(digits, '#', count);
+        std::fill_n(text_, count, u'#');
     }
-    SetText(digits, count);
+    text_[count] = 0;
+    textSize_ = static_cast<uint8_t>(count);
+    hasText_ = true;
     severity_ |= ResultSeverity(result);
     if ((severity_ & SEVERITY_BOLD) != 0) font_ = FontTable[1].font;
 }
 
 void EditField::FormatValue() {
-    if (descriptor_ == nullptr) return;
+    if (descriptor_ == nullptr || value_ == nullptr) return;
+    // Results, most of what forms show, take a way of their own, apart from the other types'
+    // work texts.
+    if (descriptor_->dataType == VALUE_RESULT) {
+        const int n = FieldLength();
+        if (n >= 1) FormatResult(n);
+        return;
+    }
+    FormatOther();
+}
+
+void EditField::FormatOther() {
     // Message lines put together from catalogue texts are put together in English when the
     // field's font cannot draw them (the 8-pixel pages hold no ideographs), as labels are.
     auto Drawable = [this](std::u16string& out, auto compose) {
@@ -186,12 +202,8 @@ void EditField::FormatValue() {
         SetCurrentLanguage(language);
     };
     int n = FieldLength();
-    if (n < 1 || value_ == nullptr) return;
+    if (n < 1) return;
     const FieldDescriptor& row = *descriptor_;
-    if (row.dataType == VALUE_RESULT) {
-        FormatResult(n);
-        return;
-    }
     // Only the numeric types go through the row's format; it is made for them alone.
     std::string format;
     switch (row.dataType) {
