@@ -57,12 +57,6 @@ EditField::EditField(FieldDescriptor* descriptor, void* value, PegThing* widget)
     SelectFont();
 }
 
-void EditField::Reset() {
-    textSize_ = 0;
-    hasText_ = false;
-    severity_ = 0;
-}
-
 void EditField::SetText(const char16_t* text, std::size_t count) {
     if (count > MAX_SHOWN) count = MAX_SHOWN;
     for (std::size_t i = 0; i < count; ++i) text_[i] = text[i];

@@ -162,7 +162,11 @@ public:
 private:
     friend class FieldValue;
 
-    void Reset();
+    void Reset() {
+        textSize_ = 0;
+        hasText_ = false;
+        severity_ = 0;
+    }
     // The field's text from count characters (at most MAX_SHOWN are kept), wide or narrow.
     void SetText(const char16_t* text, std::size_t count);
     void SetText(const char* text, std::size_t count);
