@@ -174,7 +174,9 @@ private:
     bool EntryMatchesVariable(const char16_t* entry);
     // A result's text, severity and font, for a field of n cells.
     void FormatResult(int n);
-    // FormatValue for the types other than a result.
+    // A wide text's characters up to its terminator, as many as are shown.
+    void CopyWideText();
+    // FormatValue for the types other than a result and a wide text.
     void FormatOther();
     void ValidateNumber(const char16_t* entry);
     void ValidateText(const char16_t* entry);

@@ -179,14 +179,36 @@ void EditField::FormatResult(int n) {
 
 void EditField::FormatValue() {
     if (descriptor_ == nullptr || value_ == nullptr) return;
-    // Results, most of what forms show, take a way of their own, apart from the other types'
-    // work texts.
-    if (descriptor_->dataType == VALUE_RESULT) {
+    // Results and wide texts, most of what forms show, are written straight into the field's
+    // text; the other types are put together in work texts first.
+    switch (descriptor_->dataType) {
+    case VALUE_RESULT: {
         const int n = FieldLength();
         if (n >= 1) FormatResult(n);
         return;
     }
-    FormatOther();
+    case VALUE_TEXT:
+        if (FieldLength() >= 1) CopyWideText();
+        return;
+    default:
+        FormatOther();
+        return;
+    }
+}
+
+void EditField::CopyWideText() {
+    std::size_t limit = MAX_SHOWN;
+    const uint16_t bindSize = descriptor_->bindSize;
+    if (bindSize >= 2 && bindSize / 2 < limit) limit = bindSize / 2;
+    std::size_t count = 0;
+    for (; count < limit; ++count) {
+        const char16_t c = ReadBoundAt<char16_t>(value_, count);
+        if (c == 0) break;
+        text_[count] = c;
+    }
+    text_[count] = 0;
+    textSize_ = static_cast<uint8_t>(count);
+    hasText_ = true;
 }
 
 void EditField::FormatOther() {
@@ -295,21 +317,6 @@ void EditField::FormatOther() {
         isWide = true;
         wide = FlagLettersText(ReadBound<ParamValue>(value_));
         break;
-    case VALUE_TEXT: {
-        // Copied straight into the field's text, which holds as many as are shown.
-        std::size_t limit = MAX_SHOWN;
-        if (row.bindSize >= 2 && row.bindSize / 2 < limit) limit = row.bindSize / 2;
-        std::size_t count = 0;
-        for (; count < limit; ++count) {
-            char16_t c = ReadBoundAt<char16_t>(value_, count);
-            if (c == 0) break;
-            text_[count] = c;
-        }
-        text_[count] = 0;
-        textSize_ = static_cast<uint8_t>(count);
-        hasText_ = true;
-        return;
-    }
     case VALUE_ALARM_FLAGS:
         isWide = true;
         Drawable(wide, [&](std::u16string& out) { AlarmFlagsText(ReadBound<uint32_t>(value_), out); });
