@@ -31,8 +31,13 @@ void PegMultiLineChart::RecalcLayout() {
 int PegMultiLineChart::AddLine(uint8_t color, uint8_t style) {
     revision_ = NewRevision();
     lines_.push_back(Line{color, style, {}});
-    lineGeometry_.emplace_back();
-    runsStale_ = RUNS_ALL;
+    // It starts without pixels, after those of the lines before it.
+    LineGeometry geometry;
+    geometry.solidBegin = geometry.solidEnd = lineSolid_.size();
+    geometry.dotsBegin = geometry.dotsEnd = lineDots_.size();
+    geometry.color = color;
+    lineGeometry_.push_back(geometry);
+    geometryKept_ = false;
     return static_cast<int>(lines_.size());
 }
 
@@ -83,7 +88,8 @@ void PegMultiLineChart::RemoveLines(bool redraw) {
     revision_ = NewRevision();
     lines_.clear();
     lineGeometry_.clear();
-    runsStale_ = RUNS_ALL;
+    lineSolid_.clear();
+    lineDots_.clear();
     if (redraw) Invalidate();
 }
 
@@ -91,15 +97,30 @@ namespace {
 // Points and pixels are whole numbers with nothing between them, so equal bytes are equal items.
 // The one or two items of a mark are compared in place, not through a call.
 template <class Item>
-bool SameItems(const std::vector<Item>& held, const Item* items, size_t count) {
+bool SameItems(const Item* held, size_t heldCount, const Item* items, size_t count) {
     static_assert(std::has_unique_object_representations_v<Item>, "compared as bytes");
-    if (held.size() != count) return false;
+    if (heldCount != count) return false;
     if (count <= 2) {
         for (size_t i = 0; i < count; ++i)
             if (std::memcmp(&held[i], &items[i], sizeof(Item)) != 0) return false;
         return true;
     }
-    return std::memcmp(held.data(), items, count * sizeof(Item)) == 0;
+    return std::memcmp(held, items, count * sizeof(Item)) == 0;
+}
+template <class Item>
+bool SameItems(const std::vector<Item>& held, const Item* items, size_t count) {
+    return SameItems(held.data(), held.size(), items, count);
+}
+// Puts items in the place of all[begin, end), moving what follows along; returns by how much.
+std::ptrdiff_t ReplaceRange(std::vector<PegPoint>& all, size_t begin, size_t end, const std::vector<PegPoint>& items) {
+    const size_t held = end - begin;
+    if (items.size() > held)
+        all.insert(all.begin() + static_cast<std::ptrdiff_t>(end), items.size() - held, PegPoint());
+    else if (items.size() < held)
+        all.erase(all.begin() + static_cast<std::ptrdiff_t>(begin + items.size()),
+                  all.begin() + static_cast<std::ptrdiff_t>(end));
+    std::copy(items.begin(), items.end(), all.begin() + static_cast<std::ptrdiff_t>(begin));
+    return static_cast<std::ptrdiff_t>(items.size()) - static_cast<std::ptrdiff_t>(held);
 }
 }  // namespace
 
@@ -198,12 +219,12 @@ void PegMultiLineChart::LineChanging(size_t i) {
 
 void PegMultiLineChart::ForgetLine(size_t i) {
     if (i < lineGeometry_.size()) lineGeometry_[i].valid = false;
-    runsStale_ = RUNS_ALL;
+    geometryKept_ = false;
 }
 
 void PegMultiLineChart::ForgetGeometry() {
     for (LineGeometry& geometry : lineGeometry_) geometry.valid = false;
-    runsStale_ = RUNS_ALL;
+    geometryKept_ = false;
 }
 
 void PegMultiLineChart::ScrollToValue(int32_t x) {
@@ -391,20 +412,27 @@ void PegMultiLineChart::AddSegment(PegPoint from, PegPoint to, uint8_t style) {
         solid_.push_back(to);
         return;
     }
-    // Dotted: every other pixel along the longer axis.
+    // Dotted: every other pixel along the longer axis, made room for at once.
     const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+    const size_t count = static_cast<size_t>(steps / 2 + 1);
+    const size_t at = dots_.size();
+    dots_.resize(at + count);
+    PegPoint* dot = dots_.data() + at;
     if (from.x == to.x || from.y == to.y) {
         // Along an axis each step is one pixel: no division needed.
         const int sx = to.x > from.x ? 1 : (to.x < from.x ? -1 : 0);
         const int sy = to.y > from.y ? 1 : (to.y < from.y ? -1 : 0);
-        for (int i = 0; i <= steps; i += 2) dots_.push_back(PegPoint(from.x + sx * i, from.y + sy * i));
-        return;
+        for (int i = 0; i <= steps; i += 2) *dot++ = PegPoint(from.x + sx * i, from.y + sy * i);
+    } else {
+        for (int i = 0; i <= steps; i += 2) {
+            *dot++ = PegPoint(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+        }
     }
-    for (int i = 0; i <= steps; i += 2) {
-        const int x = steps == 0 ? from.x : from.x + (to.x - from.x) * i / steps;
-        const int y = steps == 0 ? from.y : from.y + (to.y - from.y) * i / steps;
-        dots_.push_back(PegPoint(x, y));
-    }
+    // Each coordinate moves one way from the first dot to the last: the rectangle around those
+    // two holds them all.
+    const PegPoint last = dot[-1];
+    dotsBox_ = dotsBox_.Union(PegRectangle(std::min(from.x, last.x), std::min(from.y, last.y), std::max(from.x, last.x),
+                                           std::max(from.y, last.y)));
 }
 
 void PegMultiLineChart::DrawSegment(Point a, Point b, const PegColorRecord& color, uint8_t style) {
@@ -438,46 +466,64 @@ void PegMultiLineChart::TakeGeometryKey() {
 
 bool PegMultiLineChart::GatherInto(size_t i) {
     LineGeometry& geometry = lineGeometry_[i];
-    // Gathered apart and compared with what the line had: pixels as they were are kept, and
-    // the runs put together from them stand.
+    // Gathered apart and compared with what the line had: pixels as they were are kept.
     solid_.clear();
     dots_.clear();
+    dotsBox_ = PegRectangle();
     GatherLine(lines_[i]);
     const bool known = geometry.valid;
     geometry.valid = true;
-    const bool solidSame = known && SameItems(geometry.solid, solid_.data(), solid_.size());
-    const bool dotsSame = known && SameItems(geometry.dots, dots_.data(), dots_.size());
-    // Copied, not swapped: each line keeps its own room, and so does the scratch.
-    if (!solidSame) {
-        geometry.solid.assign(solid_.begin(), solid_.end());
-        runsStale_ |= RUNS_SOLID;
+    const bool solidSame = known && SameItems(lineSolid_.data() + geometry.solidBegin,
+                                              geometry.solidEnd - geometry.solidBegin, solid_.data(), solid_.size());
+    const bool dotsSame = known && SameItems(lineDots_.data() + geometry.dotsBegin,
+                                             geometry.dotsEnd - geometry.dotsBegin, dots_.data(), dots_.size());
+    if (solidSame && dotsSame) {
+        solid_.clear();
+        dots_.clear();
+        return false;
     }
-    if (!dotsSame) {
-        geometry.dots.assign(dots_.begin(), dots_.end());
-        runsStale_ |= RUNS_DOTS;
+    // In the place of what the line held; a mark that moved keeps its count of pixels, and the
+    // lines after it stay where they are.
+    const std::ptrdiff_t solidMoved =
+        solidSame ? 0 : ReplaceRange(lineSolid_, geometry.solidBegin, geometry.solidEnd, solid_);
+    const std::ptrdiff_t dotsMoved =
+        dotsSame ? 0 : ReplaceRange(lineDots_, geometry.dotsBegin, geometry.dotsEnd, dots_);
+    auto move = [](size_t& at, std::ptrdiff_t by) { at = static_cast<size_t>(static_cast<std::ptrdiff_t>(at) + by); };
+    move(geometry.solidEnd, solidMoved);
+    move(geometry.dotsEnd, dotsMoved);
+    if (solidMoved != 0 || dotsMoved != 0) {
+        for (size_t j = i + 1; j < lineGeometry_.size(); ++j) {
+            move(lineGeometry_[j].solidBegin, solidMoved);
+            move(lineGeometry_[j].solidEnd, solidMoved);
+            move(lineGeometry_[j].dotsBegin, dotsMoved);
+            move(lineGeometry_[j].dotsEnd, dotsMoved);
+        }
     }
+    // Every pixel of a solid segment lies within the rectangle around its two ends.
+    int left = INT16_MAX, top = INT16_MAX, right = INT16_MIN, bottom = INT16_MIN;
+    for (const PegPoint& p : solid_) {
+        left = std::min<int>(left, p.x);
+        top = std::min<int>(top, p.y);
+        right = std::max<int>(right, p.x);
+        bottom = std::max<int>(bottom, p.y);
+    }
+    const PegRectangle solidBox = left <= right ? PegRectangle(left, top, right, bottom) : PegRectangle();
+    geometry.box = solidBox.Union(dotsBox_);
+    geometry.xRises =
+        std::is_sorted(solid_.begin(), solid_.end(), [](const PegPoint& a, const PegPoint& b) { return a.x < b.x; });
     solid_.clear();
     dots_.clear();
-    if (solidSame && dotsSame) return false;
-    // Every pixel of a line lies within the rectangle around its two ends.
-    int left = INT16_MAX, top = INT16_MAX, right = INT16_MIN, bottom = INT16_MIN;
-    auto take = [&](const std::vector<PegPoint>& points) {
-        for (const PegPoint& p : points) {
-            left = std::min<int>(left, p.x);
-            top = std::min<int>(top, p.y);
-            right = std::max<int>(right, p.x);
-            bottom = std::max<int>(bottom, p.y);
-        }
-    };
-    take(geometry.solid);
-    take(geometry.dots);
-    geometry.box = left <= right ? PegRectangle(left, top, right, bottom) : PegRectangle();
     return true;
 }
 
 void PegMultiLineChart::UpdateGeometry() {
+    // Most drawings find every line's pixels kept, as the last drawing left them.
+    if (geometryKept_ && lineGeometry_.size() == lines_.size() && GeometryKeyCurrent()) return;
     if (lineGeometry_.size() != lines_.size()) {
-        lineGeometry_.resize(lines_.size());
+        lineGeometry_.assign(lines_.size(), LineGeometry{});
+        for (size_t i = 0; i < lines_.size(); ++i) lineGeometry_[i].color = lines_[i].color;
+        lineSolid_.clear();
+        lineDots_.clear();
         ForgetGeometry();
     }
     if (!GeometryKeyCurrent()) {
@@ -487,27 +533,7 @@ void PegMultiLineChart::UpdateGeometry() {
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (!lineGeometry_[i].valid) GatherInto(i);
     }
-    if (runsStale_ == 0) return;
-    // Only the part of the runs whose lines changed is put together again: a curve that moved
-    // leaves the dots of the marks where they are.
-    const bool solid = (runsStale_ & RUNS_SOLID) != 0;
-    const bool dots = (runsStale_ & RUNS_DOTS) != 0;
-    size_t runs = 0;
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        if (i == 0 || lines_[i].color != lines_[i - 1].color) {
-            if (runs == geometry_.size()) geometry_.emplace_back();
-            geometry_[runs].color = lines_[i].color;
-            if (solid) geometry_[runs].solid.clear();
-            if (dots) geometry_[runs].dots.clear();
-            ++runs;
-        }
-        LinePixels& run = geometry_[runs - 1];
-        const LineGeometry& line = lineGeometry_[i];
-        if (solid) run.solid.insert(run.solid.end(), line.solid.begin(), line.solid.end());
-        if (dots) run.dots.insert(run.dots.end(), line.dots.begin(), line.dots.end());
-    }
-    geometry_.resize(runs);
-    runsStale_ = 0;
+    geometryKept_ = true;
 }
 
 void PegMultiLineChart::GatherLine(const Line& line) {
@@ -547,13 +573,57 @@ void PegMultiLineChart::Draw() {
     screen->BeginDraw(this);
     const uint8_t fill = RoleColor(PCI_NORMAL);
     const uint8_t ink = RoleColor(PCI_NTEXT);
-    screen->DrawRectangle(this, rect_, PegColorRecord(ink, fill, CF_FILL), FrameWidth());
+    // Nothing is drawn outside the paint area (a bitmap takes none): a chart painted again only
+    // in the columns of the marks that moved has no side of its frame to draw there, passes over
+    // the lines that miss them, and over the segments of a curve that miss them. What is left of
+    // lines of one colour one after another is drawn together, and the lines keep their order
+    // where the colour changes: where lines of different colours cross, the later one shows.
+    PegRectangle area = rect_;
+    if (!screen->DrawingToBitmap() && !screen->PaintArea().IsEmpty()) area = area.Intersect(screen->PaintArea());
+    const int frame = rect_.Inflated(-FrameWidth()).Contains(area) ? 0 : FrameWidth();
+    screen->DrawRectangle(this, rect_, PegColorRecord(ink, fill, CF_FILL), frame);
     UpdateGeometry();
-    for (const LinePixels& run : geometry_) {
-        const PegColorRecord color(run.color, fill);
-        screen->DrawLines(this, run.solid.data(), run.solid.size() / 2, color);
-        screen->PutPixels(this, run.dots.data(), run.dots.size(), color.foreground);
+    // The run gathered: solid ends and dots of one colour, each a stretch of what the lines hold.
+    size_t solidFrom = 0, solidTo = 0, dotsFrom = 0, dotsTo = 0;
+    uint8_t color = lineGeometry_.empty() ? 0 : lineGeometry_[0].color;
+    auto flush = [&] {
+        screen->DrawLines(this, lineSolid_.data() + solidFrom, (solidTo - solidFrom) / 2, PegColorRecord(color, fill));
+        screen->PutPixels(this, lineDots_.data() + dotsFrom, dotsTo - dotsFrom, color);
+    };
+    if (!area.IsEmpty()) {
+        for (const LineGeometry& line : lineGeometry_) {
+            // Across the columns first: most lines of a chart are marks one column wide. A line
+            // without pixels may pass the test, and then adds nothing.
+            const PegRectangle& box = line.box;
+            if (box.right < area.left || box.left > area.right || box.bottom < area.top || box.top > area.bottom)
+                continue;
+            size_t first = line.solidBegin / 2, last = line.solidEnd / 2;
+            if (line.xRises && (area.left > box.left || area.right < box.right)) {
+                // The segments wholly left of the area come first, found by halving; from there
+                // the few that reach into a narrow area are counted, up to the first wholly right.
+                const PegPoint* ends = lineSolid_.data();
+                size_t high = last;
+                while (first < high) {
+                    const size_t middle = first + (high - first) / 2;
+                    if (ends[2 * middle + 1].x >= area.left) high = middle;
+                    else first = middle + 1;
+                }
+                high = last;
+                for (last = first; last < high && ends[2 * last].x <= area.right;) ++last;
+            }
+            // A line of another colour, or one whose pixels do not follow on from the run (a line
+            // passed over, or a curve cut short), draws the run first.
+            if (line.color != color || 2 * first != solidTo || line.dotsBegin != dotsTo) {
+                flush();
+                color = line.color;
+                solidFrom = 2 * first;
+                dotsFrom = line.dotsBegin;
+            }
+            solidTo = 2 * last;
+            dotsTo = line.dotsEnd;
+        }
     }
+    flush();
     if (hasCursor_)
         DrawSegment(Point{cursor_, minY_}, Point{cursor_, maxY_}, PegColorRecord(ink, fill), CHART_LINE_SOLID);
     DrawChildren();

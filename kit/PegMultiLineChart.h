@@ -29,6 +29,10 @@ public:
     void Draw() final;
     // It fills its rectangle before its lines.
     bool PaintsWholeRectAlone() const override { return true; }
+    // An area of it is drawn at the cost of its frame, its fill and the few lines that cross the
+    // area: the thin columns of marks that moved are best drawn apart.
+    long AreaCostInPixels() const override { return CHART_AREA_COST; }
+    static constexpr long CHART_AREA_COST = 256;
 
     // Returns the new line's number, from 1.
     int AddLine(uint8_t color, uint8_t style);
@@ -142,26 +146,26 @@ private:
     uint32_t revision_ = NewRevision();
     std::vector<PegPoint> solid_;  // End points of the solid segments gathered, in pairs.
     std::vector<PegPoint> dots_;   // Pixels of the dotted segments gathered.
-    // The pixels of one line, with the rectangle around them.
+    PegRectangle dotsBox_;         // The rectangle around them.
+    // The pixels of every line, in the order of the lines: the ends of the solid segments in
+    // pairs, and the dots. Lines of one colour one after another thus lie one after another,
+    // and a drawing that takes them all clips them once.
+    std::vector<PegPoint> lineSolid_;
+    std::vector<PegPoint> lineDots_;
+    // Where one line's pixels lie in those, with its colour and the rectangle around them.
     struct LineGeometry {
-        std::vector<PegPoint> solid;
-        std::vector<PegPoint> dots;
+        size_t solidBegin = 0, solidEnd = 0;
+        size_t dotsBegin = 0, dotsEnd = 0;
+        uint8_t color = 0;
         PegRectangle box;
+        // Whether the x of the solid segments' ends never falls from one end to the next (a
+        // curve over rising values): the segments that cross a column are then found by halving.
+        bool xRises = false;
         bool valid = false;
     };
     std::vector<LineGeometry> lineGeometry_;  // One for each line, in the same order.
-    // The pixels of a run of lines of one colour, put together from the lines' caches: drawn one
-    // after the other or all at once they give the same pixels, and the clip is worked out once.
-    struct LinePixels {
-        uint8_t color = 0;
-        std::vector<PegPoint> solid;
-        std::vector<PegPoint> dots;
-    };
-    std::vector<LinePixels> geometry_;
-    // The parts of the runs that no longer hold what the lines' pixels are: the solid segments,
-    // the dots, or both (also when the lines themselves changed).
-    enum RunsStale : uint8_t { RUNS_SOLID = 1, RUNS_DOTS = 2, RUNS_ALL = 3 };
-    uint8_t runsStale_ = RUNS_ALL;
+    // Whether every line's geometry was valid when last looked at, and none was forgotten since.
+    bool geometryKept_ = false;
     Mapping mapping_;
     bool mappingValid_ = false;
     PegRectangle mappingPlot_;

@@ -356,10 +356,9 @@ bool PegPresentationManager::PainterRepeats(const std::vector<PaintJob>& jobs) {
 
 void PegPresentationManager::JoinNearAreas(std::vector<PaintJob>& jobs) const {
     // Each area is a drawing of its own (from the top, or by its painter), which costs about as
-    // much as painting this many pixels more; two areas of one painter that a rectangle so little
-    // larger holds are painted as one, when that painter still paints all of it alone. The areas
-    // of one painter are taken together.
-    constexpr long slack = 2048;
+    // much as painting a number of pixels more that the painter tells; two areas of one painter
+    // that a rectangle so little larger holds are painted as one, when that painter still paints
+    // all of it alone. The areas of one painter are taken together.
     if (!PainterRepeats(jobs)) return;
     std::sort(jobs.begin(), jobs.end(),
               [](const PaintJob& a, const PaintJob& b) { return std::less<const PegThing*>()(a.painter, b.painter); });
@@ -370,6 +369,8 @@ void PegPresentationManager::JoinNearAreas(std::vector<PaintJob>& jobs) const {
         while (to < jobs.size() && jobs[to].painter == jobs[from].painter) ++to;
         // The painter's areas, joined among themselves.
         size_t end = to;
+        const PegThing* painter = jobs[from].painter;
+        const long slack = painter ? painter->AreaCostInPixels() : AREA_COST_IN_PIXELS;
         for (bool joined = true; joined;) {
             joined = false;
             for (size_t i = from; i < end; ++i) {

@@ -668,19 +668,28 @@ void PegScreen::PutPixels(PegThing* thing, const PegPoint* points, size_t count,
     if (count == 0) return;
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels) return;
-    // The pixels inside the clip are drawn, and the rectangle around them is what was drawn.
-    int left = clip.right + 1, top = clip.bottom + 1, right = clip.left - 1, bottom = clip.top - 1;
+    // The pixels inside the clip are drawn.
     for (size_t i = 0; i < count; ++i) {
         const int x = points[i].x;
         const int y = points[i].y;
         if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) continue;
         *At(x, y) = color;
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
     }
-    if (left <= right) Drew([&] { return PegRectangle(left, top, right, bottom); });
+    // What was drawn, the rectangle around them, is looked for only when the paint pass did not
+    // name it already.
+    Drew([&] {
+        int left = clip.right + 1, top = clip.bottom + 1, right = clip.left - 1, bottom = clip.top - 1;
+        for (size_t i = 0; i < count; ++i) {
+            const int x = points[i].x;
+            const int y = points[i].y;
+            if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        return left <= right ? PegRectangle(left, top, right, bottom) : PegRectangle();
+    });
 }
 
 void PegScreen::DrawBitmap(PegThing* thing, PegPoint where, const PegBitmapRecord* bitmap) {

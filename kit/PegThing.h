@@ -94,6 +94,14 @@ public:
     // whatever lies under it (a text that fills its ground unless its parent laid it just
     // before); the paint pass then draws an area inside it with the thing alone.
     virtual bool PaintsWholeRectAlone() const { return false; }
+    // What drawing one more area apart costs the thing when it paints an area alone, beyond
+    // the area's pixels, as a number of pixels that take as long to paint: the paint pass joins
+    // two areas of the thing into the rectangle around them when that adds fewer pixels. A
+    // thing whose drawing starts dear and costs little a pixel (a text laid out anew for every
+    // area) keeps the default; one that draws a narrow area at little cost says so.
+    virtual long AreaCostInPixels() const { return AREA_COST_IN_PIXELS; }
+    // The same for an area drawn from the top, and the default.
+    static constexpr long AREA_COST_IN_PIXELS = 2048;
     // Whether an area inside a child may be drawn by that child alone, leaving this thing's own
     // drawing out: not when the thing draws over its children, nor while its drawing has work to
     // do first (a scroll asked for).

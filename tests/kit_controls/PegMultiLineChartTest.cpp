@@ -316,6 +316,70 @@ TEST_F(PegMultiLineChartTest, ARefillShowsWhatAChartDrawnAfreshShows) {
     showsAFreshChart(700, 90);
 }
 
+// A chart painted again only within an area (the columns of marks that moved) leaves there what
+// its whole drawing left: no line that reaches into the area is passed over, whether its x values
+// rise or fall, and where a white line crosses black ones the later line still shows.
+TEST_F(PegMultiLineChartTest, AnAreaPaintedAgainShowsWhatTheWholeChartShowsThere) {
+    using Point = PegMultiLineChart::Point;
+    PegMultiLineChart* chart = MakeChart(0, 128);
+    const int rising = chart->AddLine(BLACK, CHART_LINE_SOLID);
+    const int steep = chart->AddLine(BLACK, CHART_LINE_SOLID);
+    const int falling = chart->AddLine(BLACK, CHART_LINE_SOLID);
+    const int across = chart->AddLine(WHITE, CHART_LINE_SOLID);
+    const int mark = chart->AddLine(BLACK, CHART_LINE_DOTTED);
+    const int slant = chart->AddLine(BLACK, CHART_LINE_DOTTED);
+    const int dark = chart->AddLine(BLACK, CHART_LINE_SOLID);
+    std::vector<Point> curve, saw, back;
+    for (int32_t x = 0; x <= 128; ++x) curve.push_back(Point{x, 10 + x / 2});
+    for (int32_t x = 0; x <= 128; x += 3) saw.push_back(Point{x, 10 + (x % 8) * 14});
+    for (int32_t x = 140; x >= -10; x -= 5) back.push_back(Point{x, 120 - x / 2});
+    chart->SetLinePoints(rising, curve.data(), curve.size());
+    chart->SetLinePoints(steep, saw.data(), saw.size());
+    chart->SetLinePoints(falling, back.data(), back.size());
+    const Point white[] = {{0, 40}, {128, 40}};
+    chart->SetLinePoints(across, white, 2);
+    const Point column[] = {{50, 0}, {50, 128}};
+    chart->SetLinePoints(mark, column, 2);
+    const Point diagonal[] = {{10, 120}, {110, 5}};
+    chart->SetLinePoints(slant, diagonal, 2);
+    const Point over[] = {{64, 0}, {64, 128}};
+    chart->SetLinePoints(dark, over, 2);
+    Pump();
+    // The white line shows over the curve drawn before it, and the black line drawn after it
+    // crosses it unbroken.
+    const PegRectangle plot = chart->PlotArea();
+    EXPECT_EQ(Pixel(chart->Map(60, 40).x, chart->Map(60, 40).y), WHITE);
+    const int darkX = chart->Map(64, 0).x;
+    EXPECT_EQ(BlackIn(PegRectangle(darkX, plot.top, darkX, plot.bottom)), plot.Height());
+    const std::vector<uint8_t> whole(screen_.FrameBuffer(), screen_.FrameBuffer() + 240 * 320);
+    const PegRectangle frame = chart->Rect();
+    const PegPoint markAt = chart->Map(50, 0);
+    const PegRectangle areas[] = {
+        {markAt.x, frame.top, markAt.x, frame.bottom},                       // a mark's column
+        {frame.left + 1, frame.top, frame.left + 1, frame.bottom},           // the plot's first column
+        {frame.left, frame.top, frame.left + 2, frame.bottom},               // over the frame's side
+        {frame.right - 3, frame.top + 10, frame.right + 5, frame.top + 12},  // out past its edge
+        {markAt.x - 20, frame.top + 15, markAt.x + 20, frame.top + 30},      // a band in the middle
+        {markAt.x + 7, frame.top + 1, markAt.x + 9, frame.bottom - 1},
+    };
+    std::vector<PegRectangle> columns(std::begin(areas), std::end(areas));
+    // Every column of the plot alone, where the steep segments of the saw start and end.
+    for (int x = plot.left; x <= plot.right; ++x) columns.push_back(PegRectangle(x, frame.top, x, frame.bottom));
+    for (const PegRectangle& area : columns) {
+        SCOPED_TRACE(::testing::Message() << area.left << "," << area.top << " " << area.right << "," << area.bottom);
+        // What is on the screen is lost; only the area is painted again.
+        screen_.Fill(BLACK);
+        chart->Invalidate(area);
+        Pump();
+        const PegRectangle inside = area.Intersect(frame);
+        int differ = 0;
+        for (int y = inside.top; y <= inside.bottom; ++y)
+            for (int x = inside.left; x <= inside.right; ++x) differ += Pixel(x, y) != whole[y * 240 + x];
+        EXPECT_EQ(differ, 0);
+        screen_.RestoreFrame(whole);
+    }
+}
+
 TEST(PegMultiLineChartRevision, AChartMadeAfterAnotherNeverHasOneOfItsNumbers) {
     // A form notes a chart by its address and number: one made where a deleted one stood must
     // not look like it.
