@@ -31,8 +31,17 @@ double PowerOfTen(int exponent) {
     return result;
 }
 
+// The threshold of a width of 10^exponent, as WidthThreshold works it out.
+constexpr float ThresholdOf(double m) { return static_cast<float>(m - 0.5 / m); }
+
 float WidthThreshold(int width, int decimals) {
-    const double m = PowerOfTen(width - decimals - 1);
+    // Every format asks for one of the first few; they are worked out once, in the same
+    // arithmetic (none of them is near the float range).
+    static constexpr float First[] = {ThresholdOf(1e0), ThresholdOf(1e1), ThresholdOf(1e2), ThresholdOf(1e3),
+                                      ThresholdOf(1e4), ThresholdOf(1e5), ThresholdOf(1e6), ThresholdOf(1e7)};
+    const int exponent = width - decimals - 1;
+    if (exponent >= 0 && exponent < static_cast<int>(std::size(First))) return First[exponent];
+    const double m = PowerOfTen(exponent);
     return ToFloat(m - 0.5 / m);
 }
 
@@ -90,7 +99,9 @@ DisplayValue Rounded(float value, std::uint8_t width, std::uint8_t decimals) {
     // Only the value itself is tested, so a negative value keeps its decimals.
     while (d > 0 && value >= WidthThreshold(w, d)) --d;
 
-    const float p = ToFloat(PowerOfTen(d));
+    // d is at most the format's decimals, a small count; 10^d is a float exactly up to 10^10.
+    static constexpr float Powers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const float p = d < static_cast<int>(std::size(Powers)) ? Powers[d] : ToFloat(PowerOfTen(d));
     const float s = value * p;
     const float s10 = s * 10.0f;
     // Beyond this a float holds no fraction to round, and the integer conversion would overflow.

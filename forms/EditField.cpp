@@ -57,14 +57,19 @@ EditField::EditField(FieldDescriptor* descriptor, void* value, PegThing* widget)
     SelectFont();
 }
 
-void EditField::Reset() {
-    text_.clear();
-    hasText_ = false;
-    severity_ = 0;
+void EditField::SetText(const char16_t* text, std::size_t count) {
+    if (count > MAX_SHOWN) count = MAX_SHOWN;
+    for (std::size_t i = 0; i < count; ++i) text_[i] = text[i];
+    text_[count] = 0;
+    textSize_ = static_cast<uint8_t>(count);
+    hasText_ = true;
 }
 
-void EditField::SetText(const std::u16string& text) {
-    text_ = text;
+void EditField::SetText(const char* text, std::size_t count) {
+    if (count > MAX_SHOWN) count = MAX_SHOWN;
+    for (std::size_t i = 0; i < count; ++i) text_[i] = static_cast<unsigned char>(text[i]);
+    text_[count] = 0;
+    textSize_ = static_cast<uint8_t>(count);
     hasText_ = true;
 }
 
@@ -123,8 +128,7 @@ int EditField::LabelWidth() const {
 int EditField::FieldLength() const {
     if (descriptor_ == nullptr) return 0;
     const FieldDescriptor& row = *descriptor_;
-    int n = row.length > 0 ? row.length : FormatLength(row.format);
-    bool twelveHour = SetupData.AmPmMode == 1;
+    const bool twelveHour = SetupData.AmPmMode == 1;
     switch (row.dataType) {
     case VALUE_TIME:
         return twelveHour ? 7 : 5;
@@ -133,10 +137,12 @@ int EditField::FieldLength() const {
     case VALUE_RESULT:
     case VALUE_PARAM:
         if (row.length == 0 && row.command < PARAMETER_LIMIT) return ParamWidth(row.command, SetupData.Ident.Units);
-        return n;
+        break;
     default:
-        return n;
+        break;
     }
+    // The format is read only for a row without a length of its own.
+    return row.length > 0 ? row.length : FormatLength(row.format);
 }
 
 void EditField::EvalCondition(uint32_t* skip) const {

@@ -3,8 +3,10 @@
 // for each refresh, store, validation or cell and destroys it right after; nothing about a field
 // survives in it between operations except in the widget and the variable.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "data/SetupRecord.h"
 #include "forms/FieldDescriptor.h"
@@ -77,10 +79,14 @@ public:
     bool IsChanged() const { return changed_; }
     // Null unless the last Validate refused the entry.
     const char16_t* ErrorText() const { return hasError_ ? errorText_.c_str() : nullptr; }
+    // Every text a field shows holds at most this many characters.
+    static constexpr std::size_t MAX_SHOWN = 100;
     // Null until FormatValue made a text.
-    const char16_t* Text() const { return hasText_ ? text_.c_str() : nullptr; }
+    const char16_t* Text() const { return hasText_ ? text_ : nullptr; }
     // The same text with its length; empty until FormatValue made one.
-    const std::u16string& TextString() const { return text_; }
+    std::u16string_view TextView() const {
+        return hasText_ ? std::u16string_view(text_, textSize_) : std::u16string_view();
+    }
     PegThing* Widget() const { return widget_; }
     const PegFontRecord* Font() const { return font_; }
     uint16_t Severity() const { return severity_; }
@@ -156,12 +162,22 @@ public:
 private:
     friend class FieldValue;
 
-    void Reset();
-    void SetText(const std::u16string& text);
+    void Reset() {
+        textSize_ = 0;
+        hasText_ = false;
+        severity_ = 0;
+    }
+    // The field's text from count characters (at most MAX_SHOWN are kept), wide or narrow.
+    void SetText(const char16_t* text, std::size_t count);
+    void SetText(const char* text, std::size_t count);
     void SetError(const std::u16string& text);
     bool EntryMatchesVariable(const char16_t* entry);
     // A result's text, severity and font, for a field of n cells.
     void FormatResult(int n);
+    // A wide text's characters up to its terminator, as many as are shown.
+    void CopyWideText();
+    // FormatValue for the types other than a result and a wide text.
+    void FormatOther();
     void ValidateNumber(const char16_t* entry);
     void ValidateText(const char16_t* entry);
     void BuildRangeError();
@@ -181,7 +197,10 @@ private:
     uint8_t state_ = 0;
     std::u16string errorText_;
     bool hasError_ = false;
-    std::u16string text_;
+    // Made in place and terminated, without the heap: a field is made for one refresh of one
+    // widget. Only the characters up to the terminator are ever written or read.
+    char16_t text_[MAX_SHOWN + 1];
+    uint8_t textSize_ = 0;
     bool hasText_ = false;
     uint32_t option_ = 0;
     bool changed_ = false;

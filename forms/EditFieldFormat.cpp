@@ -18,9 +18,6 @@
 
 namespace {
 
-// Every text a field shows holds at most this many characters.
-constexpr std::size_t MAX_SHOWN = 100;
-
 std::string Narrow(const std::u16string& text) {
     std::string out;
     for (char16_t c : text) out.push_back(static_cast<char>(c < 0x80 ? c : '?'));
@@ -136,15 +133,14 @@ void EditField::FormatResult(int n) {
     const FieldDescriptor& row = *descriptor_;
     const ParamValue result = ReadBound<ParamValue>(value_);
     const int8_t units = SetupData.Ident.Units;
-    // The text is made in a buffer of its own: the fill of a missing or out-of-range value, or
-    // what "%-width.decimalsf" writes for the value once its trailing blanks are trimmed (a
-    // number has none inside it).
-    char digits[400];
+    // The text is made in the field's own: the fill of a missing or out-of-range value, or what
+    // "%-width.decimalsf" writes for the value once its trailing blanks are trimmed (a number has
+    // none inside it).
     std::size_t count = 0;
     const char fill = (result.Status & PARAM_NO_VALUE) != 0 ? '.' : ((result.Status & PARAM_OVER_RANGE) != 0 ? '+' : 0);
     if (fill != 0) {
         count = std::min<std::size_t>(ParamWidth(row.command, units), MAX_SHOWN);
-        std::memset(digits, fill, count);
+        std::fill_n(text_, count, static_cast<char16_t>(fill));
     } else if (row.command < PARAMETER_LIMIT) {
         const bool raw = row.HasFlag(FLAG_RAW_UNIT);
         const DisplayValue display =
@@ -157,28 +153,65 @@ void EditField::FormatResult(int n) {
         constexpr int64_t EXACT_BELOW = int64_t{1} << 23;
         if (display.rounded && display.decimals == decimals && decimals <= 3 && display.scaled < EXACT_BELOW &&
             display.scaled > -EXACT_BELOW) {
-            count = ScaledText(digits, display.scaled, decimals);
-        } else if (std::isfinite(shown)) {
-            count = std::min(FixedText(digits, sizeof digits, static_cast<double>(shown), decimals), MAX_SHOWN);
+            count = ScaledText(text_, display.scaled, decimals);
         } else {
-            const char* word = std::isnan(shown) ? "nan" : (std::signbit(shown) ? "-inf" : "inf");
-            count = std::strlen(word);
-            std::memcpy(digits, word, count);
+            char digits[400];
+            if (std::isfinite(shown)) {
+                count = std::min(FixedText(digits, sizeof digits, static_cast<double>(shown), decimals), MAX_SHOWN);
+            } else {
+                const char* word = std::isnan(shown) ? "nan" : (std::signbit(shown) ? "-inf" : "inf");
+                count = std::strlen(word);
+                std::memcpy(digits, word, count);
+            }
+            std::copy_n(digits, count, text_);
         }
     }
     if (count > static_cast<std::size_t>(n)) {
         count = static_cast<std::size_t>(n);
-        std::memset(digits, '#', count);
+        std::fill_n(text_, count, u'#');
     }
-    text_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) text_[i] = static_cast<unsigned char>(digits[i]);
+    text_[count] = 0;
+    textSize_ = static_cast<uint8_t>(count);
     hasText_ = true;
     severity_ |= ResultSeverity(result);
     if ((severity_ & SEVERITY_BOLD) != 0) font_ = FontTable[1].font;
 }
 
 void EditField::FormatValue() {
-    if (descriptor_ == nullptr) return;
+    if (descriptor_ == nullptr || value_ == nullptr) return;
+    // Results and wide texts, most of what forms show, are written straight into the field's
+    // text; the other types are put together in work texts first.
+    switch (descriptor_->dataType) {
+    case VALUE_RESULT: {
+        const int n = FieldLength();
+        if (n >= 1) FormatResult(n);
+        return;
+    }
+    case VALUE_TEXT:
+        if (FieldLength() >= 1) CopyWideText();
+        return;
+    default:
+        FormatOther();
+        return;
+    }
+}
+
+void EditField::CopyWideText() {
+    std::size_t limit = MAX_SHOWN;
+    const uint16_t bindSize = descriptor_->bindSize;
+    if (bindSize >= 2 && bindSize / 2 < limit) limit = bindSize / 2;
+    std::size_t count = 0;
+    for (; count < limit; ++count) {
+        const char16_t c = ReadBoundAt<char16_t>(value_, count);
+        if (c == 0) break;
+        text_[count] = c;
+    }
+    text_[count] = 0;
+    textSize_ = static_cast<uint8_t>(count);
+    hasText_ = true;
+}
+
+void EditField::FormatOther() {
     // Message lines put together from catalogue texts are put together in English when the
     // field's font cannot draw them (the 8-pixel pages hold no ideographs), as labels are.
     auto Drawable = [this](std::u16string& out, auto compose) {
@@ -191,12 +224,8 @@ void EditField::FormatValue() {
         SetCurrentLanguage(language);
     };
     int n = FieldLength();
-    if (n < 1 || value_ == nullptr) return;
+    if (n < 1) return;
     const FieldDescriptor& row = *descriptor_;
-    if (row.dataType == VALUE_RESULT) {
-        FormatResult(n);
-        return;
-    }
     // Only the numeric types go through the row's format; it is made for them alone.
     std::string format;
     switch (row.dataType) {
@@ -212,9 +241,7 @@ void EditField::FormatValue() {
         break;
     }
     std::string work;
-    // A wide text is made in place, in the field's own text.
-    std::u16string& wide = text_;
-    wide.clear();
+    std::u16string wide;
     bool isWide = false;
     // Only the date types hold a whole DateStamp; it is read for them alone.
     auto readDate = [this] { return ReadBound<DateStamp>(value_); };
@@ -290,17 +317,6 @@ void EditField::FormatValue() {
         isWide = true;
         wide = FlagLettersText(ReadBound<ParamValue>(value_));
         break;
-    case VALUE_TEXT: {
-        isWide = true;
-        std::size_t limit = MAX_SHOWN;
-        if (row.bindSize >= 2 && row.bindSize / 2 < limit) limit = row.bindSize / 2;
-        for (std::size_t i = 0; i < limit; ++i) {
-            char16_t c = ReadBoundAt<char16_t>(value_, i);
-            if (c == 0) break;
-            wide.push_back(c);
-        }
-        break;
-    }
     case VALUE_ALARM_FLAGS:
         isWide = true;
         Drawable(wide, [&](std::u16string& out) { AlarmFlagsText(ReadBound<uint32_t>(value_), out); });
@@ -334,8 +350,7 @@ void EditField::FormatValue() {
         break;
     }
     if (isWide) {
-        if (wide.size() > MAX_SHOWN) wide.resize(MAX_SHOWN);
-        hasText_ = true;
+        SetText(wide.data(), wide.size());
         return;
     }
     if (work.size() > MAX_SHOWN) work.resize(MAX_SHOWN);
@@ -346,7 +361,5 @@ void EditField::FormatValue() {
     std::size_t first = work.find_first_not_of(' ');
     if (first == std::string::npos) first = work.size();
     if (work.size() - first > static_cast<std::size_t>(n)) work.assign(static_cast<std::size_t>(n), '#');
-    text_.resize(work.size());
-    for (std::size_t i = 0; i < work.size(); ++i) text_[i] = static_cast<unsigned char>(work[i]);
-    hasText_ = true;
+    SetText(work.data(), work.size());
 }

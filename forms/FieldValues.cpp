@@ -61,7 +61,7 @@ public:
         if (prompt.Parent() != nullptr && prompt.Parent()->Type() == TYPE_COMBO_BOX) return;
         field.FormatValue();
         // A value shown as it was is left alone: only what changed is repainted.
-        if (field.Text() != nullptr) prompt.ShowText(field.TextString(), field.Font());
+        if (field.Text() != nullptr) prompt.ShowText(field.TextView(), field.Font());
     }
     bool Notes() const override { return true; }
     void Note(const PegThing& widget, FieldShow& show) const override {

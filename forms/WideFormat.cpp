@@ -65,22 +65,32 @@ std::u16string FormatInteger(const FormatSpec& conv, long long value, bool asUns
 // The digits of scaled / 10^decimals, decimals 0 to 3: the whole part, then the decimals after
 // a point. Their count is found first, then they are written in place from the last one back, so
 // the number is divided by 10 only.
-std::size_t WriteScaled(char* out, uint64_t scaled, int decimals) {
+template <class Char>
+std::size_t WriteScaled(Char* out, uint64_t scaled, int decimals) {
     uint64_t whole = scaled;
     for (int i = 0; i < decimals; ++i) whole /= 10;
     std::size_t n = decimals > 0 ? static_cast<std::size_t>(decimals) + 2 : 1;
     for (; whole >= 10; whole /= 10) ++n;
-    char* last = out + n;
+    Char* last = out + n;
     for (int i = 0; i < decimals; ++i) {
-        *--last = static_cast<char>('0' + scaled % 10);
+        *--last = static_cast<Char>('0' + scaled % 10);
         scaled /= 10;
     }
     if (decimals > 0) *--last = '.';
     do {
-        *--last = static_cast<char>('0' + scaled % 10);
+        *--last = static_cast<Char>('0' + scaled % 10);
         scaled /= 10;
     } while (scaled != 0);
     return n;
+}
+
+template <class Char>
+std::size_t WriteScaledSigned(Char* out, int64_t scaled, int decimals) {
+    if (out == nullptr || decimals < 0 || decimals > 3) return 0;
+    std::size_t n = 0;
+    if (scaled < 0) out[n++] = '-';
+    const uint64_t magnitude = scaled < 0 ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
+    return n + WriteScaled(out + n, magnitude, decimals);
 }
 
 // The digits of a finite magnitude with up to three decimals, worked out exactly in integers:
@@ -198,13 +208,9 @@ std::size_t FixedText(char* out, std::size_t capacity, double value, int precisi
     return static_cast<std::size_t>(r.ptr - out);
 }
 
-std::size_t ScaledText(char* out, int64_t scaled, int decimals) {
-    if (out == nullptr || decimals < 0 || decimals > 3) return 0;
-    std::size_t n = 0;
-    if (scaled < 0) out[n++] = '-';
-    const uint64_t magnitude = scaled < 0 ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
-    return n + WriteScaled(out + n, magnitude, decimals);
-}
+std::size_t ScaledText(char* out, int64_t scaled, int decimals) { return WriteScaledSigned(out, scaled, decimals); }
+
+std::size_t ScaledText(char16_t* out, int64_t scaled, int decimals) { return WriteScaledSigned(out, scaled, decimals); }
 
 FormatSpec ParseFormatSpec(const char* conversion, int* used) {
     FormatSpec conv;

@@ -54,6 +54,8 @@ std::size_t FixedText(char* out, std::size_t capacity, double value, int precisi
 // What FixedText writes for exactly scaled / 10^decimals, decimals 0 to 3, into out (at least
 // 24 cells); 0 for more decimals.
 std::size_t ScaledText(char* out, int64_t scaled, int decimals);
+// The same characters as UTF-16, for a text that is shown as it is written.
+std::size_t ScaledText(char16_t* out, int64_t scaled, int decimals);
 
 // One argument written by one conversion.
 std::u16string FormatOne(const FormatSpec& conv, const FormatArg& arg);

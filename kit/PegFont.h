@@ -31,6 +31,12 @@ struct PegFontRecord {
     const uint8_t* rows;  // height rows of bytesPerRow bytes
     // One entry per character first..last, or null where it is not known: every row is drawn.
     const PegGlyphInk* ink = nullptr;
+    // The glyphs of at most eight pixels once more, each row a byte of its own that holds the
+    // glyph's bits alone, first pixel in the top bit, and for each character first..last where
+    // in those bytes its height rows begin (0 for a wider glyph or a character without one); or
+    // both null. Drawn from these, a row needs neither a shift nor a second byte.
+    const uint8_t* narrowRows = nullptr;
+    const uint16_t* narrowAt = nullptr;
 };
 
 // A bitmap: 1 bit per pixel (bit 1 white, bit 0 black, rows of whole bytes,

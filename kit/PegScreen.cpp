@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "kit/PegHost.h"
 #include "kit/PegKitRegistry.h"
@@ -406,6 +407,24 @@ constexpr std::array<uint64_t, 256> ByteOnes = MakeByteOnes();
 // stand, with fewer steps a row than any other.
 enum class InkKind { Black, White, Other };
 
+// Eight surface bytes from out take the ink where the bits of eight (first pixel in the top bit)
+// are set, and keep what they held elsewhere. A blank row is not passed over: it writes back what
+// it read, and nearly every row between a glyph's first and last inked ones has ink.
+template <InkKind Kind>
+inline void InkEight(uint8_t* out, uint32_t eight, uint64_t inkBytes) {
+    uint64_t held;
+    std::memcpy(&held, out, sizeof held);
+    if constexpr (Kind == InkKind::Black) {
+        held &= ByteClears[eight];
+    } else if constexpr (Kind == InkKind::White) {
+        held = (held & ByteClears[eight]) | ByteOnes[eight];
+    } else {
+        const uint64_t mask = ByteMaskOfBits(eight);
+        held = (held & ~mask) | (inkBytes & mask);
+    }
+    std::memcpy(out, &held, sizeof held);
+}
+
 // The rows of a glyph part at most eight pixels wide, whose bits of a row lie in one or two bytes
 // from the given shift: the eight surface bytes from the part's left edge take the ink through a
 // byte mask, keeping what they held elsewhere.
@@ -413,28 +432,21 @@ template <InkKind Kind = InkKind::Other>
 inline void InkNarrowRows(const uint8_t* from, size_t bytesPerRow, uint8_t* out, size_t stride, int rows, int shift,
                           int width, uint64_t inkBytes) {
     const uint32_t keep = (0xFF00u >> width) & 0xFFu;
-    auto ink = [&](uint32_t eight) {
-        if (eight == 0) return;
-        uint64_t held;
-        std::memcpy(&held, out, sizeof held);
-        if constexpr (Kind == InkKind::Black) {
-            held &= ByteClears[eight];
-        } else if constexpr (Kind == InkKind::White) {
-            held = (held & ByteClears[eight]) | ByteOnes[eight];
-        } else {
-            const uint64_t mask = ByteMaskOfBits(eight);
-            held = (held & ~mask) | (inkBytes & mask);
-        }
-        std::memcpy(out, &held, sizeof held);
-    };
     if (shift + width > 8) {
         const int down = 8 - shift;
         for (int n = rows; n > 0; --n, from += bytesPerRow, out += stride)
-            ink(((static_cast<uint32_t>(from[0]) << 8 | from[1]) >> down) & keep);
+            InkEight<Kind>(out, ((static_cast<uint32_t>(from[0]) << 8 | from[1]) >> down) & keep, inkBytes);
     } else {
         for (int n = rows; n > 0; --n, from += bytesPerRow, out += stride)
-            ink((static_cast<uint32_t>(from[0]) << shift) & keep);
+            InkEight<Kind>(out, (static_cast<uint32_t>(from[0]) << shift) & keep, inkBytes);
     }
+}
+
+// The same from a glyph's own bytes, a byte a row, as a page's narrow rows hold them.
+template <InkKind Kind>
+inline void InkNarrowBytes(const uint8_t* from, uint8_t* out, size_t stride, int rows, uint64_t inkBytes) {
+    for (const uint8_t* const end = from + rows; from != end; ++from, out += stride)
+        InkEight<Kind>(out, *from, inkBytes);
 }
 }  // namespace
 
@@ -446,15 +458,18 @@ void PegScreen::FillSpan(const PegRectangle& clip, int x1, int x2, int y, uint8_
     SetBytes(At(x1, y), color, static_cast<size_t>(x2 - x1 + 1));
 }
 
-void PegScreen::FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color) {
-    r = r.Intersect(clip);
-    if (r.IsEmpty()) return;
-    const size_t width = static_cast<size_t>(r.Width());
+// Put in the place of each call: a ground's few short rows (a prompt's) cost little more than
+// the call and its setting up would.
+[[gnu::always_inline]] inline void PegScreen::FillRect(const PegRectangle& clip, const PegRectangle& r, uint8_t color) {
+    const int left = std::max(r.left, clip.left), right = std::min(r.right, clip.right);
+    const int top = std::max(r.top, clip.top), bottom = std::min(r.bottom, clip.bottom);
+    if (right < left || bottom < top) return;
+    const size_t width = static_cast<size_t>(right - left + 1);
     const size_t stride = static_cast<size_t>(surface_.width);
-    uint8_t* p = At(r.left, r.top);
+    uint8_t* p = At(left, top);
+    int rows = bottom - top + 1;
     if (width == 1) {
         // A frame's side: four rows a step.
-        int rows = r.Height();
         for (; rows >= 4; rows -= 4, p += 4 * stride) {
             p[0] = color;
             p[stride] = color;
@@ -465,13 +480,17 @@ void PegScreen::FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color
         return;
     }
     // The stores a row takes are chosen once for the block.
-    SetRowBlock(p, stride, r.Height(), color, width, [](uint8_t*) {});
+    SetRowBlock(p, stride, rows, color, width, [](uint8_t*) {});
 }
 
 void PegScreen::DrawRectangle(PegThing* thing, const PegRectangle& rect, const PegColorRecord& color, int width) {
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels || clip.IsEmpty() || rect.IsEmpty()) return;
-    if (color.flags & CF_FILL) FillRect(clip, rect.Inflated(-std::max(width, 0)), color.background);
+    if (color.flags & CF_FILL) {
+        // Inside the outline; a ground without one (as most are) is the rectangle as it stands.
+        if (width <= 0) FillRect(clip, rect, color.background);
+        else FillRect(clip, rect.Inflated(-width), color.background);
+    }
     for (int i = 0; i < width; ++i) {
         PegRectangle r = rect.Inflated(-i);
         if (r.IsEmpty()) break;
@@ -903,13 +922,17 @@ bool GlyphHasInk(const PegFontRecord& page, char16_t c) {
     return false;
 }
 
-// The surface glyphs are drawn to, and the ink they are drawn in.
+// The surface glyphs are drawn to, the ink they are drawn in and the clip: the same for every
+// run of a text.
 struct GlyphTarget {
     uint8_t* pixels;
     size_t size;
     size_t stride;
     uint64_t inkBytes;  // the ink in every byte
     uint8_t ink;
+    int originX, originY;
+    int width, height;
+    PegRectangle clip;
 };
 
 // The rows of a part of a glyph that the narrow path does not take: wider than eight pixels, or
@@ -965,83 +988,101 @@ struct GlyphTarget {
     }
 }
 
-// What drawing a run of characters that lie in one page takes, worked out once for the run.
-struct GlyphRun {
-    const uint16_t* offsets;
-    unsigned first;  // the page's first character
-    // Each glyph's inked rows: entry index & inkMask (a mask of 0 gives every glyph entry 0).
-    const PegGlyphInk* inks;
-    unsigned inkMask;
-    const uint8_t* rows;
-    size_t bytesPerRow;
-    // The rows of the page that the clip keeps, from clipTop up to clipEnd, and its sides.
-    int clipTop, clipEnd;
-    int clipLeft, clipRight;
-    // The right edge a narrow glyph may reach and still take eight surface bytes a row.
-    int narrowRight;
-    // The surface offset of the page's top row, less the surface's originX.
-    ptrdiff_t topOffset;
-    // The run goes on while a character lies within span of low, up to end (null: none).
-    const char16_t* end;
-    unsigned low, span;
-};
-
-// Draws the glyphs of the run from p on, x moving past each, and returns where the run ends.
-// A function of its own, so that the glyph loop keeps its values in registers. Whole: the page
-// has its table of inked rows, the clip holds all its rows, and the run starts inside the clip's
-// left edge, as nearly every text does; then a glyph's rows are its inked ones as they stand,
-// and only its right edge is compared with the clip's.
-template <InkKind Kind, bool Whole>
-[[gnu::noinline]] const char16_t* InkRun(const GlyphTarget& target, const GlyphRun& run, const char16_t* p, int& x) {
-    const uint16_t* const offsets = run.offsets;
-    const PegGlyphInk* const inks = run.inks;
-    const uint8_t* const rows = run.rows;
-    const size_t bytesPerRow = run.bytesPerRow;
-    const size_t stride = target.stride;
-    const int narrowRight = run.narrowRight;
-    const char16_t* const end = run.end;
+// Draws the glyphs of a run of characters of the page, from p on while they lie within span of
+// low, up to end (null: none), the page's top row at surface row top; x moves past each glyph.
+// Returns where the run ends. A function of its own, so that the glyph loop keeps its values in
+// registers.
+template <InkKind Kind>
+[[gnu::noinline]] const char16_t* InkRun(const GlyphTarget& target, const PegFontRecord& page, int top,
+                                         const char16_t* p, const char16_t* end, unsigned low, unsigned span, int& x) {
+    auto inRun = [&] { return p != end && static_cast<unsigned>(*p) - low <= span; };
+    const PegRectangle& clip = target.clip;
+    // The rows of the page that the clip keeps, from clipTop up to clipEnd.
+    const int clipTop = std::max(0, clip.top - top);
+    const int clipEnd = std::min<int>(page.height, clip.bottom - top + 1);
     int at = x;
-    do {
-        const unsigned index = *p - run.first;
-        ++p;
-        const int start = offsets[index];
-        const int w = offsets[index + 1] - start;
-        const int left = at;
-        at += w;
-        int firstRow, endRow;
-        if constexpr (Whole) {
-            firstRow = inks[index].top;
-            endRow = inks[index].end;
-        } else {
-            const PegGlyphInk inked = inks[index & run.inkMask];
-            firstRow = std::max<int>(run.clipTop, inked.top);
-            endRow = std::min<int>(run.clipEnd, inked.end);
-        }
-        if (firstRow >= endRow) continue;
-        const uint8_t* const glyphRows = rows + static_cast<size_t>(firstRow) * bytesPerRow;
-        uint8_t* const rowStart =
-            target.pixels + (run.topOffset + static_cast<ptrdiff_t>(firstRow) * static_cast<ptrdiff_t>(stride));
-        // A character without a glyph (no width) is drawn by neither path.
-        if (static_cast<unsigned>(w - 1) < 8u && (Whole || left >= run.clipLeft) && left + w - 1 <= narrowRight) {
-            // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside the clip
-            // across.
-            InkNarrowRows<Kind>(glyphRows + (start >> 3), bytesPerRow, rowStart + left, stride, endRow - firstRow,
-                                start & 7, w, target.inkBytes);
-            continue;
-        }
-        const int from = std::max(left, static_cast<int>(run.clipLeft)), to = std::min(left + w - 1, run.clipRight);
-        if (from <= to)
-            InkGlyphPart(target, glyphRows, bytesPerRow, start + (from - left), to - from + 1, endRow - firstRow,
-                         rowStart + from);
-    } while (p != end && static_cast<unsigned>(*p) - run.low <= run.span);
+    if (!page.rows || clipTop >= clipEnd) {
+        // Nothing to draw, but the next glyph stands where TextWidth puts it.
+        do {
+            at += WidthOn(page, *p);
+            ++p;
+        } while (inRun());
+        x = at;
+        return p;
+    }
+    const uint16_t* const offsets = page.offsets;
+    const unsigned first = page.first;
+    const uint8_t* const rows = page.rows;
+    const size_t bytesPerRow = page.bytesPerRow;
+    const size_t stride = target.stride;
+    // The eight bytes a narrow glyph's row writes from its left edge reach past the clip's right
+    // edge into the next surface row, which the last row of the surface does not have: there a
+    // narrow glyph must end eight pixels from the surface's right edge.
+    const int narrowRight = top + clipEnd - target.originY < target.height
+                                ? clip.right
+                                : std::min<int>(clip.right, target.originX + target.width - 8);
+    // The surface offset of the page's top row, less originX: a pixel's column is added.
+    const ptrdiff_t topOffset = static_cast<ptrdiff_t>(top - target.originY) * static_cast<ptrdiff_t>(stride) -
+                                static_cast<ptrdiff_t>(target.originX);
+    // Glyph by glyph. Whole: the page has its tables of inked rows and narrow glyphs, the clip
+    // holds all its rows, and the run starts inside the clip's left edge, as nearly every text
+    // does; then a glyph's rows are its inked ones as they stand, a narrow glyph is drawn from its
+    // own bytes, and only its right edge is compared with the clip's.
+    auto glyphs = [&](auto whole) {
+        constexpr bool Whole = decltype(whole)::value;
+        // Each glyph's inked rows: entry index & inkMask of the page's table, or every row of
+        // the page for every glyph.
+        const PegGlyphInk everyRow{0, page.height};
+        const PegGlyphInk* const inks = page.ink ? page.ink : &everyRow;
+        const unsigned inkMask = page.ink ? ~0u : 0u;
+        do {
+            const unsigned index = *p - first;
+            ++p;
+            const int start = offsets[index];
+            const int w = offsets[index + 1] - start;
+            const int left = at;
+            at += w;
+            int firstRow, endRow;
+            if constexpr (Whole) {
+                firstRow = inks[index].top;
+                endRow = inks[index].end;
+            } else {
+                const PegGlyphInk inked = inks[index & inkMask];
+                firstRow = std::max<int>(clipTop, inked.top);
+                endRow = std::min<int>(clipEnd, inked.end);
+            }
+            if (firstRow >= endRow) continue;
+            uint8_t* const rowStart =
+                target.pixels + (topOffset + static_cast<ptrdiff_t>(firstRow) * static_cast<ptrdiff_t>(stride));
+            if constexpr (Whole) {
+                if (static_cast<unsigned>(w - 1) < 8u && left + w - 1 <= narrowRight) {
+                    // A glyph of at most eight pixels (nearly every Latin glyph) wholly inside
+                    // the clip across, from its own bytes.
+                    InkNarrowBytes<Kind>(page.narrowRows + page.narrowAt[index] + firstRow, rowStart + left, stride,
+                                         endRow - firstRow, target.inkBytes);
+                    continue;
+                }
+            }
+            const uint8_t* const glyphRows = rows + static_cast<size_t>(firstRow) * bytesPerRow;
+            // A character without a glyph (no width) is drawn by neither path.
+            if (static_cast<unsigned>(w - 1) < 8u && left >= clip.left && left + w - 1 <= narrowRight) {
+                // The same from the page's rows.
+                InkNarrowRows<Kind>(glyphRows + (start >> 3), bytesPerRow, rowStart + left, stride, endRow - firstRow,
+                                    start & 7, w, target.inkBytes);
+                continue;
+            }
+            const int from = std::max(left, static_cast<int>(clip.left));
+            const int to = std::min(left + w - 1, static_cast<int>(clip.right));
+            if (from <= to)
+                InkGlyphPart(target, glyphRows, bytesPerRow, start + (from - left), to - from + 1, endRow - firstRow,
+                             rowStart + from);
+        } while (inRun());
+    };
+    if (page.ink && page.narrowRows && clipTop == 0 && clipEnd == page.height && at >= clip.left)
+        glyphs(std::true_type{});
+    else glyphs(std::false_type{});
     x = at;
     return p;
-}
-
-// InkRun for the ink, and whole or not.
-template <InkKind Kind>
-inline const char16_t* InkRunOf(const GlyphTarget& target, const GlyphRun& run, bool whole, const char16_t* p, int& x) {
-    return whole ? InkRun<Kind, true>(target, run, p, x) : InkRun<Kind, false>(target, run, p, x);
 }
 }  // namespace
 
@@ -1085,13 +1126,19 @@ int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font-
 [[gnu::always_inline]] inline int PegScreen::DrawGlyphs(const PegRectangle& clip, int x, int y, const char16_t* text,
                                                         int count, const PegColorRecord& color,
                                                         const PegFontRecord* font) {
-    // The surface in locals: the glyph stores could alias the members, which would otherwise
-    // be read again after every one.
+    // The surface in a record of the call's own: the glyph stores could alias the members,
+    // which would otherwise be read again after every one.
     const size_t stride = static_cast<size_t>(surface_.width);
-    const GlyphTarget target{surface_.pixels, stride * static_cast<size_t>(surface_.height), stride,
-                             0x0101010101010101ull * color.foreground, color.foreground};
-    const int originX = surface_.originX, originY = surface_.originY;
-    const int surfaceWidth = surface_.width, surfaceHeight = surface_.height;
+    const GlyphTarget target{.pixels = surface_.pixels,
+                             .size = stride * static_cast<size_t>(surface_.height),
+                             .stride = stride,
+                             .inkBytes = 0x0101010101010101ull * color.foreground,
+                             .ink = color.foreground,
+                             .originX = surface_.originX,
+                             .originY = surface_.originY,
+                             .width = surface_.width,
+                             .height = surface_.height,
+                             .clip = clip};
     const InkKind inkKind = color.foreground == BLACK   ? InkKind::Black
                             : color.foreground == WHITE ? InkKind::White
                                                         : InkKind::Other;
@@ -1127,42 +1174,9 @@ int PegScreen::TextHeight(const PegFontRecord* font) const { return font ? font-
         }
         // Pages of other heights in the chain sit on the first page's baseline.
         const int top = y + std::max(0, font->ascent - page->ascent);
-        GlyphRun run;
-        run.clipTop = std::max(0, clip.top - top);
-        run.clipEnd = std::min<int>(page->height, clip.bottom - top + 1);
-        if (!page->rows || run.clipTop >= run.clipEnd) {
-            // Nothing to draw, but the next glyph stands where TextWidth puts it.
-            do {
-                x += WidthOn(*page, *p);
-                ++p;
-            } while (inRun(p));
-            continue;
-        }
-        run.offsets = page->offsets;
-        run.first = page->first;
-        // The page's table, or every row of the page for every glyph.
-        const PegGlyphInk everyRow{0, page->height};
-        run.inks = page->ink ? page->ink : &everyRow;
-        run.inkMask = page->ink ? ~0u : 0u;
-        run.rows = page->rows;
-        run.bytesPerRow = page->bytesPerRow;
-        run.clipLeft = clip.left;
-        run.clipRight = clip.right;
-        // The eight bytes a narrow glyph's row writes from its left edge reach past the clip's
-        // right edge into the next surface row, which the last row of the surface does not have:
-        // there a narrow glyph must end eight pixels from the surface's right edge.
-        run.narrowRight = top + run.clipEnd - originY < surfaceHeight
-                              ? clip.right
-                              : std::min<int>(clip.right, originX + surfaceWidth - 8);
-        run.topOffset =
-            static_cast<ptrdiff_t>(top - originY) * static_cast<ptrdiff_t>(stride) - static_cast<ptrdiff_t>(originX);
-        run.end = end;
-        run.low = low;
-        run.span = span;
-        const bool whole = page->ink && run.clipTop == 0 && run.clipEnd == page->height && x >= clip.left;
-        if (inkKind == InkKind::Black) p = InkRunOf<InkKind::Black>(target, run, whole, p, x);
-        else if (inkKind == InkKind::White) p = InkRunOf<InkKind::White>(target, run, whole, p, x);
-        else p = InkRunOf<InkKind::Other>(target, run, whole, p, x);
+        if (inkKind == InkKind::Black) p = InkRun<InkKind::Black>(target, *page, top, p, end, low, span, x);
+        else if (inkKind == InkKind::White) p = InkRun<InkKind::White>(target, *page, top, p, end, low, span, x);
+        else p = InkRun<InkKind::Other>(target, *page, top, p, end, low, span, x);
     }
     Note(font, pages);
     return x - startX;

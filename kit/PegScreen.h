@@ -199,7 +199,7 @@ private:
     }
     void FillSpan(const PegRectangle& clip, int x1, int x2, int y, uint8_t color);
     void LineIn(const PegRectangle& clip, int x1, int y1, int x2, int y2, uint8_t color);
-    void FillRect(const PegRectangle& clip, PegRectangle r, uint8_t color);
+    void FillRect(const PegRectangle& clip, const PegRectangle& r, uint8_t color);
     void Plot(const PegRectangle& clip, int x, int y, uint8_t color);
     // A cursor of the chain's pages that starts from the note of the last text drawn in the chain
     // in this pass; Note keeps what a cursor learned for the next one.

@@ -38,9 +38,20 @@ void PegTextThing::SetFont(const PegFontRecord* font) {
     Invalidate();
 }
 
-void PegTextThing::ShowText(const std::u16string& text, const PegFontRecord* font) {
-    if (hasText_ && font_ == font && text_ == text) return;
-    text_ = text;
+void PegTextThing::ShowText(std::u16string_view text, const PegFontRecord* font) {
+    const size_t n = text.size();
+    if (n == text_.size()) {
+        // Texts shown this way are a few characters (a number, a flag, a short line): they are
+        // compared and copied in place one by one, which costs less than a library call.
+        char16_t* held = text_.data();
+        size_t same = 0;
+        while (same < n && held[same] == text[same]) ++same;
+        if (same == n && hasText_ && font_ == font) return;
+        // A text of the same length (a number whose digits changed) is written over the old one.
+        for (size_t i = same; i < n; ++i) held[i] = text[i];
+    } else {
+        text_.assign(text);
+    }
     hasText_ = true;
     font_ = font;
     textRevision_ = NewRevision();

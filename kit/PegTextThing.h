@@ -2,6 +2,7 @@
 // A thing that shows a UTF-16 text in a font.
 
 #include <string>
+#include <string_view>
 
 #include "kit/PegFont.h"
 #include "kit/PegThing.h"
@@ -17,7 +18,7 @@ public:
     // A static text's text and font set together, marked for repainting once; nothing changes
     // when it shows them already. Things that keep more than their text (the entries) take
     // SetText.
-    void ShowText(const std::u16string& text, const PegFontRecord* font);
+    void ShowText(std::u16string_view text, const PegFontRecord* font);
     // The text, or null when the thing has none.
     const char16_t* Text() const { return hasText_ ? text_.c_str() : nullptr; }
     const std::u16string& TextString() const { return text_; }

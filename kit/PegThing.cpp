@@ -619,7 +619,11 @@ void PegThing::PassToChildren(const PegMessageRecord& message) {
     }
 }
 
-void PegThing::Invalidate() { Invalidate(rect_); }
+void PegThing::Invalidate() {
+    // The whole thing: its own rectangle needs no clipping to itself.
+    PegScreen* screen = Screen();
+    if (screen && IsVisible()) screen->Invalidate(rect_, this);
+}
 
 void PegThing::Invalidate(const PegRectangle& area) {
     PegScreen* screen = Screen();

@@ -263,10 +263,25 @@ class Emitter:
         self.parts.append(f"const uint8_t {tag}Rows[] = {{\n{hexbytes(rows, 16)}}};\n")
         ink = [glyph_ink(glyphs.get(code)) for code in range(first, last + 1)]
         self.parts.append(f"const PegGlyphInk {tag}Ink[] = {{\n{ink_entries(ink, 16)}}};\n")
+        # The rows of the narrow glyphs a byte each, and where each character's begin; a page of
+        # wide glyphs alone has none.
+        narrow = "nullptr, nullptr"
+        if any(width <= 8 for width, _ in glyphs.values()):
+            cells, starts = [], []
+            for code in range(first, last + 1):
+                width, glyph_rows = glyphs.get(code, (0, []))
+                starts.append(len(cells) if 0 < width <= 8 else 0)
+                if 0 < width <= 8:
+                    cells.extend((row << (8 - width)) & 0xFF for row in glyph_rows)
+            if len(cells) > 0xFFFF:
+                sys.exit(f"error: the narrow glyphs of page {name} take more bytes than their starts hold")
+            self.parts.append(f"const uint8_t {tag}NarrowRows[] = {{\n{hexbytes(cells, 16)}}};\n")
+            self.parts.append(f"const uint16_t {tag}NarrowAt[] = {{\n{numbers(starts, 24)}}};\n")
+            narrow = f"{tag}NarrowRows, {tag}NarrowAt"
         nxt = f"&{next_name}" if next_name else "nullptr"
         self.parts.append(
             f"const PegFontRecord {name} = {{1, {height}, 0, {height}, {bytes_per_row}, "
-            f"0x{first:04X}, 0x{last:04X}, {tag}Offsets, {nxt}, {tag}Rows, {tag}Ink}};\n\n")
+            f"0x{first:04X}, 0x{last:04X}, {tag}Offsets, {nxt}, {tag}Rows, {tag}Ink, {narrow}}};\n\n")
 
     def write(self, path, command, what):
         with open(path, "w", encoding="utf-8") as f:

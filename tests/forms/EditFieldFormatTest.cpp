@@ -162,7 +162,7 @@ TEST_F(EditFieldFormatTest, MembersOutsideTheTextKeyNeverChangeTheText) {
             EditField again(&changed, 1, variables[i]);
             again.FormatValue();
             ASSERT_NE(again.Text(), nullptr);
-            EXPECT_EQ(again.TextString(), first.TextString());
+            EXPECT_EQ(again.TextView(), first.TextView());
             EXPECT_EQ(again.Severity(), first.Severity());
             EXPECT_EQ(again.Font(), first.Font());
             EXPECT_EQ(again.Inputs().offset, inputs.offset);
@@ -234,7 +234,8 @@ TEST_F(EditFieldFormatTest, ResultsShowWhatTheirFormatWrites) {
                             ParamValue variable = result;
                             EditField field(&copy, 1, &variable);
                             field.FormatValue();
-                            const std::u16string shown = field.Text() != nullptr ? field.TextString() : u"<none>";
+                            const std::u16string shown =
+                                field.Text() != nullptr ? std::u16string(field.TextView()) : u"<none>";
                             const std::u16string expected =
                                 EditField(&copy).FieldLength() < 1 ? u"<none>" : ResultThroughItsFormat(row, result);
                             if (shown != expected) {
@@ -362,7 +363,7 @@ TEST_F(EditFieldFormatTest, BytesOutsideTheInputsNeverChangeTheText) {
                     again.FormatValue();
                     SCOPED_TRACE(::testing::Message() << "byte " << at << " = " << int{byte});
                     ASSERT_NE(again.Text(), nullptr);
-                    EXPECT_EQ(again.TextString(), first.TextString());
+                    EXPECT_EQ(again.TextView(), first.TextView());
                     EXPECT_EQ(again.Severity(), first.Severity());
                     EXPECT_EQ(again.Font(), first.Font());
                 }

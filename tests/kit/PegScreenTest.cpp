@@ -487,13 +487,46 @@ TEST_F(PegScreenTest, TextLandsPixelForPixelAtAnyOffsetAndClip) {
     ASSERT_EQ(wideInk[1].top, 3);  // and row 2, blank in the first glyphs
     ASSERT_EQ(wideInk[1].end, 7);
     ASSERT_EQ(wideInk[2].end, 0);
-    // The same font without the tables of inked rows and with them.
+    // The glyphs of at most eight pixels a byte a row, and where each glyph's rows begin, as the
+    // font tool lays them out.
+    struct NarrowGlyphs {
+        std::vector<uint8_t> rows;
+        std::vector<uint16_t> at;
+    };
+    auto narrowOf = [](const uint8_t* rows, int bytesPerRow, const uint16_t* offsets, int glyphs) {
+        NarrowGlyphs narrow;
+        for (int g = 0; g < glyphs; ++g) {
+            const int w = offsets[g + 1] - offsets[g];
+            narrow.at.push_back(w > 0 && w <= 8 ? static_cast<uint16_t>(narrow.rows.size()) : 0);
+            if (w == 0 || w > 8) continue;
+            for (int row = 0; row < kHeight; ++row) {
+                uint8_t byte = 0;
+                for (int bx = 0; bx < w; ++bx) {
+                    const int bit = offsets[g] + bx;
+                    if (rows[row * bytesPerRow + bit / 8] & (0x80 >> (bit % 8))) byte |= 0x80 >> bx;
+                }
+                narrow.rows.push_back(byte);
+            }
+        }
+        return narrow;
+    };
+    const NarrowGlyphs wideNarrow = narrowOf(wideRows, kWideBytes, wideOffsets, 7);
+    const NarrowGlyphs narrowNarrow = narrowOf(narrowRows, kNarrowBytes, narrowOffsets, 3);
+    // The same font without the tables of inked rows and narrow glyphs, with the first, and with
+    // both.
     const PegFontRecord narrow = {1, 8, 0, kHeight, kNarrowBytes, 'i', 'k', narrowOffsets, nullptr, narrowRows};
     const PegFontRecord wide = {1, 8, 0, kHeight, kWideBytes, 'a', 'g', wideOffsets, &narrow, wideRows};
     const PegFontRecord narrowInked = {
         1, 8, 0, kHeight, kNarrowBytes, 'i', 'k', narrowOffsets, nullptr, narrowRows, narrowInk.data()};
     const PegFontRecord wideInked = {
         1, 8, 0, kHeight, kWideBytes, 'a', 'g', wideOffsets, &narrowInked, wideRows, wideInk.data()};
+    PegFontRecord narrowTabled = narrowInked;
+    narrowTabled.narrowRows = narrowNarrow.rows.data();
+    narrowTabled.narrowAt = narrowNarrow.at.data();
+    PegFontRecord wideTabled = wideInked;
+    wideTabled.next = &narrowTabled;
+    wideTabled.narrowRows = wideNarrow.rows.data();
+    wideTabled.narrowAt = wideNarrow.at.data();
     auto inked = [&](char16_t c, int bx, int by) {
         const PegFontRecord& page = c >= 'i' ? narrow : wide;
         const int bit = page.offsets[c - page.first] + bx;
@@ -514,8 +547,9 @@ TEST_F(PegScreenTest, TextLandsPixelForPixelAtAnyOffsetAndClip) {
     struct Inks {
         uint8_t ink, ground;
     };
+    const PegFontRecord* const fonts[] = {&wide, &wideInked, &wideTabled};
     for (const Inks& inks : {Inks{BLACK, WHITE}, Inks{WHITE, BLACK}, Inks{9, 200}})
-        for (const PegFontRecord* font : {&wide, &wideInked})
+        for (const PegFontRecord* font : fonts)
             for (const char16_t* text : {u"aibjcgdi", u"aibjgckdefagbfce"})
                 for (const Case& c : cases) {
                     screen->Fill(inks.ground);
@@ -538,7 +572,10 @@ TEST_F(PegScreenTest, TextLandsPixelForPixelAtAnyOffsetAndClip) {
                         for (int px = 0; px < 240; ++px)
                             ASSERT_EQ(screen->Pixel(px, py), expected[py * 240 + px])
                                 << "text of " << static_cast<char>(text[1]) << " at " << c.x << "," << c.y << " in "
-                                << int{inks.ink} << (font == &wide ? "" : " with the inked rows");
+                                << int{inks.ink}
+                                << (font == &wide        ? ""
+                                    : font == &wideInked ? " with the inked rows"
+                                                         : " with the tables");
                 }
     // Whether a text has ink is the same with the tables as without them.
     const char16_t* const inkTexts[] = {u"c", u"cc", u"cb", u"ck", u"j"};

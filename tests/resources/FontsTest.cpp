@@ -345,6 +345,33 @@ TEST(Fonts, EveryPageTellsTheRowsItsGlyphsInk) {
     }
 }
 
+TEST(Fonts, EveryNarrowGlyphHasItsRowsAByteEach) {
+    // Drawing takes a narrow glyph from these bytes alone; a page of wide glyphs has none.
+    for (const NamedFont& f : EveryFont) {
+        for (const PegFontRecord* page : Pages(f.font)) {
+            bool anyNarrow = false;
+            for (unsigned c = page->first; c <= page->last; ++c) {
+                const int width = Width(page, static_cast<char16_t>(c));
+                if (width == 0 || width > 8) continue;
+                anyNarrow = true;
+                ASSERT_NE(page->narrowRows, nullptr) << f.name << " U+" << std::hex << page->first;
+                ASSERT_NE(page->narrowAt, nullptr) << f.name << " U+" << std::hex << page->first;
+                const std::vector<std::string> rows = Glyph(page, static_cast<char16_t>(c));
+                const uint8_t* bytes = page->narrowRows + page->narrowAt[c - page->first];
+                for (int y = 0; y < page->height; ++y) {
+                    std::string row;
+                    for (int x = 0; x < 8; ++x) row += (bytes[y] & (0x80 >> x)) ? '#' : '.';
+                    EXPECT_EQ(row, rows[y] + std::string(8 - width, '.'))
+                        << f.name << " U+" << std::hex << c << " row " << std::dec << y;
+                }
+            }
+            if (!anyNarrow) {
+                EXPECT_EQ(page->narrowRows, nullptr) << f.name << " U+" << std::hex << page->first;
+            }
+        }
+    }
+}
+
 TEST(Fonts, TheCharactersAPageDrawsAreToldApart) {
     // Latin "A" and Cyrillic "А" may share a bitmap; they lie in pages of their own today, and
     // no other two characters may.
