@@ -667,13 +667,18 @@ void PegScreen::DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs, c
 void PegScreen::PutPixels(PegThing* thing, const PegPoint* points, size_t count, uint8_t color) {
     if (count == 0) return;
     PegRectangle clip = ClipFor(thing);
-    if (!surface_.pixels) return;
-    // The pixels inside the clip are drawn.
+    if (!surface_.pixels || clip.IsEmpty()) return;
+    // The pixels inside the clip are drawn, each found from the clip's corner: taken as unsigned,
+    // a coordinate before the clip lies as far out as one past it, so one test a coordinate does.
+    const unsigned spanX = static_cast<unsigned>(clip.right - clip.left);
+    const unsigned spanY = static_cast<unsigned>(clip.bottom - clip.top);
+    uint8_t* const corner = At(clip.left, clip.top);
+    const size_t stride = static_cast<size_t>(surface_.width);
     for (size_t i = 0; i < count; ++i) {
-        const int x = points[i].x;
-        const int y = points[i].y;
-        if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) continue;
-        *At(x, y) = color;
+        const unsigned dx = static_cast<unsigned>(points[i].x - clip.left);
+        const unsigned dy = static_cast<unsigned>(points[i].y - clip.top);
+        if (dx > spanX || dy > spanY) continue;
+        corner[dy * stride + dx] = color;
     }
     // What was drawn, the rectangle around them, is looked for only when the paint pass did not
     // name it already.
