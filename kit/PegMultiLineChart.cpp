@@ -587,8 +587,10 @@ void PegMultiLineChart::Draw() {
     size_t solidFrom = 0, solidTo = 0, dotsFrom = 0, dotsTo = 0;
     uint8_t color = lineGeometry_.empty() ? 0 : lineGeometry_[0].color;
     auto flush = [&] {
-        screen->DrawLines(this, lineSolid_.data() + solidFrom, (solidTo - solidFrom) / 2, PegColorRecord(color, fill));
-        screen->PutPixels(this, lineDots_.data() + dotsFrom, dotsTo - dotsFrom, color);
+        if (solidTo > solidFrom)
+            screen->DrawLines(this, lineSolid_.data() + solidFrom, (solidTo - solidFrom) / 2,
+                              PegColorRecord(color, fill));
+        if (dotsTo > dotsFrom) screen->PutPixels(this, lineDots_.data() + dotsFrom, dotsTo - dotsFrom, color);
     };
     if (!area.IsEmpty()) {
         for (const LineGeometry& line : lineGeometry_) {

@@ -544,16 +544,22 @@ void PegScreen::LineIn(const PegRectangle& clip, int x1, int y1, int x2, int y2,
         }
         return;
     }
+    // Each coordinate moves one way: once past the clip's far edge (as a curve's segment leaves
+    // the column painted again), no pixel that follows falls inside it.
+    const int lastX = sx > 0 ? clip.right : clip.left;
+    const int lastY = sy > 0 ? clip.bottom : clip.top;
     for (;;) {
         Plot(clip, x1, y1, color);
         if (x1 == x2 && y1 == y2) break;
         int e2 = 2 * err;
         if (e2 > -dy) {
             err -= dy;
+            if (x1 == lastX) break;
             x1 += sx;
         }
         if (e2 < dx) {
             err += dx;
+            if (y1 == lastY) break;
             y1 += sy;
         }
     }
