@@ -60,17 +60,13 @@ EditField::EditField(FieldDescriptor* descriptor, void* value, PegThing* widget)
 void EditField::SetText(const char16_t* text, std::size_t count) {
     if (count > MAX_SHOWN) count = MAX_SHOWN;
     for (std::size_t i = 0; i < count; ++i) text_[i] = text[i];
-    text_[count] = 0;
-    textSize_ = static_cast<uint8_t>(count);
-    hasText_ = true;
+    EndText(count);
 }
 
 void EditField::SetText(const char* text, std::size_t count) {
     if (count > MAX_SHOWN) count = MAX_SHOWN;
     for (std::size_t i = 0; i < count; ++i) text_[i] = static_cast<unsigned char>(text[i]);
-    text_[count] = 0;
-    textSize_ = static_cast<uint8_t>(count);
-    hasText_ = true;
+    EndText(count);
 }
 
 void EditField::SetError(const std::u16string& text) {

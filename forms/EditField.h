@@ -170,6 +170,12 @@ private:
     // The field's text from count characters (at most MAX_SHOWN are kept), wide or narrow.
     void SetText(const char16_t* text, std::size_t count);
     void SetText(const char* text, std::size_t count);
+    // The text made in place ends after count characters (at most MAX_SHOWN).
+    void EndText(std::size_t count) {
+        text_[count] = 0;
+        textSize_ = static_cast<uint8_t>(count);
+        hasText_ = true;
+    }
     void SetError(const std::u16string& text);
     bool EntryMatchesVariable(const char16_t* entry);
     // A result's text, severity and font, for a field of n cells.

@@ -170,9 +170,7 @@ void EditField::FormatResult(int n) {
         count = static_cast<std::size_t>(n);
         std::fill_n(text_, count, u'#');
     }
-    text_[count] = 0;
-    textSize_ = static_cast<uint8_t>(count);
-    hasText_ = true;
+    EndText(count);
     severity_ |= ResultSeverity(result);
     if ((severity_ & SEVERITY_BOLD) != 0) font_ = FontTable[1].font;
 }
@@ -206,9 +204,7 @@ void EditField::CopyWideText() {
         if (c == 0) break;
         text_[count] = c;
     }
-    text_[count] = 0;
-    textSize_ = static_cast<uint8_t>(count);
-    hasText_ = true;
+    EndText(count);
 }
 
 void EditField::FormatOther() {

@@ -84,15 +84,6 @@ std::size_t WriteScaled(Char* out, uint64_t scaled, int decimals) {
     return n;
 }
 
-template <class Char>
-std::size_t WriteScaledSigned(Char* out, int64_t scaled, int decimals) {
-    if (out == nullptr || decimals < 0 || decimals > 3) return 0;
-    std::size_t n = 0;
-    if (scaled < 0) out[n++] = '-';
-    const uint64_t magnitude = scaled < 0 ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
-    return n + WriteScaled(out + n, magnitude, decimals);
-}
-
 // The digits of a finite magnitude with up to three decimals, worked out exactly in integers:
 // the value is m x 2^e, so m x 10^decimals shifted right by -e is the scaled value, rounded half
 // to even on an exact tie as printf rounds. Returns 0 where the scaled value would not fit.
@@ -208,9 +199,13 @@ std::size_t FixedText(char* out, std::size_t capacity, double value, int precisi
     return static_cast<std::size_t>(r.ptr - out);
 }
 
-std::size_t ScaledText(char* out, int64_t scaled, int decimals) { return WriteScaledSigned(out, scaled, decimals); }
-
-std::size_t ScaledText(char16_t* out, int64_t scaled, int decimals) { return WriteScaledSigned(out, scaled, decimals); }
+std::size_t ScaledText(char16_t* out, int64_t scaled, int decimals) {
+    if (out == nullptr || decimals < 0 || decimals > 3) return 0;
+    std::size_t n = 0;
+    if (scaled < 0) out[n++] = u'-';
+    const uint64_t magnitude = scaled < 0 ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
+    return n + WriteScaled(out + n, magnitude, decimals);
+}
 
 FormatSpec ParseFormatSpec(const char* conversion, int* used) {
     FormatSpec conv;

@@ -51,10 +51,8 @@ FormatSpec ParseFormatSpec(const char* conversion, int* used = nullptr);
 // What "%.{precision}f" writes for the value, sign included, into out (at least 400 cells for
 // any value and precision up to 200); returns the number of characters written.
 std::size_t FixedText(char* out, std::size_t capacity, double value, int precision);
-// What FixedText writes for exactly scaled / 10^decimals, decimals 0 to 3, into out (at least
-// 24 cells); 0 for more decimals.
-std::size_t ScaledText(char* out, int64_t scaled, int decimals);
-// The same characters as UTF-16, for a text that is shown as it is written.
+// What FixedText writes for exactly scaled / 10^decimals, decimals 0 to 3, as UTF-16 into out
+// (at least 24 cells), for a text that is shown as it is written; 0 for more decimals.
 std::size_t ScaledText(char16_t* out, int64_t scaled, int decimals);
 
 // One argument written by one conversion.

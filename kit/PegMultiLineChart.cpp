@@ -35,7 +35,6 @@ int PegMultiLineChart::AddLine(uint8_t color, uint8_t style) {
     LineGeometry geometry;
     geometry.solidBegin = geometry.solidEnd = lineSolid_.size();
     geometry.dotsBegin = geometry.dotsEnd = lineDots_.size();
-    geometry.color = color;
     lineGeometry_.push_back(geometry);
     geometryKept_ = false;
     return static_cast<int>(lines_.size());
@@ -521,7 +520,6 @@ void PegMultiLineChart::UpdateGeometry() {
     if (geometryKept_ && lineGeometry_.size() == lines_.size() && GeometryKeyCurrent()) return;
     if (lineGeometry_.size() != lines_.size()) {
         lineGeometry_.assign(lines_.size(), LineGeometry{});
-        for (size_t i = 0; i < lines_.size(); ++i) lineGeometry_[i].color = lines_[i].color;
         lineSolid_.clear();
         lineDots_.clear();
         ForgetGeometry();
@@ -585,7 +583,7 @@ void PegMultiLineChart::Draw() {
     UpdateGeometry();
     // The run gathered: solid ends and dots of one colour, each a stretch of what the lines hold.
     size_t solidFrom = 0, solidTo = 0, dotsFrom = 0, dotsTo = 0;
-    uint8_t color = lineGeometry_.empty() ? 0 : lineGeometry_[0].color;
+    uint8_t color = lines_.empty() ? 0 : lines_[0].color;
     auto flush = [&] {
         if (solidTo > solidFrom)
             screen->DrawLines(this, lineSolid_.data() + solidFrom, (solidTo - solidFrom) / 2,
@@ -593,7 +591,10 @@ void PegMultiLineChart::Draw() {
         if (dotsTo > dotsFrom) screen->PutPixels(this, lineDots_.data() + dotsFrom, dotsTo - dotsFrom, color);
     };
     if (!area.IsEmpty()) {
+        // Each line's geometry beside the line, which gives its colour.
+        const Line* of = lines_.data();
         for (const LineGeometry& line : lineGeometry_) {
+            const uint8_t lineColor = (of++)->color;
             // Across the columns first: most lines of a chart are marks one column wide. A line
             // without pixels may pass the test, and then adds nothing.
             const PegRectangle& box = line.box;
@@ -615,9 +616,9 @@ void PegMultiLineChart::Draw() {
             }
             // A line of another colour, or one whose pixels do not follow on from the run (a line
             // passed over, or a curve cut short), draws the run first.
-            if (line.color != color || 2 * first != solidTo || line.dotsBegin != dotsTo) {
+            if (lineColor != color || 2 * first != solidTo || line.dotsBegin != dotsTo) {
                 flush();
-                color = line.color;
+                color = lineColor;
                 solidFrom = 2 * first;
                 dotsFrom = line.dotsBegin;
             }

@@ -152,11 +152,10 @@ private:
     // and a drawing that takes them all clips them once.
     std::vector<PegPoint> lineSolid_;
     std::vector<PegPoint> lineDots_;
-    // Where one line's pixels lie in those, with its colour and the rectangle around them.
+    // Where one line's pixels lie in those, with the rectangle around them.
     struct LineGeometry {
         size_t solidBegin = 0, solidEnd = 0;
         size_t dotsBegin = 0, dotsEnd = 0;
-        uint8_t color = 0;
         PegRectangle box;
         // Whether the x of the solid segments' ends never falls from one end to the next (a
         // curve over rising values): the segments that cross a column are then found by halving.
