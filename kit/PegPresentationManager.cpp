@@ -296,6 +296,21 @@ PegThing* PegPresentationManager::SolePainterOf(const PegRectangle& area, const 
     if (!by || area.IsEmpty()) return nullptr;
     // An open drop-down list hangs over things that are none of its parents.
     if (focus_ && focus_->ExtendsOutsideParent()) return nullptr;
+    // Mostly the area lies in the thing that marked it, and that thing and every thing above it
+    // stands in front over all of its rectangle: then the search finds each of them in front, and
+    // what each lets and paints alone decides, which is asked anew every time.
+    if (by == this || !by->rect_.Contains(area)) return SearchSolePainter(area, by);
+    if (by->inFrontRevision_ != PegThing::TreeRevision()) NoteInFrontUpToTheTop(by);
+    if (!by->inFrontUpToTheTop_) return SearchSolePainter(area, by);
+    PegThing* painter = nullptr;
+    for (PegThing* thing = const_cast<PegThing*>(by); thing != this; thing = thing->parent_) {
+        if (!thing->LetsChildrenPaintAlone()) painter = nullptr;
+        if (!painter && (thing->PaintsWholeRectAlone() || thing->paintsWholeRect_)) painter = thing;
+    }
+    return painter;
+}
+
+PegThing* PegPresentationManager::SearchSolePainter(const PegRectangle& area, const PegThing* by) const {
     // Up from the thing that marked the area: a thing paints it for the whole pass when it and
     // every thing above it holds the area and is the one in front there, and none above it draws
     // over its children; the deepest such thing that paints its whole rectangle is taken.
@@ -316,6 +331,14 @@ PegThing* PegPresentationManager::SolePainterOf(const PegRectangle& area, const 
         }
     }
     return painter;
+}
+
+void PegPresentationManager::NoteInFrontUpToTheTop(const PegThing* thing) const {
+    bool clear = true;
+    for (const PegThing* t = thing; t != this && clear; t = t->parent_)
+        clear = t->parent_ && FrontmostAt(t, thing->rect_);
+    thing->inFrontRevision_ = PegThing::TreeRevision();
+    thing->inFrontUpToTheTop_ = clear;
 }
 
 bool PegPresentationManager::ClearAboveForThePass(const PegThing* thing) const {

@@ -85,6 +85,13 @@ private:
     // is the one in front over all of the thing's rectangle and lets its children paint alone,
     // worked out once a pass for each thing asked of. False outside the look.
     bool ClearAboveForThePass(const PegThing* thing) const;
+    // The search of SolePainterOf from the thing that marked the area up, each thing asked
+    // whether it is in front over the area.
+    PegThing* SearchSolePainter(const PegRectangle& area, const PegThing* by) const;
+    // Notes on the thing, under the tree's revision, whether it and every thing above it is
+    // shown, in the tree, and the one in front over all of the thing's rectangle: then it is so
+    // over every area inside that rectangle.
+    void NoteInFrontUpToTheTop(const PegThing* thing) const;
     std::vector<std::pair<const PegThing*, bool>>* passClear_ = nullptr;
     struct ModalRun {
         PegWindow* window;

@@ -484,8 +484,20 @@ PegThing* PegThing::FindChild(uint16_t id, bool recursive) const {
     return nullptr;
 }
 
-void PegThing::SetStatusBits(uint16_t bits) { status_ |= bits; }
-void PegThing::ClearStatusBits(uint16_t bits) { status_ &= static_cast<uint16_t>(~bits); }
+namespace {
+// The bits that decide which things stand in front of which.
+constexpr uint16_t kFrontBits = PSF_VISIBLE | PSF_ALWAYS_ON_TOP;
+}  // namespace
+
+void PegThing::SetStatusBits(uint16_t bits) {
+    if ((bits & kFrontBits & ~status_) != 0) ++treeRevision_;
+    status_ |= bits;
+}
+
+void PegThing::ClearStatusBits(uint16_t bits) {
+    if ((bits & kFrontBits & status_) != 0) ++treeRevision_;
+    status_ &= static_cast<uint16_t>(~bits);
+}
 uint32_t PegThing::StyleBits() const { return style_; }
 
 void PegThing::SetStyleBits(uint32_t style) {

@@ -83,8 +83,9 @@ public:
     // the place of the one it noted.
     static uint32_t NewRevision();
     // Goes up whenever any thing anywhere gains, loses or raises a child, a child moves, a thing
-    // changes its id or is deleted: a holder that found things by their ids and places in a tree
-    // can tell that a walk would find the same ones.
+    // changes its id, is shown or hidden, comes to stay on top or leaves it, or is deleted: a
+    // holder that found things by their ids and places in a tree can tell that a walk would find
+    // the same ones, and the paint pass that the things in front are still the same.
     static uint64_t TreeRevision() { return treeRevision_; }
 
     // Whether the thing's last drawing painted every pixel of its rectangle (a window filled
@@ -248,6 +249,11 @@ private:
             if (sibling->IsVisible() && !visit(*sibling)) return;
         }
     }
+    // Whether this thing and every thing above it stood shown and in front over all of this
+    // thing's rectangle at the tree's revision noted (never one the tree had: not known yet). The
+    // tree alone decides it, so the paint pass keeps it from one pass to the next.
+    mutable uint64_t inFrontRevision_ = UINT64_MAX;
+    mutable bool inFrontUpToTheTop_ = false;
     mutable uint32_t frontRevision_ = UINT32_MAX;
     mutable std::vector<uint8_t> clearInFront_;
     mutable size_t indexInParent_ = 0;

@@ -1,8 +1,10 @@
 #include "kit/PegPrompt.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+#include "kit/PegComboBox.h"
 #include "kit/PegMessageWindow.h"
 #include "tests/kit_controls/ControlFixture.h"
 
@@ -103,7 +105,9 @@ public:
         ++draws;
         PegWindow::Draw();
     }
+    bool LetsChildrenPaintAlone() const override { return letsAlone; }
     int draws = 0;
+    bool letsAlone = true;
 };
 
 class SoleDrawingTest : public ControlFixture {
@@ -182,6 +186,66 @@ TEST_F(SoleDrawingTest, AnAreaIsDrawnAloneOnlyWhereNothingShownStandsInFrontAndE
         EXPECT_NE(manager_.SolePainterOf(PegRectangle(r.left, r.top, r.left, r.top), child), child);
     }
     EXPECT_GT(texted, 0);
+}
+
+// The paint pass keeps, from one pass to the next, whether a text and everything above it stand in
+// front over all of the text's rectangle: each change of the tree must make it ask again, and
+// what the things answer for themselves is asked every time.
+TEST_F(SoleDrawingTest, WhatIsKeptOfAPainterGoesStaleWithEveryChangeThatMatters) {
+    const PegRectangle inText(12, 12, 30, 18);
+    PegPrompt* text = texts[0];
+    auto painterAfter = [&](const std::function<void()>& change) {
+        change();
+        return manager_.SolePainterOf(inText, text);
+    };
+    // Each text changed and drawn ends as a whole pass from the top leaves the frame.
+    auto drawnAsAWhole = [&](const char16_t* value) {
+        text->SetText(value);
+        Pump();
+        const std::vector<uint8_t> drawn = Frame();
+        return FrameRepaintedWhole() == drawn;
+    };
+    ASSERT_EQ(manager_.SolePainterOf(inText, text), text);
+    auto* other = new PegPrompt(PegRectangle(100, 100, 150, 111), u"X");
+    EXPECT_EQ(painterAfter([&] { parent->AddChild(other); }), text);
+    // Moved in front of the text; moved away; hidden in front of it; shown again; taken away.
+    EXPECT_EQ(painterAfter([&] { other->SetRect(PegRectangle(25, 15, 80, 25)); }), parent);
+    EXPECT_TRUE(drawnAsAWhole(u"1.5"));
+    EXPECT_EQ(painterAfter([&] { other->ShiftBy(100, 0); }), text);
+    EXPECT_EQ(painterAfter([&] { other->ShiftBy(-100, 0); }), parent);
+    EXPECT_EQ(painterAfter([&] { other->ClearStatusBits(PSF_VISIBLE); }), text);
+    EXPECT_EQ(painterAfter([&] { other->SetStatusBits(PSF_VISIBLE); }), parent);
+    EXPECT_EQ(painterAfter([&] { parent->RemoveChild(other); }), text);
+    EXPECT_TRUE(drawnAsAWhole(u"2.5"));
+    // Put behind a sibling of the window, then raised over it.
+    auto* front = new PegWindow(PegRectangle(0, 0, 50, 50));
+    EXPECT_EQ(painterAfter([&] { manager_.AddChild(front); }), nullptr);
+    EXPECT_EQ(painterAfter([&] { manager_.RaiseChild(window_); }), text);
+    EXPECT_TRUE(drawnAsAWhole(u"3.5"));
+    EXPECT_EQ(painterAfter([&] { manager_.RemoveChild(front); }), text);
+    delete front;
+    // A parent that, for a while, draws over its children: no tree change marks it.
+    EXPECT_EQ(painterAfter([&] { parent->letsAlone = false; }), parent);
+    EXPECT_EQ(painterAfter([&] { parent->letsAlone = true; }), text);
+    // An open drop-down list elsewhere may hang over the text.
+    auto* combo = new PegComboBox(PegRectangle(100, 100, 199, 159), 2);
+    combo->AddChildLast(new PegPrompt(0, 0, u"A"));
+    parent->AddChild(combo);
+    Pump();
+    manager_.FocusThing(combo);
+    EXPECT_EQ(painterAfter([&] { combo->Open(); }), nullptr);
+    EXPECT_EQ(painterAfter([&] { combo->Close(); }), text);
+    // A text taken away and put back, and one deleted, whose place a new thing may take.
+    EXPECT_EQ(painterAfter([&] { parent->RemoveChild(text); }), nullptr);
+    EXPECT_EQ(painterAfter([&] { parent->AddChild(text); }), text);
+    EXPECT_TRUE(drawnAsAWhole(u"4.5"));
+    parent->RemoveChild(text);
+    delete text;
+    texts[0] = text = new PegPrompt(PegRectangle(10, 10, 69, 21), u"5.5");
+    EXPECT_EQ(manager_.SolePainterOf(inText, text), nullptr);
+    parent->AddChild(text);
+    EXPECT_EQ(manager_.SolePainterOf(inText, text), text);
+    EXPECT_TRUE(drawnAsAWhole(u"6.5"));
 }
 
 TEST_F(SoleDrawingTest, ATextDeletedAfterMarkingItsAreaLeavesNoNameBehind) {
