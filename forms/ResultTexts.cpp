@@ -86,31 +86,35 @@ uint16_t ResultSeverity(const ParamValue& value) {
     return severity;
 }
 
-std::u16string FlagLettersText(const ParamValue& value) {
-    std::u16string out;
+std::size_t FlagLetters(const ParamValue& value, char16_t* out) {
     uint16_t status = value.Status;
     if ((status & PARAM_NO_VALUE) != 0) {
-        out.push_back(FirstCharacter(743));
-        return out;
+        out[0] = FirstCharacter(743);
+        return 1;
     }
     if ((status & PARAM_OVER_RANGE) != 0) {
-        out.push_back(FirstCharacter(326));
-        return out;
+        out[0] = FirstCharacter(326);
+        return 1;
     }
-    out.push_back((status & PARAM_DOUBTFUL) != 0 ? FirstCharacter(332) : FirstCharacter(743));
+    out[0] = (status & PARAM_DOUBTFUL) != 0 ? FirstCharacter(332) : FirstCharacter(743);
     struct {
         uint16_t bit;
         int16_t message;
-    } const letters[] = {
+    } static constexpr letters[] = {
         {PARAM_FLAG_D, 327}, {PARAM_PANIC_HIGH, 329}, {PARAM_HIGH, 328}, {PARAM_PANIC_LOW, 331}, {PARAM_LOW, 330},
     };
     for (const auto& letter : letters) {
         if ((status & letter.bit) != 0) {
-            out.push_back(FirstCharacter(letter.message));
-            break;
+            out[1] = FirstCharacter(letter.message);
+            return 2;
         }
     }
-    return out;
+    return 1;
+}
+
+std::u16string FlagLettersText(const ParamValue& value) {
+    char16_t letters[2];
+    return std::u16string(letters, FlagLetters(value, letters));
 }
 
 void AlarmFlagsText(uint32_t alarms, std::u16string& out) {
