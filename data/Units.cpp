@@ -119,29 +119,17 @@ DisplayValue Rounded(float value, std::uint8_t width, std::uint8_t decimals) {
     return shown;
 }
 
-// A parameter's own width and decimals in the unit system, and no step.
-DisplayConversion RoundingOf(unsigned parameter, std::int8_t unit) {
-    DisplayConversion conversion;
-    conversion.converts = true;
-    if (const ParamFormat* format = FormatOf(parameter, unit)) {
-        conversion.width = format->Width;
-        conversion.decimals = format->Decimals;
-    }
-    return conversion;
-}
-
-// The family's steps between the systems (none within one) and the rounding of its format.
-DisplayConversion FamilyConversion(const Family& family, std::int8_t from, std::int8_t to) {
-    DisplayConversion conversion = RoundingOf(family.FormatParameter, to);
-    if (from != to) {
-        conversion.stepOut = static_cast<std::uint8_t>(StepOf(family, from));
-        conversion.stepIn = static_cast<std::uint8_t>(StepOf(family, to));
-    }
-    return conversion;
+DisplayValue RoundedFor(unsigned parameter, float v, std::int8_t unit) {
+    const ParamFormat* format = FormatOf(parameter, unit);
+    return Rounded(v, format ? format->Width : 0, format ? format->Decimals : 0);
 }
 
 DisplayValue ConvertFamily(const Family& family, float v, std::int8_t from, std::int8_t to) {
-    return ConvertForDisplay(FamilyConversion(family, from, to), v);
+    if (from != to) {
+        v = ApplyStep(v, StepOf(family, from), false);
+        v = ApplyStep(v, StepOf(family, to), true);
+    }
+    return RoundedFor(family.FormatParameter, v, to);
 }
 
 // The family a parameter converts with; null for a parameter that only rounds.
@@ -223,23 +211,10 @@ float ConvertUnit(unsigned parameter, float value, std::int8_t from, std::int8_t
     return ConvertForDisplay(parameter, value, from, to).value;
 }
 
-DisplayConversion DisplayConversionOf(unsigned parameter, std::int8_t from, std::int8_t to) {
-    if (parameter >= PARAM_SLOT_COUNT) return DisplayConversion{};
-    if (const Family* family = FamilyOf(parameter)) return FamilyConversion(*family, from, to);
-    return RoundingOf(parameter, to);
-}
-
-DisplayValue ConvertForDisplay(const DisplayConversion& conversion, float value) {
-    if (!conversion.converts) return DisplayValue{value};
-    if (conversion.stepOut != 0 || conversion.stepIn != 0) {
-        value = ApplyStep(value, static_cast<Step>(conversion.stepOut), false);
-        value = ApplyStep(value, static_cast<Step>(conversion.stepIn), true);
-    }
-    return Rounded(value, conversion.width, conversion.decimals);
-}
-
 DisplayValue ConvertForDisplay(unsigned parameter, float value, std::int8_t from, std::int8_t to) {
-    return ConvertForDisplay(DisplayConversionOf(parameter, from, to), value);
+    if (parameter >= PARAM_SLOT_COUNT) return DisplayValue{value};
+    if (const Family* family = FamilyOf(parameter)) return ConvertFamily(*family, value, from, to);
+    return RoundedFor(parameter, value, to);
 }
 
 void ConvertResultUnits(SampleResult& result, std::int8_t from, std::int8_t to) {

@@ -33,20 +33,6 @@ float ConvertUnit(unsigned parameter, float value, std::int8_t from, std::int8_t
 // The same, with the number it was rounded to.
 DisplayValue ConvertForDisplay(unsigned parameter, float value, std::int8_t from, std::int8_t to);
 
-// What ConvertForDisplay does to every value of one parameter between two unit systems: the
-// step out of the first and the step into the second, then the width and decimals it rounds
-// to. Worked out once, it serves every value of that parameter shown in those systems.
-struct DisplayConversion {
-    std::uint8_t stepOut = 0;
-    std::uint8_t stepIn = 0;
-    std::uint8_t width = 0;
-    std::uint8_t decimals = 0;
-    // False for a parameter beyond the 33 slots, whose values come back unchanged.
-    bool converts = false;
-};
-DisplayConversion DisplayConversionOf(unsigned parameter, std::int8_t from, std::int8_t to);
-DisplayValue ConvertForDisplay(const DisplayConversion& conversion, float value);
-
 float ConvertCountUnit(float value, std::int8_t from, std::int8_t to);
 float ConvertRbcUnit(float value, std::int8_t from, std::int8_t to);
 float ConvertPltUnit(float value, std::int8_t from, std::int8_t to);

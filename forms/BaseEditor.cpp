@@ -238,9 +238,6 @@ void BaseEditor::RefreshFields() {
                 memo ? memo->Find(*row, value, *entry.widget) : FieldMemo::Finding::NOTHING;
             if (finding == FieldMemo::Finding::FRESH) continue;
             EditField field(row, value, entry.widget);
-            // What the text of the same row takes from the row and the settings is known already.
-            if (finding == FieldMemo::Finding::SAME_ROW)
-                if (const ResultPlan* plan = memo->Plan()) field.UsePlan(*plan);
             field.Refresh(*adapter);
             if (memo) memo->Keep(field, *adapter, finding);
         } else {

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "data/SetupRecord.h"
-#include "data/Units.h"
 #include "forms/FieldDescriptor.h"
 #include "kit/PegFont.h"
 #include "kit/PegTypes.h"
@@ -61,19 +60,6 @@ struct FormatSettings {
     uint32_t bold[BOLD_SWITCH_COUNT] = {};
     bool operator==(const FormatSettings&) const = default;
     static FormatSettings Current();
-};
-
-// What the text of a result takes from its row and the settings rather than from the value:
-// the cells it has, the fill of a missing or out-of-range value, the conversion and the
-// decimals. It holds for every refresh of a row whose text key (FieldTextKey) and settings
-// (FormatSettings) stay the same.
-struct ResultPlan {
-    DisplayConversion conversion;
-    std::uint8_t cells = 0;
-    std::uint8_t fill = 0;
-    std::uint8_t decimals = 1;
-    bool raw = false;
-    bool known = false;  // A parameter of the format table, which has digits to show.
 };
 
 class EditField {
@@ -133,13 +119,6 @@ public:
 
     // Formatting: the variable's text, its severity and (for bold results) the bold font.
     void FormatValue();
-    // A result's plan worked out at an earlier refresh of the same row under the same settings,
-    // for FormatValue to use; and the plan the last FormatValue of a result used, or null.
-    void UsePlan(const ResultPlan& plan) {
-        plan_ = plan;
-        planned_ = true;
-    }
-    const ResultPlan* PlanUsed() const { return planned_ ? &plan_ : nullptr; }
     // A float format such as "%-5.1f" for a parameter; empty for a parameter of 33 or above.
     std::string FloatFormat(int32_t parameter) const;
     // The format of the row's value with its '%'.
@@ -199,9 +178,8 @@ private:
     }
     void SetError(const std::u16string& text);
     bool EntryMatchesVariable(const char16_t* entry);
-    // A result's text, severity and font, after its plan.
-    void FormatResult(const ResultPlan& plan);
-    ResultPlan PlanResult() const;
+    // A result's text, severity and font, for a field of n cells.
+    void FormatResult(int n);
     // A wide text's characters up to its terminator, as many as are shown.
     void CopyWideText();
     // FormatValue for the types other than a result and a wide text.
@@ -239,6 +217,4 @@ private:
     uint16_t id_ = 0;
     uint16_t severity_ = 0;
     PegThing* widget_ = nullptr;
-    ResultPlan plan_;
-    bool planned_ = false;
 };

@@ -129,36 +129,24 @@ std::string EditField::ValueFormat() const {
     return std::string("%") + (descriptor_->format != nullptr ? descriptor_->format : "");
 }
 
-ResultPlan EditField::PlanResult() const {
+void EditField::FormatResult(int n) {
     const FieldDescriptor& row = *descriptor_;
-    const int8_t units = SetupData.Ident.Units;
-    ResultPlan plan;
-    plan.cells = static_cast<uint8_t>(std::clamp(FieldLength(), 0, 255));
-    plan.fill = static_cast<uint8_t>(std::min<std::size_t>(ParamWidth(row.command, units), MAX_SHOWN));
-    plan.known = row.command < PARAMETER_LIMIT;
-    plan.raw = row.HasFlag(FLAG_RAW_UNIT);
-    if (plan.known && !plan.raw) {
-        plan.conversion = DisplayConversionOf(row.command, UNIT_STANDARD, units);
-        plan.decimals = ParamDecimals(row.command, units);
-    }
-    return plan;
-}
-
-void EditField::FormatResult(const ResultPlan& plan) {
     const ParamValue result = ReadBound<ParamValue>(value_);
+    const int8_t units = SetupData.Ident.Units;
     // The text is made in the field's own: the fill of a missing or out-of-range value, or what
     // "%-width.decimalsf" writes for the value once its trailing blanks are trimmed (a number has
     // none inside it).
     std::size_t count = 0;
     const char fill = (result.Status & PARAM_NO_VALUE) != 0 ? '.' : ((result.Status & PARAM_OVER_RANGE) != 0 ? '+' : 0);
     if (fill != 0) {
-        count = plan.fill;
+        count = std::min<std::size_t>(ParamWidth(row.command, units), MAX_SHOWN);
         std::fill_n(text_, count, static_cast<char16_t>(fill));
-    } else if (plan.known) {
+    } else if (row.command < PARAMETER_LIMIT) {
+        const bool raw = row.HasFlag(FLAG_RAW_UNIT);
         const DisplayValue display =
-            plan.raw ? DisplayValue{result.Value} : ConvertForDisplay(plan.conversion, result.Value);
+            raw ? DisplayValue{result.Value} : ConvertForDisplay(row.command, result.Value, UNIT_STANDARD, units);
         const float shown = display.value;
-        const int decimals = plan.decimals;
+        const int decimals = raw ? 1 : ParamDecimals(row.command, units);
         // Rounded to the decimals it is shown with, the value is that whole number of its last
         // decimal; below 2^23 the float nearest to it prints as exactly that number (its error is
         // under half of that decimal), so the digits are written from the number.
@@ -178,8 +166,8 @@ void EditField::FormatResult(const ResultPlan& plan) {
             std::copy_n(digits, count, text_);
         }
     }
-    if (count > plan.cells) {
-        count = plan.cells;
+    if (count > static_cast<std::size_t>(n)) {
+        count = static_cast<std::size_t>(n);
         std::fill_n(text_, count, u'#');
     }
     EndText(count);
@@ -189,18 +177,14 @@ void EditField::FormatResult(const ResultPlan& plan) {
 
 void EditField::FormatValue() {
     if (descriptor_ == nullptr || value_ == nullptr) return;
-    // Results, their flag letters and wide texts, most of what forms show, are written straight into
-    // the field's text; the other types are put together in work texts first.
+    // Results, their flag letters and wide texts, most of what forms show, are written straight
+    // into the field's text; the other types are put together in work texts first.
     switch (descriptor_->dataType) {
-    case VALUE_RESULT:
-        // The plan is worked out from the row and the settings only where no earlier refresh
-        // of the same row handed it on.
-        if (!planned_) {
-            plan_ = PlanResult();
-            planned_ = true;
-        }
-        if (plan_.cells >= 1) FormatResult(plan_);
+    case VALUE_RESULT: {
+        const int n = FieldLength();
+        if (n >= 1) FormatResult(n);
         return;
+    }
     case VALUE_TEXT:
         if (FieldLength() >= 1) CopyWideText();
         return;

@@ -75,16 +75,11 @@ public:
             field.Value() != nullptr) {
             StoreInputs(static_cast<const uint8_t*>(field.Value()) + offset_);
             adapter.Note(*widget_, show_);
-            KeepPlan(field);
             return;
         }
         KeepAnew(field, adapter);
-        KeepPlan(field);
     }
     void Forget() { widget_ = nullptr; }
-    // The plan of a result kept with the note, for a refresh of the row the note found
-    // (Finding::SAME_ROW): it was worked out under the same row key and settings. Null when none.
-    const ResultPlan* Plan() const { return planned_ ? &plan_ : nullptr; }
 
 private:
     // Whether the bytes from there are the ones the refresh read. The few of a number are
@@ -123,12 +118,6 @@ private:
     }
     // Keep for a field whose reads are worked out again.
     void KeepAnew(const EditField& field, const FieldValue& adapter);
-    // The plan the refresh used goes with the note, and none where nothing is noted.
-    void KeepPlan(const EditField& field) {
-        const ResultPlan* plan = widget_ != nullptr ? field.PlanUsed() : nullptr;
-        planned_ = plan != nullptr;
-        if (plan != nullptr) plan_ = *plan;
-    }
     template <class W>
     static W Word(const uint8_t* bytes, std::size_t at) {
         W word;
@@ -149,6 +138,4 @@ private:
     uint8_t near_[16] = {};
     std::vector<uint8_t> far_;
     FieldShow show_;
-    ResultPlan plan_;
-    bool planned_ = false;
 };

@@ -403,9 +403,8 @@ TEST_F(BaseEditorTest, AFieldIsRefreshedWhenWhatItsTextIsMadeOfChanged) {
     }
 }
 
-// A form refreshed again and again shows each result as a form built for it shows it: what a
-// refresh keeps of the row for the next (its cells, conversion and decimals) follows the units,
-// the row's own unit flag and the parameter.
+// A form refreshed again and again shows each result as a form built for it shows it, through
+// changes of the units, of the value and of its status, for a row in its units and one raw.
 TEST_F(BaseEditorTest, AKeptFormShowsEachResultAsAFreshOneShowsIt) {
     const int8_t units = SetupData.Ident.Units;
     FieldDescriptor table[] = {
