@@ -440,23 +440,26 @@ void PegPresentationManager::PaintInvalid() {
     // that thing alone, without the walk down to it and the ground laid under it; the others are
     // drawn from the top, back to front. Each area, however drawn, ends as the pass from the top
     // would leave it, so their order does not matter.
+    // The list of the last pass is taken again, so that a pass takes nothing from the heap; a
+    // pass begun while one draws (none does now) would find it empty and make its own.
     std::vector<PaintJob> jobs;
+    jobs.swap(jobsKept_);
+    jobs.clear();
     // The tree stands still while the painters are looked for.
     std::vector<std::pair<const PegThing*, bool>> clear;
     passClear_ = &clear;
     const std::vector<PegRectangle>& rects = screen->InvalidRects();
     const std::vector<const PegThing*>& markers = screen->InvalidMarkers();
-    jobs.reserve(rects.size());
     for (size_t i = 0; i < rects.size(); ++i)
         jobs.push_back(PaintJob{rects[i], SolePainterOf(rects[i], markers[i]), 0});
+    // The rectangle around the areas, joined or not, is the one around the invalid area.
+    const PegRectangle bounds = screen->InvalidArea();
     screen->ClearInvalid();
     JoinNearAreas(jobs);
     passClear_ = nullptr;
     // One bracket around every area: the host is given the frame once, as the rectangle around
     // the areas, all of which are drawn.
     screen->BeginDraw(this);
-    PegRectangle bounds;
-    for (const PaintJob& job : jobs) bounds = bounds.Union(job.area);
     screen->DrawingOnlyWithin(bounds);
     for (const PaintJob& job : jobs) {
         screen->SetPaintArea(job.area);
@@ -470,6 +473,7 @@ void PegPresentationManager::PaintInvalid() {
     }
     screen->SetPaintArea(PegRectangle());
     screen->EndDraw();
+    jobsKept_.swap(jobs);
 }
 
 void PegPresentationManager::FlushDestroyed() {

@@ -76,6 +76,7 @@ private:
         PegThing* painter;
         long pixels;
     };
+    std::vector<PaintJob> jobsKept_;
     // Joins areas that lie so close that painting the rectangle around them costs less than a
     // drawing of its own for each.
     void JoinNearAreas(std::vector<PaintJob>& jobs) const;
