@@ -92,17 +92,23 @@ void EditField::FillChart() {
         // Each curve has its own number of threshold bytes after it; the first 0 ends the marks,
         // and the lines after it are left empty by the refill.
         uint8_t thresholds = CurveThresholdCount(row.dataType);
-        for (uint8_t t = 0; t < thresholds; ++t) {
+        PegMultiLineChart::Point marks[2 * 3];
+        size_t markCount = 0;
+        for (uint8_t t = 0; t < thresholds && markCount < 3; ++t) {
             int32_t threshold = ReadBoundAt<uint8_t>(value_, 128u + t);
             if (threshold == 0) break;
-            const PegMultiLineChart::Point mark[] = {{threshold, 0}, {threshold, ymax}};
-            chart->SetLinePoints(t + 2, mark, 2);
+            marks[2 * markCount] = {threshold, 0};
+            marks[2 * markCount + 1] = {threshold, ymax};
+            ++markCount;
         }
+        chart->SetLinesPoints(2, marks, 2, markCount);
         int32_t tick = row.dataType == VALUE_CURVE_128 ? 5 : 10;
+        PegMultiLineChart::Point ticks[2 * CURVE_TICKS];
         for (int i = 0; i < CURVE_TICKS; ++i) {
-            const PegMultiLineChart::Point mark[] = {{10 * i, 0}, {10 * i, tick}};
-            chart->SetLinePoints(i + 5, mark, 2);
+            ticks[2 * i] = {10 * i, 0};
+            ticks[2 * i + 1] = {10 * i, tick};
         }
+        chart->SetLinesPoints(5, ticks, 2, CURVE_TICKS);
         chart->EndRefill();
         return;
     }

@@ -142,7 +142,29 @@ void PegMultiLineChart::SetLinePoints(int line, const Point* points, size_t coun
     revision_ = NewRevision();
     now.assign(points, points + count);
     // A line added within the refill is drawn with the whole chart when the refill ends.
-    if (!refilling_) RepaintLine(i);
+    if (refilling_) return;
+    repaints_.clear();
+    if (RepaintLine(i)) MarkRepaints();
+}
+
+void PegMultiLineChart::SetLinesPoints(int firstLine, const Point* points, size_t perLine, size_t lines) {
+    if (points == nullptr && perLine > 0) return;
+    // Within a refill, a line given what it holds is only noted as such; the bounds of the lines
+    // are looked at once for all of them.
+    const bool noted = refilling_ && firstLine >= 1 && refillState_.size() == lines_.size();
+    const size_t first = noted ? static_cast<size_t>(firstLine - 1) : 0;
+    const size_t known = noted && first < lines_.size() ? std::min(lines, lines_.size() - first) : 0;
+    for (size_t k = 0; k < lines; ++k, points += perLine) {
+        if (k < known) {
+            uint8_t& state = refillState_[first + k];
+            if ((state == REFILL_UNTOUCHED || state == REFILL_SAME) &&
+                SameItems(lines_[first + k].points, points, perLine)) {
+                state = REFILL_SAME;
+                continue;
+            }
+        }
+        SetLinePoints(firstLine + static_cast<int>(k), points, perLine);
+    }
 }
 
 void PegMultiLineChart::TakeForRefill(size_t i) {
@@ -181,6 +203,7 @@ void PegMultiLineChart::EndRefill() {
         Invalidate();
         return;
     }
+    repaints_.clear();
     for (size_t i = 0; i < lines_.size(); ++i) {
         const uint8_t state = refillState_[i];
         if (state == REFILL_UNTOUCHED || state == REFILL_SAME) continue;
@@ -189,8 +212,10 @@ void PegMultiLineChart::EndRefill() {
             if (SameItems(lines_[i].points, kept.data(), kept.size())) continue;
         }
         revision_ = NewRevision();
+        // The whole chart is marked then, over what was put aside.
         if (!RepaintLine(i)) return;
     }
+    MarkRepaints();
 }
 
 bool PegMultiLineChart::RepaintLine(size_t i) {
@@ -205,9 +230,14 @@ bool PegMultiLineChart::RepaintLine(size_t i) {
     // Points that changed onto the same pixels leave the screen as it is.
     if (!GatherInto(i)) return true;
     // The line's old pixels and its new ones; the rest of the chart stays as it is.
-    Invalidate(old);
-    Invalidate(geometry.box);
+    repaints_.push_back(old);
+    repaints_.push_back(geometry.box);
     return true;
+}
+
+void PegMultiLineChart::MarkRepaints() {
+    if (!repaints_.empty()) Invalidate(repaints_.data(), repaints_.size());
+    repaints_.clear();
 }
 
 void PegMultiLineChart::LineChanging(size_t i) {

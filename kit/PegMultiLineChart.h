@@ -55,6 +55,10 @@ public:
     // once; outside one, a line whose points change has its old and new pixels marked for
     // repainting. A line given the points it holds is left as it is.
     void SetLinePoints(int line, const Point* points, size_t count);
+    // Lines from firstLine on, each set to the next perLine points, as SetLinePoints one line
+    // after another sets them; the marks of a chart are set together, and the ones that did not
+    // move are passed over at the cost of a comparison.
+    void SetLinesPoints(int firstLine, const Point* points, size_t perLine, size_t lines);
     // Takes a new number (PegThing::NewRevision) with every change of the lines, their points
     // or the ranges, so that whoever filled the chart can tell whether it still holds what was
     // put in; a chart made in the place of another never starts at a number that one had.
@@ -136,9 +140,13 @@ private:
     enum RefillState : uint8_t { REFILL_UNTOUCHED, REFILL_APPENDED, REFILL_SAME, REFILL_CHANGED };
     // Puts the points of line i from before the refill aside, before points are added to it.
     void TakeForRefill(size_t i);
-    // Marks the old and new pixels of changed line i, or the whole chart where the old ones are
-    // not known (then false).
+    // Puts the old and new pixels of changed line i in repaints_, or marks the whole chart where
+    // the old ones are not known (then false).
     bool RepaintLine(size_t i);
+    // Marks what RepaintLine put aside, all at once: the columns of the marks that moved are
+    // mostly apart from all else marked.
+    void MarkRepaints();
+    std::vector<PegRectangle> repaints_;
     std::vector<uint8_t> refillState_;
     // The points of lines added to within the refill under way, as they were before it.
     std::vector<std::vector<Point>> keptPoints_;

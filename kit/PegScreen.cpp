@@ -106,6 +106,36 @@ void PegScreen::Invalidate(const PegRectangle& area, const PegThing* by) {
     Invalidate(joined, joinedBy);
 }
 
+void PegScreen::Invalidate(const PegRectangle* areas, size_t count, const PegThing* by) {
+    // The areas on the screen, each worked out once; a few at a time, without the heap.
+    constexpr size_t AT_ONCE = 16;
+    PegRectangle add[AT_ONCE];
+    size_t n = 0;
+    PegRectangle around;
+    bool apart = count <= AT_ONCE && invalidRects_.size() + count <= MAX_INVALID_RECTS;
+    for (size_t i = 0; i < count && apart; ++i) {
+        const PegRectangle on = areas[i].Intersect(PegRectangle(0, 0, width_ - 1, height_ - 1));
+        if (on.IsEmpty()) continue;
+        for (size_t j = 0; j < n && apart; ++j) apart = !Meet(add[j], on);
+        add[n++] = on;
+        around = around.Union(on);
+    }
+    // A kept rectangle that misses the one around them all misses each of them.
+    for (size_t k = 0; k < invalidRects_.size() && apart && n > 0; ++k) {
+        const PegRectangle& kept = invalidRects_[k];
+        if (!Meet(kept, around)) continue;
+        for (size_t i = 0; i < n && apart; ++i) apart = !Meet(kept, add[i]);
+    }
+    if (!apart) {
+        for (size_t i = 0; i < count; ++i) Invalidate(areas[i], by);
+        return;
+    }
+    // Each is kept apart after the ones before it, as Invalidate would keep it.
+    invalid_ = invalid_.Union(around);
+    invalidRects_.insert(invalidRects_.end(), add, add + n);
+    invalidBy_.insert(invalidBy_.end(), n, by);
+}
+
 void PegScreen::ForgetMarker(const PegThing* thing) {
     for (const PegThing*& by : invalidBy_) {
         if (by == thing) by = nullptr;

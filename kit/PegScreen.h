@@ -29,6 +29,10 @@ public:
     // repaint everything between them. Rectangles that meet are joined. by is the thing that
     // marked the area, when one did: the paint pass may draw the area with it alone.
     void Invalidate(const PegRectangle& area, const PegThing* by = nullptr);
+    // Several areas marked by one thing, as Invalidate marks them one after another. Where none
+    // of them meets another or a kept rectangle (the old and new columns of marks that moved),
+    // the kept ones are looked at once for all of them.
+    void Invalidate(const PegRectangle* areas, size_t count, const PegThing* by);
     // The rectangle around the whole invalid area.
     const PegRectangle& InvalidArea() const { return invalid_; }
     const std::vector<PegRectangle>& InvalidRects() const { return invalidRects_; }

@@ -641,3 +641,18 @@ void PegThing::Invalidate(const PegRectangle& area) {
     PegScreen* screen = Screen();
     if (screen && IsVisible()) screen->Invalidate(area.Intersect(rect_), this);
 }
+
+void PegThing::Invalidate(const PegRectangle* areas, size_t count) {
+    PegScreen* screen = Screen();
+    if (!screen || !IsVisible()) return;
+    // Clipped to the thing a few at a time, without the heap.
+    constexpr size_t AT_ONCE = 16;
+    PegRectangle clipped[AT_ONCE];
+    while (count > 0) {
+        const size_t n = std::min(count, AT_ONCE);
+        for (size_t i = 0; i < n; ++i) clipped[i] = areas[i].Intersect(rect_);
+        screen->Invalidate(clipped, n, this);
+        areas += n;
+        count -= n;
+    }
+}

@@ -119,6 +119,8 @@ public:
     // Marks the thing's area (or a part of it) for the next paint pass.
     void Invalidate();
     void Invalidate(const PegRectangle& area);
+    // Several parts at once, as one Invalidate after another would mark them.
+    void Invalidate(const PegRectangle* areas, size_t count);
 
     uint16_t Id() const { return id_; }
     void SetId(uint16_t id) {

@@ -308,6 +308,49 @@ TEST_F(PegScreenTest, InvalidAreasApartStayApartAndTheOnesThatMeetAreJoined) {
     EXPECT_EQ(screen->InvalidRects().back(), PegRectangle(0, 0, 13, 9));
 }
 
+// Areas marked together are kept as one Invalidate after another keeps them: apart when they
+// meet nothing, joined with each other, with a kept one or off the screen when they do, and
+// joined into the nearest once there are too many.
+TEST_F(PegScreenTest, AreasMarkedTogetherAreKeptAsWhenMarkedOneByOne) {
+    PegThing marker(PegRectangle(0, 0, 9, 9), 0);
+    const std::vector<PegRectangle> kept = {PegRectangle(0, 0, 9, 9), PegRectangle(100, 100, 120, 110)};
+    const struct {
+        const char* what;
+        std::vector<PegRectangle> areas;
+        size_t keptBefore;  // Rectangles marked first, apart from the two above.
+    } cases[] = {
+        {"columns apart", {{50, 20, 50, 60}, {70, 20, 70, 60}, {90, 20, 90, 60}, {30, 20, 30, 60}}, 0},
+        {"two that meet", {{50, 20, 50, 60}, {50, 40, 52, 70}}, 0},
+        {"one meets a kept one", {{50, 20, 50, 60}, {110, 90, 110, 105}}, 0},
+        {"one inside a kept one", {{5, 5, 6, 6}, {200, 5, 200, 9}}, 0},
+        {"one off the screen", {{50, 20, 50, 60}, {300, 400, 310, 410}, {-5, 200, 3, 210}}, 0},
+        {"none", {}, 0},
+        {"too many", {{50, 20, 50, 60}, {70, 20, 70, 60}, {90, 20, 90, 60}}, PegScreen::MAX_INVALID_RECTS - 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto markFirst = [&] {
+            screen->ClearInvalid();
+            for (const PegRectangle& r : kept) screen->Invalidate(r);
+            for (size_t i = 0; i < c.keptBefore; ++i) {
+                const int x = 130 + static_cast<int>(i % 10) * 10;
+                const int y = 150 + static_cast<int>(i / 10) * 10;
+                screen->Invalidate(PegRectangle(x, y, x + 4, y + 4), &marker);
+            }
+        };
+        markFirst();
+        for (const PegRectangle& r : c.areas) screen->Invalidate(r, &marker);
+        const std::vector<PegRectangle> oneByOne = screen->InvalidRects();
+        const std::vector<const PegThing*> markersOneByOne = screen->InvalidMarkers();
+        const PegRectangle areaOneByOne = screen->InvalidArea();
+        markFirst();
+        screen->Invalidate(c.areas.data(), c.areas.size(), &marker);
+        EXPECT_EQ(screen->InvalidRects(), oneByOne);
+        EXPECT_EQ(screen->InvalidMarkers(), markersOneByOne);
+        EXPECT_EQ(screen->InvalidArea(), areaOneByOne);
+    }
+}
+
 // Two marked rectangles are joined exactly when they share a pixel, on every side and up to the
 // screen's edges, whichever of them comes first.
 TEST_F(PegScreenTest, MarkedRectanglesJoinExactlyWhenTheyShareAPixel) {
