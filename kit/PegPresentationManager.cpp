@@ -302,8 +302,25 @@ PegThing* PegPresentationManager::SolePainterOf(const PegRectangle& area, const 
     if (by == this || !by->rect_.Contains(area)) return SearchSolePainter(area, by);
     if (by->inFrontRevision_ != PegThing::TreeRevision()) NoteInFrontUpToTheTop(by);
     if (!by->inFrontUpToTheTop_) return SearchSolePainter(area, by);
+    // Most often the thing paints its whole rectangle itself and every thing above it lets its
+    // children paint alone; the texts of one form, marked one after another, ask the same parent.
+    PegThing* const marker = const_cast<PegThing*>(by);
+    if (marker->PaintsWholeRectAlone() || marker->paintsWholeRect_) {
+        const PegThing* parent = marker->parent_;
+        if (passClear_ && parent == passLetsParent_) {
+            if (passLets_) return marker;
+        } else {
+            bool lets = true;
+            for (const PegThing* t = parent; t != this && lets; t = t->parent_) lets = t->LetsChildrenPaintAlone();
+            if (passClear_) {
+                passLetsParent_ = parent;
+                passLets_ = lets;
+            }
+            if (lets) return marker;
+        }
+    }
     PegThing* painter = nullptr;
-    for (PegThing* thing = const_cast<PegThing*>(by); thing != this; thing = thing->parent_) {
+    for (PegThing* thing = marker; thing != this; thing = thing->parent_) {
         if (!thing->LetsChildrenPaintAlone()) painter = nullptr;
         if (!painter && (thing->PaintsWholeRectAlone() || thing->paintsWholeRect_)) painter = thing;
     }
@@ -448,6 +465,7 @@ void PegPresentationManager::PaintInvalid() {
     // The tree stands still while the painters are looked for.
     std::vector<std::pair<const PegThing*, bool>> clear;
     passClear_ = &clear;
+    passLetsParent_ = nullptr;
     const std::vector<PegRectangle>& rects = screen->InvalidRects();
     const std::vector<const PegThing*>& markers = screen->InvalidMarkers();
     for (size_t i = 0; i < rects.size(); ++i)
