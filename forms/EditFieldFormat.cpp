@@ -177,8 +177,8 @@ void EditField::FormatResult(int n) {
 
 void EditField::FormatValue() {
     if (descriptor_ == nullptr || value_ == nullptr) return;
-    // Results and wide texts, most of what forms show, are written straight into the field's
-    // text; the other types are put together in work texts first.
+    // Results, their flag letters and wide texts, most of what forms show, are written straight
+    // into the field's text; the other types are put together in work texts first.
     switch (descriptor_->dataType) {
     case VALUE_RESULT: {
         const int n = FieldLength();
@@ -187,6 +187,9 @@ void EditField::FormatValue() {
     }
     case VALUE_TEXT:
         if (FieldLength() >= 1) CopyWideText();
+        return;
+    case VALUE_RESULT_FLAGS:
+        if (FieldLength() >= 1) EndText(FlagLetters(ReadBound<ParamValue>(value_), text_));
         return;
     default:
         FormatOther();
@@ -309,10 +312,6 @@ void EditField::FormatOther() {
         if (!format.empty()) work = Through(format, static_cast<double>(shown));
         break;
     }
-    case VALUE_RESULT_FLAGS:
-        isWide = true;
-        wide = FlagLettersText(ReadBound<ParamValue>(value_));
-        break;
     case VALUE_ALARM_FLAGS:
         isWide = true;
         Drawable(wide, [&](std::u16string& out) { AlarmFlagsText(ReadBound<uint32_t>(value_), out); });

@@ -1,5 +1,7 @@
 #include "forms/ResultTexts.h"
 
+#include <bit>
+
 #include "data/Globals.h"
 #include "data/ResultBits.h"
 #include "forms/FieldCodes.h"
@@ -73,48 +75,46 @@ uint16_t ResultSeverity(const ParamValue& value) {
     if ((status & PARAM_OVER_RANGE) != 0) return BoldSwitch(BOLD_OVER_RANGE) ? SEVERITY_BOLD : 0;
     uint16_t severity = 0;
     if ((status & PARAM_DOUBTFUL) != 0 && BoldSwitch(BOLD_REJECT)) severity |= SEVERITY_REJECTED | SEVERITY_BOLD;
-    // Only the first letter that is set counts, in this order.
-    struct {
-        uint16_t bit;
-        unsigned bold;
-    } const order[] = {
-        {PARAM_FLAG_D, BOLD_DIL},    {PARAM_PANIC_HIGH, BOLD_PANIC_HIGH}, {PARAM_HIGH, BOLD_LIMIT_HIGH},
-        {PARAM_LOW, BOLD_LIMIT_LOW}, {PARAM_PANIC_LOW, BOLD_PANIC_LOW},
-    };
-    for (const auto& entry : order) {
-        if ((status & entry.bit) != 0) {
-            if (BoldSwitch(entry.bold)) severity |= SEVERITY_BOLD;
-            break;
-        }
-    }
+    // Only the first letter that is set counts, in the order D, H, h, l, L: the order of their
+    // bits, so the lowest bit set is the one, and it picks its switch by its place.
+    static_assert(PARAM_FLAG_D == 0x02 && PARAM_PANIC_HIGH == 0x04 && PARAM_HIGH == 0x08 && PARAM_LOW == 0x10 &&
+                  PARAM_PANIC_LOW == 0x20);
+    static constexpr unsigned SwitchOfBit[] = {
+        0, BOLD_DIL, BOLD_PANIC_HIGH, BOLD_LIMIT_HIGH, BOLD_LIMIT_LOW, BOLD_PANIC_LOW};
+    const unsigned letters = status & 0x3Eu;
+    if (letters != 0 && BoldSwitch(SwitchOfBit[std::countr_zero(letters)])) severity |= SEVERITY_BOLD;
     return severity;
 }
 
-std::u16string FlagLettersText(const ParamValue& value) {
-    std::u16string out;
+std::size_t FlagLetters(const ParamValue& value, char16_t* out) {
     uint16_t status = value.Status;
     if ((status & PARAM_NO_VALUE) != 0) {
-        out.push_back(FirstCharacter(743));
-        return out;
+        out[0] = FirstCharacter(743);
+        return 1;
     }
     if ((status & PARAM_OVER_RANGE) != 0) {
-        out.push_back(FirstCharacter(326));
-        return out;
+        out[0] = FirstCharacter(326);
+        return 1;
     }
-    out.push_back((status & PARAM_DOUBTFUL) != 0 ? FirstCharacter(332) : FirstCharacter(743));
+    out[0] = (status & PARAM_DOUBTFUL) != 0 ? FirstCharacter(332) : FirstCharacter(743);
     struct {
         uint16_t bit;
         int16_t message;
-    } const letters[] = {
+    } static constexpr letters[] = {
         {PARAM_FLAG_D, 327}, {PARAM_PANIC_HIGH, 329}, {PARAM_HIGH, 328}, {PARAM_PANIC_LOW, 331}, {PARAM_LOW, 330},
     };
     for (const auto& letter : letters) {
         if ((status & letter.bit) != 0) {
-            out.push_back(FirstCharacter(letter.message));
-            break;
+            out[1] = FirstCharacter(letter.message);
+            return 2;
         }
     }
-    return out;
+    return 1;
+}
+
+std::u16string FlagLettersText(const ParamValue& value) {
+    char16_t letters[2];
+    return std::u16string(letters, FlagLetters(value, letters));
 }
 
 void AlarmFlagsText(uint32_t alarms, std::u16string& out) {

@@ -2,6 +2,7 @@
 // The texts of results: severity, flag letters, the alarm and state lines, the interpretive
 // message lines and the unit names. Every text is a message of the current language.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,8 @@ uint16_t ResultSeverity(const ParamValue& value);
 
 // The two flag letters of a result (one blank without value, "D" alone over range).
 std::u16string FlagLettersText(const ParamValue& value);
+// The same letters written to out (room for two); returns how many.
+std::size_t FlagLetters(const ParamValue& value, char16_t* out);
 
 // The message lines appended to out: the "FLAGS:" line and the instrument state line of the
 // alarm word, and the interpretive lines of the WBC, RBC and PLT words.

@@ -403,6 +403,60 @@ TEST_F(BaseEditorTest, AFieldIsRefreshedWhenWhatItsTextIsMadeOfChanged) {
     }
 }
 
+// A form refreshed again and again shows each result as a form built for it shows it, through
+// changes of the units, of the value and of its status, for a row in its units and one raw.
+TEST_F(BaseEditorTest, AKeptFormShowsEachResultAsAFreshOneShowsIt) {
+    const int8_t units = SetupData.Ident.Units;
+    FieldDescriptor table[] = {
+        {FIELD_BIND(FIELD_TEXT, VALUE_RESULT, ResultLine, result), .x = 2, .y = 2, .labelText = NO_TEXT,
+         .command = PARAM_HGB},
+        {FIELD_BIND(FIELD_TEXT, VALUE_RESULT, ResultLine, result), .x = 2, .y = 4, .labelText = NO_TEXT, .length = 4,
+         .command = PARAM_PLT},
+        {FIELD_BIND(FIELD_TEXT, VALUE_RESULT, ResultLine, result), .x = 2, .y = 6, .labelText = NO_TEXT, .length = 6,
+         .flags = FLAG_RAW_UNIT, .command = PARAM_HGB},
+        FIELD_TERMINATOR(1, 1, 40, 30, COLORS_NORMAL),
+    };
+    ResultLine kept{{14.25f, 0}, {}};
+    auto* form = new BaseEditor(nullptr, table, &kept, FORM_KIND_EDITOR);
+    window_->AddChild(form);
+    Pump();
+    const struct {
+        int8_t units;
+        float value;
+        uint16_t status;
+    } steps[] = {
+        {UNIT_STANDARD, 14.25f, 0},
+        {UNIT_STANDARD, 9.95f, 0},
+        {UNIT_SI, 9.95f, 0},
+        {UNIT_SI, 123.456f, 0},
+        {UNIT_MMOL, 123.456f, 0},
+        {UNIT_MMOL, 0.05f, PARAM_HIGH},
+        {UNIT_OTHERS, 250.0f, 0},
+        {UNIT_OTHERS, 99999.0f, 0},
+        {UNIT_STANDARD, 99999.0f, 0},
+        {UNIT_STANDARD, -3.25f, 0},
+        {UNIT_STANDARD, 1.0f, PARAM_NO_VALUE},
+        {UNIT_STANDARD, 1.0f, PARAM_OVER_RANGE},
+        {UNIT_STANDARD, 7.049f, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(::testing::Message() << int{step.units} << " " << step.value << " " << step.status);
+        SetupData.Ident.Units = step.units;
+        kept.result = ParamValue{step.value, step.status};
+        form->RefreshFields();
+        form->RefreshFields();
+        ResultLine fresh = kept;
+        BaseEditor built(nullptr, table, &fresh, FORM_KIND_EDITOR);
+        for (uint16_t id = 1; id <= 3; ++id) {
+            EXPECT_EQ(static_cast<PegTextThing*>(form->FieldWidget(id))->TextString(),
+                      static_cast<PegTextThing*>(built.FieldWidget(id))->TextString())
+                << id;
+        }
+        Pump();
+    }
+    SetupData.Ident.Units = units;
+}
+
 // A Levey-Jennings chart reads a whole QC file (its data type is a parameter number, not a value
 // type), so a refresh after any run of the file changed fills it again.
 TEST_F(BaseEditorTest, ALeveyJenningsChartFollowsEveryRunOfItsFile) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "data/Globals.h"
 #include "data/ResultBits.h"
 #include "texts/Languages.h"
@@ -40,6 +42,36 @@ TEST_F(ResultTextsTest, SeverityCombinesItsBits) {
     EXPECT_EQ(ResultSeverity(high), SEVERITY_BOLD);
     ParamValue both{1, static_cast<uint16_t>(PARAM_FLAG_D | PARAM_PANIC_HIGH)};
     EXPECT_EQ(ResultSeverity(both), 0);
+}
+
+// Each letter alone makes the value bold exactly when its own switch is on; with two letters the
+// first in the order D, H, h, l, L decides.
+TEST_F(ResultTextsTest, EachLetterFollowsItsOwnSwitch) {
+    const struct {
+        uint16_t bit;
+        unsigned bold;
+    } letters[] = {{PARAM_FLAG_D, BOLD_DIL},
+                   {PARAM_PANIC_HIGH, BOLD_PANIC_HIGH},
+                   {PARAM_HIGH, BOLD_LIMIT_HIGH},
+                   {PARAM_LOW, BOLD_LIMIT_LOW},
+                   {PARAM_PANIC_LOW, BOLD_PANIC_LOW}};
+    for (size_t i = 0; i < std::size(letters); ++i) {
+        SCOPED_TRACE(i);
+        for (auto& word : SetupData.Ident.BoldDisplay) word = 0;
+        // Every other switch on: only the letter's own counts.
+        for (size_t j = 0; j < std::size(letters); ++j) SetupData.Ident.BoldDisplay[letters[j].bold] = j != i;
+        EXPECT_EQ(ResultSeverity({1, letters[i].bit}), 0);
+        SetupData.Ident.BoldDisplay[letters[i].bold] = 1;
+        EXPECT_EQ(ResultSeverity({1, letters[i].bit}), SEVERITY_BOLD);
+        for (size_t j = i + 1; j < std::size(letters); ++j) {
+            SetupData.Ident.BoldDisplay[letters[i].bold] = 0;
+            EXPECT_EQ(ResultSeverity({1, static_cast<uint16_t>(letters[i].bit | letters[j].bit)}), 0) << j;
+            SetupData.Ident.BoldDisplay[letters[i].bold] = 1;
+            SetupData.Ident.BoldDisplay[letters[j].bold] = 0;
+            EXPECT_EQ(ResultSeverity({1, static_cast<uint16_t>(letters[i].bit | letters[j].bit)}), SEVERITY_BOLD) << j;
+            SetupData.Ident.BoldDisplay[letters[j].bold] = 1;
+        }
+    }
 }
 
 TEST_F(ResultTextsTest, FlagLetters) {
