@@ -302,8 +302,25 @@ PegThing* PegPresentationManager::SolePainterOf(const PegRectangle& area, const 
     if (by == this || !by->rect_.Contains(area)) return SearchSolePainter(area, by);
     if (by->inFrontRevision_ != PegThing::TreeRevision()) NoteInFrontUpToTheTop(by);
     if (!by->inFrontUpToTheTop_) return SearchSolePainter(area, by);
+    // Most often the thing paints its whole rectangle itself and every thing above it lets its
+    // children paint alone; the texts of one form, marked one after another, ask the same parent.
+    PegThing* const marker = const_cast<PegThing*>(by);
+    if (marker->PaintsWholeRectAlone() || marker->paintsWholeRect_) {
+        const PegThing* parent = marker->parent_;
+        if (passClear_ && parent == passLetsParent_) {
+            if (passLets_) return marker;
+        } else {
+            bool lets = true;
+            for (const PegThing* t = parent; t != this && lets; t = t->parent_) lets = t->LetsChildrenPaintAlone();
+            if (passClear_) {
+                passLetsParent_ = parent;
+                passLets_ = lets;
+            }
+            if (lets) return marker;
+        }
+    }
     PegThing* painter = nullptr;
-    for (PegThing* thing = const_cast<PegThing*>(by); thing != this; thing = thing->parent_) {
+    for (PegThing* thing = marker; thing != this; thing = thing->parent_) {
         if (!thing->LetsChildrenPaintAlone()) painter = nullptr;
         if (!painter && (thing->PaintsWholeRectAlone() || thing->paintsWholeRect_)) painter = thing;
     }
@@ -440,23 +457,27 @@ void PegPresentationManager::PaintInvalid() {
     // that thing alone, without the walk down to it and the ground laid under it; the others are
     // drawn from the top, back to front. Each area, however drawn, ends as the pass from the top
     // would leave it, so their order does not matter.
+    // The list of the last pass is taken again, so that a pass takes nothing from the heap; a
+    // pass begun while one draws (none does now) would find it empty and make its own.
     std::vector<PaintJob> jobs;
+    jobs.swap(jobsKept_);
+    jobs.clear();
     // The tree stands still while the painters are looked for.
     std::vector<std::pair<const PegThing*, bool>> clear;
     passClear_ = &clear;
+    passLetsParent_ = nullptr;
     const std::vector<PegRectangle>& rects = screen->InvalidRects();
     const std::vector<const PegThing*>& markers = screen->InvalidMarkers();
-    jobs.reserve(rects.size());
     for (size_t i = 0; i < rects.size(); ++i)
         jobs.push_back(PaintJob{rects[i], SolePainterOf(rects[i], markers[i]), 0});
+    // The rectangle around the areas, joined or not, is the one around the invalid area.
+    const PegRectangle bounds = screen->InvalidArea();
     screen->ClearInvalid();
     JoinNearAreas(jobs);
     passClear_ = nullptr;
     // One bracket around every area: the host is given the frame once, as the rectangle around
     // the areas, all of which are drawn.
     screen->BeginDraw(this);
-    PegRectangle bounds;
-    for (const PaintJob& job : jobs) bounds = bounds.Union(job.area);
     screen->DrawingOnlyWithin(bounds);
     for (const PaintJob& job : jobs) {
         screen->SetPaintArea(job.area);
@@ -470,6 +491,7 @@ void PegPresentationManager::PaintInvalid() {
     }
     screen->SetPaintArea(PegRectangle());
     screen->EndDraw();
+    jobsKept_.swap(jobs);
 }
 
 void PegPresentationManager::FlushDestroyed() {

@@ -76,6 +76,7 @@ private:
         PegThing* painter;
         long pixels;
     };
+    std::vector<PaintJob> jobsKept_;
     // Joins areas that lie so close that painting the rectangle around them costs less than a
     // drawing of its own for each.
     void JoinNearAreas(std::vector<PaintJob>& jobs) const;
@@ -93,6 +94,10 @@ private:
     // over every area inside that rectangle.
     void NoteInFrontUpToTheTop(const PegThing* thing) const;
     std::vector<std::pair<const PegThing*, bool>>* passClear_ = nullptr;
+    // While the painters of one pass are looked for: the parent last asked of, and whether it and
+    // every thing above it lets its children paint alone.
+    mutable const PegThing* passLetsParent_ = nullptr;
+    mutable bool passLets_ = false;
     struct ModalRun {
         PegWindow* window;
         bool ended;

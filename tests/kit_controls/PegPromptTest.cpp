@@ -216,6 +216,7 @@ TEST_F(SoleDrawingTest, WhatIsKeptOfAPainterGoesStaleWithEveryChangeThatMatters)
     EXPECT_EQ(painterAfter([&] { other->ClearStatusBits(PSF_VISIBLE); }), text);
     EXPECT_EQ(painterAfter([&] { other->SetStatusBits(PSF_VISIBLE); }), parent);
     EXPECT_EQ(painterAfter([&] { parent->RemoveChild(other); }), text);
+    delete other;
     EXPECT_TRUE(drawnAsAWhole(u"2.5"));
     // Put behind a sibling of the window, then raised over it.
     auto* front = new PegWindow(PegRectangle(0, 0, 50, 50));
