@@ -77,13 +77,13 @@ struct Program {
         manager->PaintInvalid();
     }
     // Opens a screen under the navigation bar; false (the screen deleted) when there is none.
-    bool Open(PegThing* screen) {
+    bool Open(PegThing* opened) {
         PegThing* bar = manager->FindWindowById(WID_NAVIG);
         if (!bar) {
-            delete screen;
+            delete opened;
             return false;
         }
-        bar->AddChild(screen, true);
+        bar->AddChild(opened, true);
         manager->DispatchPending();
         return true;
     }
