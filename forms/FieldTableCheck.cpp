@@ -12,6 +12,20 @@ std::vector<RegisteredFieldTable>& Registry() {
     return tables;
 }
 
+// The tables built on first use whose entries the list has not taken yet.
+std::vector<FieldTableEntryBuilder>& PendingBuilders() {
+    static std::vector<FieldTableEntryBuilder> builders;
+    return builders;
+}
+
+// The list with every table built on first use built and taken in.
+std::vector<RegisteredFieldTable>& CompleteRegistry() {
+    std::vector<RegisteredFieldTable>& tables = Registry();
+    for (FieldTableEntryBuilder entry : PendingBuilders()) tables.push_back(entry());
+    PendingBuilders().clear();
+    return tables;
+}
+
 bool IsPrintedThroughFormat(uint8_t type) {
     return type == VALUE_INT32 || type == VALUE_FLOAT || type == VALUE_UINT16 || type == VALUE_UINT16_SHOW ||
            type == VALUE_UINT8;
@@ -156,13 +170,15 @@ std::vector<FieldTableProblem> CheckFieldTable(const FieldDescriptor* table, std
     return problems;
 }
 
-const std::vector<RegisteredFieldTable>& RegisteredFieldTables() { return Registry(); }
+const std::vector<RegisteredFieldTable>& RegisteredFieldTables() { return CompleteRegistry(); }
 
 void RegisterFieldTable(const RegisteredFieldTable& entry) { Registry().push_back(entry); }
 
+void RegisterFieldTable(FieldTableEntryBuilder entry) { PendingBuilders().push_back(entry); }
+
 std::vector<FieldTableProblem> CheckAllFieldTables() {
     std::vector<FieldTableProblem> all;
-    for (const RegisteredFieldTable& entry : Registry()) {
+    for (const RegisteredFieldTable& entry : CompleteRegistry()) {
         for (FieldTableProblem& problem : CheckFieldTable(entry.table, entry.rowCount, entry.recordSize)) {
             problem.reason = std::string(entry.name) + ": " + problem.reason;
             all.push_back(problem);

@@ -145,7 +145,7 @@ WinQc::WinQc(QcTarget* slots, uint8_t slot)
     ClearStatusBits(PSF_SIZEABLE | PSF_MOVEABLE);
     SetStatusBits(PSF_ALWAYS_ON_TOP);
     SetId(WID_QC_CHANGE);
-    form_ = new EditQc(&FormRect, QcLotFormTable, slots_, slot_, 1);
+    form_ = new EditQc(&FormRect, QcLotFormTable(), slots_, slot_, 1);
     form_->SetBackground(&BackgroundPattern);
     AddChild(form_, false);
 }

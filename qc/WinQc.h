@@ -17,8 +17,9 @@
 inline constexpr unsigned QC_LEVEL_CHOICES = 4;
 extern uint32_t QcLevelChoice[QC_LEVEL_CHOICES];
 
-// The lot form, with one set of date rows per DATE FORMAT, and the tools pop-up.
-extern FieldDescriptor* const QcLotFormTable;
+// The lot form, with one set of date rows per DATE FORMAT (built on its first use), and the
+// tools pop-up.
+FieldDescriptor* QcLotFormTable();
 extern FieldDescriptor QcLotToolsTable[];
 
 // The working copy of the slot, made before the form is built over it.

@@ -6,6 +6,7 @@
 #include "data/Globals.h"
 #include "forms/FieldRows.h"
 #include "forms/FieldTableCheck.h"
+#include "forms/TableOnFirstUse.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegMessageRecord.h"
 #include "qc/QcScreenParts.h"
@@ -117,8 +118,8 @@ FieldDescriptor PixelButton(uint8_t type, int16_t text, uint16_t left, uint16_t 
     return FormButton(Pixel(left, top), type, text, right, bottom).ValueFont(BUTTON_FONT);
 }
 
-FieldDescriptor* MakeLotForm() {
-    static Rows rows;
+Rows MakeLotForm() {
+    Rows rows;
     rows.push_back({FIELD_BIND(FIELD_EDIT, VALUE_TEXT, QcTarget, Lot), .x = 2, .y = 6, .labelWidth = 3,
                     .labelText = TEXT_LOT, .labelStyle = LINE_LABEL_STYLE, .format = "-8s", .valueStyle = ENTRY_STYLE,
                     .font = LINE_FONT});
@@ -167,13 +168,17 @@ FieldDescriptor* MakeLotForm() {
     rows.push_back(Button(Pixel(115, 288), TEXT_LOAD_WORD, MSG_LOAD, 163, 306).ValueFont(BUTTON_FONT));
     rows.push_back(PixelButton(VALUE_OK, TEXT_VALID_BUTTON, 180, 288, 228, 306));
     rows.push_back(FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL));
-    RegisterFieldTable({"QcLotFormTable", rows.data(), rows.size(), sizeof(QcTarget)});
-    return rows.data();
+    return rows;
+}
+
+RegisteredFieldTable LotFormEntry() {
+    const Rows& rows = RowsOnFirstUse<MakeLotForm>();
+    return {"QcLotFormTable", rows.data(), rows.size(), sizeof(QcTarget)};
 }
 
 }  // namespace
 
-FieldDescriptor* const QcLotFormTable = MakeLotForm();
+FieldDescriptor* QcLotFormTable() { return RowsOnFirstUse<MakeLotForm>().data(); }
 
 FieldDescriptor QcLotToolsTable[] = {
     Button(Cell(5, 5), TEXT_PRINT, MSG_PRINT_TARGETS, 16),
@@ -182,5 +187,6 @@ FieldDescriptor QcLotToolsTable[] = {
 };
 
 namespace {
+const FieldTableRegistration QcLotFormRegistration(LotFormEntry);
 const FieldTableRegistration QcLotToolsRegistration("QcLotToolsTable", QcLotToolsTable, 0);
 }  // namespace

@@ -283,30 +283,42 @@ std::vector<FieldDescriptor> Generate(const AnalysisLayoutPositions& positions) 
     return rows;
 }
 
-std::vector<FieldDescriptor> FullRows = Generate(FullAnalysisPositions);
-std::vector<FieldDescriptor> HalfRows = Generate(HalfAnalysisPositions);
-std::vector<FieldDescriptor> NarrowRows = Generate(NarrowAnalysisPositions);
+// Each table is generated the first time a page asks for it: a run that prints nothing never
+// pays for them.
+std::vector<FieldDescriptor>& FullRows() {
+    static std::vector<FieldDescriptor> rows = Generate(FullAnalysisPositions);
+    return rows;
+}
+std::vector<FieldDescriptor>& HalfRows() {
+    static std::vector<FieldDescriptor> rows = Generate(HalfAnalysisPositions);
+    return rows;
+}
+std::vector<FieldDescriptor>& NarrowRows() {
+    static std::vector<FieldDescriptor> rows = Generate(NarrowAnalysisPositions);
+    return rows;
+}
 
 }  // namespace
 
-FieldDescriptor* const FullAnalysisLayout = FullRows.data();
-FieldDescriptor* const HalfAnalysisLayout = HalfRows.data();
-FieldDescriptor* const NarrowAnalysisLayout = NarrowRows.data();
+FieldDescriptor* FullAnalysisLayout() { return FullRows().data(); }
+FieldDescriptor* HalfAnalysisLayout() { return HalfRows().data(); }
+FieldDescriptor* NarrowAnalysisLayout() { return NarrowRows().data(); }
 
 std::size_t AnalysisLayoutRowCount(const FieldDescriptor* layout) {
-    if (layout == FullAnalysisLayout) return FullRows.size();
-    if (layout == HalfAnalysisLayout) return HalfRows.size();
-    if (layout == NarrowAnalysisLayout) return NarrowRows.size();
+    if (layout == FullAnalysisLayout()) return FullRows().size();
+    if (layout == HalfAnalysisLayout()) return HalfRows().size();
+    if (layout == NarrowAnalysisLayout()) return NarrowRows().size();
     return 0;
 }
 
-FieldDescriptor* const AnalysisLayoutTable[2][PRINTER_TYPE_COUNT] = {
+AnalysisLayoutAccessor const AnalysisLayoutTable[2][PRINTER_TYPE_COUNT] = {
     {nullptr, FullAnalysisLayout, NarrowAnalysisLayout, FullAnalysisLayout},
     {nullptr, HalfAnalysisLayout, NarrowAnalysisLayout, HalfAnalysisLayout},
 };
 
 FieldDescriptor* ChooseAnalysisLayout(uint32_t halfPage) {
-    return AnalysisLayoutTable[halfPage != 0 ? 1 : 0][CurrentPrinterType()];
+    AnalysisLayoutAccessor layout = AnalysisLayoutTable[halfPage != 0 ? 1 : 0][CurrentPrinterType()];
+    return layout != nullptr ? layout() : nullptr;
 }
 
 void UpdateAnalysisLayoutFlags() {

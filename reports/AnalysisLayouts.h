@@ -78,15 +78,16 @@ extern const AnalysisLayoutPositions HalfAnalysisPositions;
 extern const AnalysisLayoutPositions NarrowAnalysisPositions;
 
 // The generated descriptor tables, bound to a SampleResult and ended by a terminator that gives
-// no rectangle (the form takes the page rectangle).
-extern FieldDescriptor* const FullAnalysisLayout;
-extern FieldDescriptor* const HalfAnalysisLayout;
-extern FieldDescriptor* const NarrowAnalysisLayout;
+// no rectangle (the form takes the page rectangle). Each is generated on its first use.
+FieldDescriptor* FullAnalysisLayout();
+FieldDescriptor* HalfAnalysisLayout();
+FieldDescriptor* NarrowAnalysisLayout();
 // Rows of each table, its terminator included.
 std::size_t AnalysisLayoutRowCount(const FieldDescriptor* layout);
 
 // The layouts by printer type, full page and half page; none for NO PRINTER.
-extern FieldDescriptor* const AnalysisLayoutTable[2][PRINTER_TYPE_COUNT];
+using AnalysisLayoutAccessor = FieldDescriptor* (*)();
+extern AnalysisLayoutAccessor const AnalysisLayoutTable[2][PRINTER_TYPE_COUNT];
 
 // The table for the printer setting and the request's half-page flag, or null for a printer
 // without a layout.

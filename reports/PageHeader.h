@@ -27,5 +27,5 @@ enum class PageShape : uint8_t { LANDSCAPE, PORTRAIT };
 void WritePageHeader(std::vector<FieldDescriptor>& rows, PageShape shape, FieldRow title,
                      uint8_t valueFont = PAGE_VALUE_FONT);
 
-// Keeps a table built at start-up for the whole run (the forms keep pointers to it) and returns it.
+// Keeps a generated table for the whole run (the forms keep pointers to it) and returns it.
 FieldDescriptor* KeepTable(std::vector<FieldDescriptor> rows);

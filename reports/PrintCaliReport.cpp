@@ -9,6 +9,7 @@
 #include "data/WideText.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/Editor.h"
+#include "forms/TableOnFirstUse.h"
 #include "reports/PageHeader.h"
 #include "reports/PrintAnalyseReport.h"
 #include "texts/Languages.h"
@@ -134,11 +135,6 @@ std::vector<FieldDescriptor> MakeStatColumns() {
     return rows;
 }
 
-std::vector<FieldDescriptor> HeaderRows = MakeHeader();
-std::vector<FieldDescriptor> LotColumnRows = MakeLotColumns();
-std::vector<FieldDescriptor> RunColumnRows = MakeRunColumns();
-std::vector<FieldDescriptor> StatColumnRows = MakeStatColumns();
-
 // The runs a record holds: its count, held to the room of the record.
 std::size_t RunsOf(const CalibrationRecord& record) {
     return record.RunCount < MAX_CALIBRATION_RUNS ? record.RunCount : MAX_CALIBRATION_RUNS;
@@ -146,11 +142,11 @@ std::size_t RunsOf(const CalibrationRecord& record) {
 
 }  // namespace
 
-FieldDescriptor* CaliReportHeader() { return HeaderRows.data(); }
-FieldDescriptor* CaliLotColumns() { return LotColumnRows.data(); }
-FieldDescriptor* CaliRunColumns() { return RunColumnRows.data(); }
-FieldDescriptor* CaliStatColumns() { return StatColumnRows.data(); }
-std::size_t CaliReportHeaderRows() { return HeaderRows.size(); }
+FieldDescriptor* CaliReportHeader() { return RowsOnFirstUse<MakeHeader>().data(); }
+FieldDescriptor* CaliLotColumns() { return RowsOnFirstUse<MakeLotColumns>().data(); }
+FieldDescriptor* CaliRunColumns() { return RowsOnFirstUse<MakeRunColumns>().data(); }
+FieldDescriptor* CaliStatColumns() { return RowsOnFirstUse<MakeStatColumns>().data(); }
+std::size_t CaliReportHeaderRows() { return RowsOnFirstUse<MakeHeader>().size(); }
 
 PrintCaliReport::PrintCaliReport(const ReportRequest& source) : PrintReport(source) {}
 

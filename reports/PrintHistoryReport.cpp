@@ -31,7 +31,10 @@ FieldDescriptor* MakeHistoryHeader() {
 
 }  // namespace
 
-FieldDescriptor* const HistoryHeaderTable = MakeHistoryHeader();
+FieldDescriptor* HistoryHeaderTable() {
+    static FieldDescriptor* const table = MakeHistoryHeader();
+    return table;
+}
 
 FieldDescriptor HistoryIdentityColumns[] = {
     Column({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, ArchiveEntry, Seq)}, TEXT_SEQUENCE_NUMBER, "05d")
@@ -135,7 +138,7 @@ PegWindow* PrintHistoryReport::BuildPage(std::uint32_t page) {
     PegWindow* pageWin = CreatePrintPage(pageRect);
     pageWindow = pageWin;
 
-    header = new Editor(nullptr, HistoryHeaderTable, nullptr, 0);
+    header = new Editor(nullptr, HistoryHeaderTable(), nullptr, 0);
     pageWin->AddChild(header, false);
     const int top = header->ClientRect().bottom;
 

@@ -45,7 +45,7 @@ private:
     std::uint32_t lineCount = 0;
 };
 
-// The tables of the page, exposed for the table check.
-extern FieldDescriptor* const HistoryHeaderTable;
+// The tables of the page, exposed for the table check; the header is built on its first use.
+FieldDescriptor* HistoryHeaderTable();
 extern FieldDescriptor HistoryIdentityColumns[];
 FieldDescriptor* HistoryResultColumns();

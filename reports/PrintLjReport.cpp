@@ -25,7 +25,7 @@ PegWindow* PrintLjReport::BuildPage(uint32_t page) {
     PegWindow* window = CreatePrintPage(pageRect);
     pageWindow = window;
     PegRectangle empty(0, 0, 0, 0);
-    window->AddChild(new Editor(&empty, LjReportHeader, lot, 0));
+    window->AddChild(new Editor(&empty, LjReportHeader(), lot, 0));
     BuildLjGraphBlocks(static_cast<int>(page) - 1);
     FormatPageFooter(page, pageCount);
     window->AddChild(new Editor(&empty, LandscapeFooterTable, nullptr, 0));

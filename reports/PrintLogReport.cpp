@@ -40,8 +40,14 @@ void CopyNarrow(char* out, std::size_t size, const char* text, std::size_t max) 
 }  // namespace
 
 // Each printout has a header table of its own: the forms adjust the tables they are built from.
-FieldDescriptor* const ErrorLogReportHeader = MakeLogHeader();
-FieldDescriptor* const DailyLogReportHeader = MakeLogHeader();
+FieldDescriptor* ErrorLogReportHeader() {
+    static FieldDescriptor* const table = MakeLogHeader();
+    return table;
+}
+FieldDescriptor* DailyLogReportHeader() {
+    static FieldDescriptor* const table = MakeLogHeader();
+    return table;
+}
 
 FieldDescriptor ErrorLogColumns[] = {
     Column({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, ErrorLogRecord, Date)}, TEXT_DATE, "5s")
@@ -157,7 +163,7 @@ PrintLogErrReport::PrintLogErrReport(const ReportRequest& source) : PrintLogPage
 
 PrintLogErrReport::~PrintLogErrReport() { FreeAndClear(entries); }
 
-FieldDescriptor* PrintLogErrReport::Header() const { return ErrorLogReportHeader; }
+FieldDescriptor* PrintLogErrReport::Header() const { return ErrorLogReportHeader(); }
 FieldDescriptor* PrintLogErrReport::Columns() const { return ErrorLogColumns; }
 
 PrintLogReport::PrintLogReport(const ReportRequest& source) : PrintLogPages(source, DAILY_LOG_PRINT_ENTRIES) {
@@ -167,5 +173,5 @@ PrintLogReport::PrintLogReport(const ReportRequest& source) : PrintLogPages(sour
 
 PrintLogReport::~PrintLogReport() { FreeAndClear(entries); }
 
-FieldDescriptor* PrintLogReport::Header() const { return DailyLogReportHeader; }
+FieldDescriptor* PrintLogReport::Header() const { return DailyLogReportHeader(); }
 FieldDescriptor* PrintLogReport::Columns() const { return DailyLogColumns; }

@@ -81,7 +81,8 @@ private:
     DailyLogRecord* entries = nullptr;
 };
 
-extern FieldDescriptor* const ErrorLogReportHeader;
-extern FieldDescriptor* const DailyLogReportHeader;
+// The header tables are built on their first use.
+FieldDescriptor* ErrorLogReportHeader();
+FieldDescriptor* DailyLogReportHeader();
 extern FieldDescriptor ErrorLogColumns[];
 extern FieldDescriptor DailyLogColumns[];

@@ -53,7 +53,7 @@ PegWindow* PrintQcReport::BuildPage(uint32_t page) {
     const int width = pageRect.right - pageRect.left + 1;
 
     PegRectangle empty(0, 0, 0, 0);
-    header = new Editor(&empty, QcReportHeader, lot, 0);
+    header = new Editor(&empty, QcReportHeader(), lot, 0);
     window->AddChild(header);
     int bottom = ClientBottom(header);
 
@@ -61,7 +61,7 @@ PegWindow* PrintQcReport::BuildPage(uint32_t page) {
     CopyWideText(lotRows[1].Name, LOT_NAME_LENGTH + 1, TextByIdOrBase(TEXT_LIMIT));
     std::copy(std::begin(lot->Target.Target), std::end(lot->Target.Target), lotRows[0].Value);
     std::copy(std::begin(lot->Target.Limit), std::end(lot->Target.Limit), lotRows[1].Value);
-    lotTable = new BaseSpreadEditor(PegRectangle(0, bottom, width, bottom + TABLE_HEIGHT), QcLotColumns,
+    lotTable = new BaseSpreadEditor(PegRectangle(0, bottom, width, bottom + TABLE_HEIGHT), QcLotColumns(),
                                     sizeof(ParamLotRow), 2, lotRows, 1, 0, 0, LOT_TABLE_OPTIONS);
     lotTable->HideBackground();
     window->AddChild(lotTable, false);
@@ -74,7 +74,7 @@ PegWindow* PrintQcReport::BuildPage(uint32_t page) {
         const uint32_t rows = std::min(QC_RESULTS_PER_PAGE, runs - first);
         const int top = bottom - 20;
         resultTable = new BaseSpreadEditor(
-            PegRectangle(1, top, width, top + RESULT_LINE_HEIGHT * static_cast<int>(rows + 1)), QcResultColumns,
+            PegRectangle(1, top, width, top + RESULT_LINE_HEIGHT * static_cast<int>(rows + 1)), QcResultColumns(),
             sizeof(QcItem), static_cast<int32_t>(rows), &lot->Items[first], 1, 1, 0, RESULT_TABLE_OPTIONS);
         resultTable->HideBackground();
         window->AddChild(resultTable, false);
@@ -84,7 +84,7 @@ PegWindow* PrintQcReport::BuildPage(uint32_t page) {
         const int16_t names[3] = {TEXT_MEAN, TEXT_STDV, TEXT_CV};
         for (ParamStatRow& row : statRows) row = ParamStatRow{};
         for (int i = 0; i < 3; ++i) CopyWideText(statRows[i].Name, STAT_NAME_LENGTH + 1, TextByIdOrBase(names[i]));
-        statTable = new BaseSpreadEditor(PegRectangle(1, bottom, width, bottom + TABLE_HEIGHT), QcStatColumns,
+        statTable = new BaseSpreadEditor(PegRectangle(1, bottom, width, bottom + TABLE_HEIGHT), QcStatColumns(),
                                          sizeof(ParamStatRow), 3, statRows, 1, 0, 0, STAT_TABLE_OPTIONS);
         statTable->HideBackground();
         window->AddChild(statTable, false);

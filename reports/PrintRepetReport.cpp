@@ -10,6 +10,7 @@
 #include "data/WideText.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/Editor.h"
+#include "forms/TableOnFirstUse.h"
 #include "reports/PageHeader.h"
 #include "reports/PrintAnalyseReport.h"
 #include "texts/Languages.h"
@@ -62,10 +63,6 @@ std::vector<FieldDescriptor> MakeStatColumns() {
     return rows;
 }
 
-std::vector<FieldDescriptor> HeaderRows = MakeHeader();
-std::vector<FieldDescriptor> ResultColumnRows = MakeResultColumns();
-std::vector<FieldDescriptor> StatColumnRows = MakeStatColumns();
-
 // The records a store holds: its count, held to the room of the store, so that a damaged count
 // cannot lead the table and the statistics past the last record.
 std::size_t RecordsOf(const RepeatabilityStore& store) {
@@ -74,12 +71,12 @@ std::size_t RecordsOf(const RepeatabilityStore& store) {
 
 }  // namespace
 
-FieldDescriptor* RepetReportHeader() { return HeaderRows.data(); }
-FieldDescriptor* RepetResultColumns() { return ResultColumnRows.data(); }
-FieldDescriptor* RepetStatColumns() { return StatColumnRows.data(); }
-std::size_t RepetReportHeaderRows() { return HeaderRows.size(); }
-std::size_t RepetResultColumnRows() { return ResultColumnRows.size(); }
-std::size_t RepetStatColumnRows() { return StatColumnRows.size(); }
+FieldDescriptor* RepetReportHeader() { return RowsOnFirstUse<MakeHeader>().data(); }
+FieldDescriptor* RepetResultColumns() { return RowsOnFirstUse<MakeResultColumns>().data(); }
+FieldDescriptor* RepetStatColumns() { return RowsOnFirstUse<MakeStatColumns>().data(); }
+std::size_t RepetReportHeaderRows() { return RowsOnFirstUse<MakeHeader>().size(); }
+std::size_t RepetResultColumnRows() { return RowsOnFirstUse<MakeResultColumns>().size(); }
+std::size_t RepetStatColumnRows() { return RowsOnFirstUse<MakeStatColumns>().size(); }
 
 PrintRepetReport::PrintRepetReport(const ReportRequest& source) : PrintReport(source) {}
 

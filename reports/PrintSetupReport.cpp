@@ -165,7 +165,7 @@ PegWindow* PrintSetupReport::BuildPage(std::uint32_t page) {
     if (page < 1 || page > pageCount) return nullptr;
     PegWindow* built = CreatePrintPage(pageRect);
     pageWindow = built;
-    headerForm = AddForm(pageRect, SetupHeaderTable, &versions);
+    headerForm = AddForm(pageRect, SetupHeaderTable(), &versions);
     int top = ClientBottom(headerForm);
     PegRectangle body(0, top, pageRect.Width() - 1, top + BODY_HEIGHT);
     switch (mode) {
@@ -199,31 +199,31 @@ PegWindow* PrintSetupReport::BuildPage(std::uint32_t page) {
 }
 
 void PrintSetupReport::BuildSetupGeneralPage(PegRectangle* body) {
-    Editor* form = AddForm(*body, SetupVersionsTable, &versions);
+    Editor* form = AddForm(*body, SetupVersionsTable(), &versions);
     StepBody(body, form, 0, STEP_SHORT);
     FillLanguageText();
     FillPrinterText();
     static constexpr int16_t units[] = {774, 773, 772, 771};
     SetListText(3, units, static_cast<unsigned>(static_cast<std::uint8_t>(SetupData.Ident.Units)));
-    form = AddForm(*body, SetupGeneralTable, &SetupData);
+    form = AddForm(*body, SetupGeneralTable(), &SetupData);
     StepBody(body, form, 0, STEP_SHORT);
     static constexpr int16_t dateFormats[] = {606, 623, 503, 502};
     SetListText(1, dateFormats, SetupData.Autom.DateFormat);
-    form = AddForm(*body, SetupAutomTable, &SetupData.Autom);
+    form = AddForm(*body, SetupAutomTable(), &SetupData.Autom);
     StepBody(body, form, 0, STEP_SHORT);
-    form = AddForm(*body, SetupIdentTable, &SetupData.Ident);
+    form = AddForm(*body, SetupIdentTable(), &SetupData.Ident);
     StepBody(body, form, 0, STEP_SHORT);
-    form = AddForm(*body, SetupStorageTable, &SetupData);
+    form = AddForm(*body, SetupStorageTable(), &SetupData);
     StepBody(body, form, 0, STEP_SHORT);
     static constexpr int16_t papers[] = {670, 671, 672, 673};
     SetListText(1, papers, SetupData.Printer.PaperSize);
-    form = AddForm(*body, SetupPrinterTable, &SetupData.Printer);
+    form = AddForm(*body, SetupPrinterTable(), &SetupData.Printer);
     FillSerialTexts();
     StepBody(body, form, 0, STEP_SHORT);
-    form = AddForm(*body, SetupTransmitTable, &SetupData.Connex);
+    form = AddForm(*body, SetupTransmitTable(), &SetupData.Connex);
     FillNetworkTexts();
     StepBody(body, form, 0, STEP_SHORT);
-    AddForm(*body, SetupNetworkTable, &SetupData.Connex);
+    AddForm(*body, SetupNetworkTable(), &SetupData.Connex);
 }
 
 void PrintSetupReport::BuildSetupTypePage(std::int32_t type, PegRectangle* body) {
@@ -232,25 +232,25 @@ void PrintSetupReport::BuildSetupTypePage(std::int32_t type, PegRectangle* body)
     const TypeName& name = SetupData.TypeNames[type];
     // The name may fill all ten characters; its own terminator word ends it.
     CopyText(SetupPrintTexts[0], std::size(name.Name) + 1, name.Name);
-    Editor* form = AddForm(*body, TypeLimitsTable, &profile);
+    Editor* form = AddForm(*body, TypeLimitsTable(), &profile);
     StepBody(body, form, LIMITS_GAP, STEP_SHORT);
-    form = AddForm(*body, TypeAlarmsTable, &profile);
+    form = AddForm(*body, TypeAlarmsTable(), &profile);
     StepBody(body, form, 0, STEP_LONG);
-    form = AddForm(*body, TypeThresholdsTable, &profile);
+    form = AddForm(*body, TypeThresholdsTable(), &profile);
     // The adjustment form would otherwise share the thresholds' window and blank its RBC group.
     StepBody(body, form, 0, STEP_LONG);
-    form = AddForm(*body, ProdAdjustTable, SetupData.LatexValues);
+    form = AddForm(*body, ProdAdjustTable(), SetupData.LatexValues);
     StepBody(body, form, 0, STEP_LONG);
-    form = AddForm(*body, TypeCorrectionTable, &profile);
+    form = AddForm(*body, TypeCorrectionTable(), &profile);
     StepBody(body, form, 0, STEP_SHORT);
     FillCountingBlock(profile.Counting);
-    AddForm(*body, TechnicianTable, &SetupPrintCounting);
+    AddForm(*body, TechnicianTable(), &SetupPrintCounting);
 }
 
 void PrintSetupReport::BuildSetupReagentPage(PegRectangle* body) {
-    Editor* form = AddForm(*body, ReagentsTable, SetupData.Reagents);
+    Editor* form = AddForm(*body, ReagentsTable(), SetupData.Reagents);
     StepBody(body, form, 0, STEP_LONG);
-    AddForm(*body, CycleCountersTable, &Instrument);
+    AddForm(*body, CycleCountersTable(), &Instrument);
 }
 
 void RegisterSetupReport() { RegisterReportFactory(REPORT_SETUP, MakeSetupReport); }

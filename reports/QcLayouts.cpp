@@ -176,11 +176,26 @@ const uint8_t QcColumnOrder[QC_PRINTED_PARAMETERS] = {
     PARAM_HCT, PARAM_MCV,     PARAM_MCH,     PARAM_MCHC,    PARAM_RDW, PARAM_PLT, PARAM_MPV, PARAM_PCT, PARAM_PDW,
 };
 
-FieldDescriptor* const QcReportHeader = MakeQcHeader();
-FieldDescriptor* const LjReportHeader = MakeLjHeader();
-FieldDescriptor* const QcLotColumns = MakeLotColumns();
-FieldDescriptor* const QcResultColumns = MakeResultColumns();
-FieldDescriptor* const QcStatColumns = MakeStatColumns();
+FieldDescriptor* QcReportHeader() {
+    static FieldDescriptor* const table = MakeQcHeader();
+    return table;
+}
+FieldDescriptor* LjReportHeader() {
+    static FieldDescriptor* const table = MakeLjHeader();
+    return table;
+}
+FieldDescriptor* QcLotColumns() {
+    static FieldDescriptor* const table = MakeLotColumns();
+    return table;
+}
+FieldDescriptor* QcResultColumns() {
+    static FieldDescriptor* const table = MakeResultColumns();
+    return table;
+}
+FieldDescriptor* QcStatColumns() {
+    static FieldDescriptor* const table = MakeStatColumns();
+    return table;
+}
 
 const LjPagePlan& LjValueTables(bool ruo) { return Plans().values[ruo ? 1 : 0]; }
 const LjPagePlan& LjGraphTables(bool ruo) { return Plans().graphs[ruo ? 1 : 0]; }

@@ -38,14 +38,14 @@ void WriteQcParameterColumns(std::vector<FieldDescriptor>& rows, MakeColumn colu
     rows.push_back(EndIf());
 }
 
-// Header forms, bound to a QcFile.
-extern FieldDescriptor* const QcReportHeader;
-extern FieldDescriptor* const LjReportHeader;
+// Header forms, bound to a QcFile. Every table of the QC printouts is built on its first use.
+FieldDescriptor* QcReportHeader();
+FieldDescriptor* LjReportHeader();
 
 // Column tables of the QC page.
-extern FieldDescriptor* const QcLotColumns;     // Over ParamLotRow.
-extern FieldDescriptor* const QcResultColumns;  // Over QcItem.
-extern FieldDescriptor* const QcStatColumns;    // Over ParamStatRow; CV% in stored units.
+FieldDescriptor* QcLotColumns();     // Over ParamLotRow.
+FieldDescriptor* QcResultColumns();  // Over QcItem.
+FieldDescriptor* QcStatColumns();    // Over ParamStatRow; CV% in stored units.
 
 // The page plan of the Levey-Jennings printout: three pages of seven slots, null for an empty
 // slot. Each table is bound to a QcFile.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/Globals.h"
+#include "forms/TableOnFirstUse.h"
 #include "reports/AnalysisLayouts.h"
 #include "reports/PageHeader.h"
 #include "texts/TextIds.h"
@@ -405,43 +406,25 @@ Rows CycleCountersRows() {
 #undef AT
 #undef BIND
 
-Rows HeaderStore = HeaderRows();
-Rows VersionsStore = VersionsRows();
-Rows GeneralStore = GeneralRows();
-Rows AutomStore = AutomRows();
-Rows IdentStore = IdentRows();
-Rows StorageStore = StorageRows();
-Rows PrinterStore = PrinterRows();
-Rows TransmitStore = TransmitRows();
-Rows NetworkStore = NetworkRows();
-Rows LimitsStore = LimitsRows();
-Rows AlarmsStore = AlarmsRows();
-Rows ThresholdsStore = ThresholdsRows();
-Rows ProdAdjustStore = ProdAdjustRows();
-Rows CorrectionStore = CorrectionRows();
-Rows TechnicianStore = TechnicianRows();
-Rows ReagentsStore = ReagentsRows();
-Rows CycleCountersStore = CycleCountersRows();
-
 }  // namespace
 
-FieldDescriptor* const SetupHeaderTable = HeaderStore.data();
-FieldDescriptor* const SetupVersionsTable = VersionsStore.data();
-FieldDescriptor* const SetupGeneralTable = GeneralStore.data();
-FieldDescriptor* const SetupAutomTable = AutomStore.data();
-FieldDescriptor* const SetupIdentTable = IdentStore.data();
-FieldDescriptor* const SetupStorageTable = StorageStore.data();
-FieldDescriptor* const SetupPrinterTable = PrinterStore.data();
-FieldDescriptor* const SetupTransmitTable = TransmitStore.data();
-FieldDescriptor* const SetupNetworkTable = NetworkStore.data();
-FieldDescriptor* const TypeLimitsTable = LimitsStore.data();
-FieldDescriptor* const TypeAlarmsTable = AlarmsStore.data();
-FieldDescriptor* const TypeThresholdsTable = ThresholdsStore.data();
-FieldDescriptor* const ProdAdjustTable = ProdAdjustStore.data();
-FieldDescriptor* const TypeCorrectionTable = CorrectionStore.data();
-FieldDescriptor* const TechnicianTable = TechnicianStore.data();
-FieldDescriptor* const ReagentsTable = ReagentsStore.data();
-FieldDescriptor* const CycleCountersTable = CycleCountersStore.data();
+FieldDescriptor* SetupHeaderTable() { return RowsOnFirstUse<HeaderRows>().data(); }
+FieldDescriptor* SetupVersionsTable() { return RowsOnFirstUse<VersionsRows>().data(); }
+FieldDescriptor* SetupGeneralTable() { return RowsOnFirstUse<GeneralRows>().data(); }
+FieldDescriptor* SetupAutomTable() { return RowsOnFirstUse<AutomRows>().data(); }
+FieldDescriptor* SetupIdentTable() { return RowsOnFirstUse<IdentRows>().data(); }
+FieldDescriptor* SetupStorageTable() { return RowsOnFirstUse<StorageRows>().data(); }
+FieldDescriptor* SetupPrinterTable() { return RowsOnFirstUse<PrinterRows>().data(); }
+FieldDescriptor* SetupTransmitTable() { return RowsOnFirstUse<TransmitRows>().data(); }
+FieldDescriptor* SetupNetworkTable() { return RowsOnFirstUse<NetworkRows>().data(); }
+FieldDescriptor* TypeLimitsTable() { return RowsOnFirstUse<LimitsRows>().data(); }
+FieldDescriptor* TypeAlarmsTable() { return RowsOnFirstUse<AlarmsRows>().data(); }
+FieldDescriptor* TypeThresholdsTable() { return RowsOnFirstUse<ThresholdsRows>().data(); }
+FieldDescriptor* ProdAdjustTable() { return RowsOnFirstUse<ProdAdjustRows>().data(); }
+FieldDescriptor* TypeCorrectionTable() { return RowsOnFirstUse<CorrectionRows>().data(); }
+FieldDescriptor* TechnicianTable() { return RowsOnFirstUse<TechnicianRows>().data(); }
+FieldDescriptor* ReagentsTable() { return RowsOnFirstUse<ReagentsRows>().data(); }
+FieldDescriptor* CycleCountersTable() { return RowsOnFirstUse<CycleCountersRows>().data(); }
 
 const SetupReportTableEntry SetupReportTableList[] = {
     {"SetupHeaderTable", SetupHeaderTable, sizeof(SetupVersionTexts)},

@@ -36,28 +36,30 @@ extern SetupCountingBlock SetupPrintCounting;
 // The production-adjustment value shown after BLANK HGB; nothing in this edition writes it.
 extern std::uint32_t SetupPrintAdjustValue;
 
-extern FieldDescriptor* const SetupHeaderTable;
-extern FieldDescriptor* const SetupVersionsTable;
-extern FieldDescriptor* const SetupGeneralTable;
-extern FieldDescriptor* const SetupAutomTable;
-extern FieldDescriptor* const SetupIdentTable;
-extern FieldDescriptor* const SetupStorageTable;
-extern FieldDescriptor* const SetupPrinterTable;
-extern FieldDescriptor* const SetupTransmitTable;
-extern FieldDescriptor* const SetupNetworkTable;
-extern FieldDescriptor* const TypeLimitsTable;
-extern FieldDescriptor* const TypeAlarmsTable;
-extern FieldDescriptor* const TypeThresholdsTable;
-extern FieldDescriptor* const ProdAdjustTable;
-extern FieldDescriptor* const TypeCorrectionTable;
-extern FieldDescriptor* const TechnicianTable;
-extern FieldDescriptor* const ReagentsTable;
-extern FieldDescriptor* const CycleCountersTable;
+// The tables, each built on its first use.
+FieldDescriptor* SetupHeaderTable();
+FieldDescriptor* SetupVersionsTable();
+FieldDescriptor* SetupGeneralTable();
+FieldDescriptor* SetupAutomTable();
+FieldDescriptor* SetupIdentTable();
+FieldDescriptor* SetupStorageTable();
+FieldDescriptor* SetupPrinterTable();
+FieldDescriptor* SetupTransmitTable();
+FieldDescriptor* SetupNetworkTable();
+FieldDescriptor* TypeLimitsTable();
+FieldDescriptor* TypeAlarmsTable();
+FieldDescriptor* TypeThresholdsTable();
+FieldDescriptor* ProdAdjustTable();
+FieldDescriptor* TypeCorrectionTable();
+FieldDescriptor* TechnicianTable();
+FieldDescriptor* ReagentsTable();
+FieldDescriptor* CycleCountersTable();
 
-// Every table above with the size of the record its form is given, for the table check.
+// Every table above (its accessor) with the size of the record its form is given, for the table
+// check.
 struct SetupReportTableEntry {
     const char* name;
-    FieldDescriptor* table;
+    FieldDescriptor* (*table)();
     std::size_t recordSize;
 };
 extern const SetupReportTableEntry SetupReportTableList[];

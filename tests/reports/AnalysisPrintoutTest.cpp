@@ -141,7 +141,7 @@ protected:
 };
 
 TEST_F(AnalysisPrintout, LayoutTablesPassTheTableCheck) {
-    for (FieldDescriptor* layout : {FullAnalysisLayout, HalfAnalysisLayout, NarrowAnalysisLayout}) {
+    for (FieldDescriptor* layout : {FullAnalysisLayout(), HalfAnalysisLayout(), NarrowAnalysisLayout()}) {
         std::size_t rows = AnalysisLayoutRowCount(layout);
         ASSERT_GT(rows, 100u);
         auto problems = CheckFieldTable(layout, rows, sizeof(SampleResult));

@@ -97,7 +97,7 @@ TEST_F(HistoryPrintout, TablesPassTheTableCheck) {
     for (auto problems :
          {CheckFieldTable(HistoryIdentityColumns, 8, sizeof(ArchiveEntry)),
           CheckFieldTable(HistoryResultColumns(), 1 + PRINTED_PARAMETER_COUNT + 3, sizeof(ArchiveEntry)),
-          CheckFieldTable(HistoryHeaderTable, 14, 0), CheckFieldTable(LandscapeFooterTable, 4, 0)})
+          CheckFieldTable(HistoryHeaderTable(), 14, 0), CheckFieldTable(LandscapeFooterTable, 4, 0)})
         for (const FieldTableProblem& p : problems) ADD_FAILURE() << "row " << p.row << ": " << p.reason;
 }
 

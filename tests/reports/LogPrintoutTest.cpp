@@ -49,7 +49,7 @@ protected:
 TEST_F(LogPrintout, TablesPassTheTableCheck) {
     for (auto problems : {CheckFieldTable(ErrorLogColumns, 7, sizeof(ErrorLogRecord)),
                           CheckFieldTable(DailyLogColumns, 18, sizeof(DailyLogRecord)),
-                          CheckFieldTable(ErrorLogReportHeader, 14, sizeof(ErrorLogRecord)),
+                          CheckFieldTable(ErrorLogReportHeader(), 14, sizeof(ErrorLogRecord)),
                           CheckFieldTable(PortraitFooterTable, 4, 0)})
         for (const FieldTableProblem& p : problems) ADD_FAILURE() << "row " << p.row << ": " << p.reason;
 }

@@ -107,11 +107,11 @@ TEST_F(QcPrintout, TablesPassTheTableCheck) {
         FieldDescriptor* table;
         std::size_t record;
     };
-    const Case cases[] = {{QcReportHeader, sizeof(QcFile)},
-                          {LjReportHeader, sizeof(QcFile)},
-                          {QcLotColumns, sizeof(ParamLotRow)},
-                          {QcResultColumns, sizeof(QcItem)},
-                          {QcStatColumns, sizeof(ParamStatRow)}};
+    const Case cases[] = {{QcReportHeader(), sizeof(QcFile)},
+                          {LjReportHeader(), sizeof(QcFile)},
+                          {QcLotColumns(), sizeof(ParamLotRow)},
+                          {QcResultColumns(), sizeof(QcItem)},
+                          {QcStatColumns(), sizeof(ParamStatRow)}};
     for (const Case& c : cases) {
         for (const FieldTableProblem& p : CheckFieldTable(c.table, QcLayoutRowCount(c.table), c.record)) {
             // The header pads the version and the lot wider than they are kept; the value is read

@@ -149,7 +149,8 @@ TEST_F(SetupPrintout, TablesPassTheTableCheck) {
     for (std::size_t i = 0; i < SetupReportTableCount; ++i) {
         const SetupReportTableEntry& entry = SetupReportTableList[i];
         SCOPED_TRACE(entry.name);
-        auto problems = CheckFieldTable(entry.table, SetupTableRowCount(entry.table), entry.recordSize);
+        const FieldDescriptor* table = entry.table();
+        auto problems = CheckFieldTable(table, SetupTableRowCount(table), entry.recordSize);
         for (const FieldTableProblem& p : problems) ADD_FAILURE() << "row " << p.row << ": " << p.reason;
     }
 }
