@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "data/SampleResult.h"
 #include "data/SetupRecord.h"
 
@@ -26,6 +28,18 @@ FieldDescriptor CurveTable[] = {
 };
 
 FieldTableRegistration GoodRegistration("GoodTable", GoodTable, sizeof(SetupRecord));
+
+// A table built on its first use: the list builds it once, however often it is read.
+FieldDescriptor LaterTable[] = {
+    {FIELD_BIND(FIELD_TEXT, VALUE_UINT16, SampleResult, Seq), .format = "05d"},
+    FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
+};
+int LaterTableBuilds = 0;
+RegisteredFieldTable LaterTableEntry() {
+    ++LaterTableBuilds;
+    return {"LaterTable", LaterTable, std::size(LaterTable), sizeof(SampleResult)};
+}
+FieldTableRegistration LaterRegistration(LaterTableEntry);
 FieldTableRegistration CurveRegistration("CurveTable", CurveTable, sizeof(SampleResult));
 
 TEST(FieldTableCheckTest, BindingsTakeOffsetAndSizeAtCompileTime) {
@@ -39,6 +53,14 @@ TEST(FieldTableCheckTest, EveryTableOfTheProgramFitsItsRecord) {
     for (const FieldTableProblem& problem : CheckAllFieldTables())
         ADD_FAILURE() << problem.reason << " (row " << problem.row << ")";
     EXPECT_GE(RegisteredFieldTables().size(), 2u);
+}
+
+TEST(FieldTableCheckTest, ATableBuiltOnFirstUseIsListedOnceWhenTheListIsRead) {
+    CheckAllFieldTables();
+    int listed = 0;
+    for (const RegisteredFieldTable& entry : RegisteredFieldTables()) listed += entry.table == LaterTable;
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(LaterTableBuilds, 1);
 }
 
 TEST(FieldTableCheckTest, FaultyRowsAreRefused) {
