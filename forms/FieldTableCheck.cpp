@@ -12,17 +12,25 @@ std::vector<RegisteredFieldTable>& Registry() {
     return tables;
 }
 
-// The tables built on first use whose entries the list has not taken yet.
-std::vector<FieldTableEntryBuilder>& PendingBuilders() {
-    static std::vector<FieldTableEntryBuilder> builders;
-    return builders;
+// The tables built on first use that the list has not taken in yet.
+struct PendingFieldTable {
+    const char* name;
+    FieldTableRows rows;
+    std::size_t recordSize;
+};
+std::vector<PendingFieldTable>& Pending() {
+    static std::vector<PendingFieldTable> tables;
+    return tables;
 }
 
 // The list with every table built on first use built and taken in.
 std::vector<RegisteredFieldTable>& CompleteRegistry() {
     std::vector<RegisteredFieldTable>& tables = Registry();
-    for (FieldTableEntryBuilder entry : PendingBuilders()) tables.push_back(entry());
-    PendingBuilders().clear();
+    for (const PendingFieldTable& pending : Pending()) {
+        const std::vector<FieldDescriptor>& rows = pending.rows();
+        tables.push_back({pending.name, rows.data(), rows.size(), pending.recordSize});
+    }
+    Pending().clear();
     return tables;
 }
 
@@ -174,7 +182,9 @@ const std::vector<RegisteredFieldTable>& RegisteredFieldTables() { return Comple
 
 void RegisterFieldTable(const RegisteredFieldTable& entry) { Registry().push_back(entry); }
 
-void RegisterFieldTable(FieldTableEntryBuilder entry) { PendingBuilders().push_back(entry); }
+void RegisterFieldTable(const char* name, FieldTableRows rows, std::size_t recordSize) {
+    Pending().push_back({name, rows, recordSize});
+}
 
 std::vector<FieldTableProblem> CheckAllFieldTables() {
     std::vector<FieldTableProblem> all;

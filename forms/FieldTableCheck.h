@@ -45,17 +45,19 @@ const std::vector<RegisteredFieldTable>& RegisteredFieldTables();
 
 // Adds a table; done by a static FieldTableRegistration next to the table.
 void RegisterFieldTable(const RegisteredFieldTable& entry);
-// Adds a table built on its first use by the function that builds it and gives its entry: the
-// list asks for it when it is read, so the start-up does not build the table.
-using FieldTableEntryBuilder = RegisteredFieldTable (*)();
-void RegisterFieldTable(FieldTableEntryBuilder entry);
+// Adds a table built on its first use by the function that builds it and gives its rows (the
+// terminator included): the list calls it when it is read, so the start-up builds nothing.
+using FieldTableRows = std::vector<FieldDescriptor>& (*)();
+void RegisterFieldTable(const char* name, FieldTableRows rows, std::size_t recordSize);
 
 struct FieldTableRegistration {
     template <std::size_t N>
     FieldTableRegistration(const char* name, const FieldDescriptor (&table)[N], std::size_t recordSize) {
         RegisterFieldTable({name, table, N, recordSize});
     }
-    explicit FieldTableRegistration(FieldTableEntryBuilder entry) { RegisterFieldTable(entry); }
+    FieldTableRegistration(const char* name, FieldTableRows rows, std::size_t recordSize) {
+        RegisterFieldTable(name, rows, recordSize);
+    }
 };
 
 // The problems of every registered table, each reason prefixed with the table's name.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "data/Globals.h"
 #include "data/ParamValue.h"
@@ -11,6 +12,7 @@
 #include "forms/FieldRows.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/FieldTableCheck.h"
+#include "forms/TableOnFirstUse.h"
 #include "ids/ProgramIds.h"
 #include "kit/PegEventQueue.h"
 #include "kit/PegThing.h"
@@ -73,6 +75,24 @@ FieldDescriptor TableEnd(uint16_t rawRows) {
     return end;
 }
 
+std::vector<FieldDescriptor> ResultColumnRows() {
+    return {
+        {FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF, QcItem, Head.Included), .format = "-4s", .length = 4},
+        PARAMETER_COLUMNS(ResultColumn),
+        {FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, QcItem, Head.Date), .labelText = TEXT_DATE, .format = "5s"},
+        {FIELD_BIND(FIELD_TEXT, VALUE_TIME, QcItem, Head.Date), .labelText = TEXT_HOUR, .format = "5s"},
+        TableEnd(0),
+    };
+}
+
+std::vector<FieldDescriptor> StatsColumnRows() {
+    return {
+        {FIELD_BIND(FIELD_TEXT, VALUE_TEXT, QcStatsRow, Name), .labelText = TEXT_STAT, .format = "-5s"},
+        PARAMETER_COLUMNS(StatsColumn),
+        TableEnd(CV_ROW_MASK),
+    };
+}
+
 }  // namespace
 
 int16_t ParameterLabelText(unsigned parameter) {
@@ -81,19 +101,8 @@ int16_t ParameterLabelText(unsigned parameter) {
     return NO_TEXT;
 }
 
-FieldDescriptor RunResultColumns[] = {
-    {FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF, QcItem, Head.Included), .format = "-4s", .length = 4},
-    PARAMETER_COLUMNS(ResultColumn),
-    {FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, QcItem, Head.Date), .labelText = TEXT_DATE, .format = "5s"},
-    {FIELD_BIND(FIELD_TEXT, VALUE_TIME, QcItem, Head.Date), .labelText = TEXT_HOUR, .format = "5s"},
-    TableEnd(0),
-};
-
-FieldDescriptor RunStatsColumns[] = {
-    {FIELD_BIND(FIELD_TEXT, VALUE_TEXT, QcStatsRow, Name), .labelText = TEXT_STAT, .format = "-5s"},
-    PARAMETER_COLUMNS(StatsColumn),
-    TableEnd(CV_ROW_MASK),
-};
+FieldDescriptor* RunResultColumns() { return RowsOnFirstUse<ResultColumnRows>().data(); }
+FieldDescriptor* RunStatsColumns() { return RowsOnFirstUse<StatsColumnRows>().data(); }
 
 void NameStatsRows(QcStatsRow* rows) {
     const int16_t names[STATS_ROW_COUNT] = {TEXT_MEAN, TEXT_STDV, TEXT_CV};
@@ -118,8 +127,10 @@ void ShowRunStatistics(BaseSpreadEditor& table, QcStatsRow* rows, const RunStati
 }
 
 namespace {
-const FieldTableRegistration RunResultRegistration("RunResultColumns", RunResultColumns, sizeof(QcItem));
-const FieldTableRegistration RunStatsRegistration("RunStatsColumns", RunStatsColumns, sizeof(QcStatsRow));
+const FieldTableRegistration RunResultRegistration("RunResultColumns", RowsOnFirstUse<ResultColumnRows>,
+                                                   sizeof(QcItem));
+const FieldTableRegistration RunStatsRegistration("RunStatsColumns", RowsOnFirstUse<StatsColumnRows>,
+                                                  sizeof(QcStatsRow));
 }  // namespace
 
 void HandLeaveBack(PegThing* screen, const PegMessageRecord& leave) {

@@ -22,11 +22,12 @@ inline constexpr unsigned STATS_ROW_COUNT = 3;
 int16_t ParameterLabelText(unsigned parameter);
 
 // The run tables: the include mark, the parameters (PCT and PDW only under RUO), DATE and
-// HOUR. Bound to a QcItem; a RepeatabilityRecord has the same layout.
-extern FieldDescriptor RunResultColumns[];
+// HOUR. Bound to a QcItem; a RepeatabilityRecord has the same layout. Both tables are built on
+// their first use.
+FieldDescriptor* RunResultColumns();
 // The statistics tables: the row name, then the same parameters; CV% (the third row) is not
 // converted to the unit system.
-extern FieldDescriptor RunStatsColumns[];
+FieldDescriptor* RunStatsColumns();
 
 // Writes "MEAN", "STDV" and "CV%" into the rows and clears their values.
 void NameStatsRows(QcStatsRow* rows);

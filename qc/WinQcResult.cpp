@@ -73,12 +73,12 @@ WinQcResult::WinQcResult(const QcTarget* slots, uint8_t slot)
     LoadDemoQcItems();
     WorkingQcFile = file_.get();
 
-    results_ =
-        new BaseSpreadEditor(ResultTableRect, RunResultColumns, sizeof(QcItem), file_->Count, file_->Items, 1, 1, 0, 0);
+    results_ = new BaseSpreadEditor(ResultTableRect, RunResultColumns(), sizeof(QcItem), file_->Count, file_->Items, 1,
+                                    1, 0, 0);
     results_->RequestScrollToEnd();
     AddChild(results_, false);
     NameStatsRows(stats_.get());
-    statsTable_ = new BaseSpreadEditor(StatsTableRect, RunStatsColumns, sizeof(QcStatsRow), STATS_ROW_COUNT,
+    statsTable_ = new BaseSpreadEditor(StatsTableRect, RunStatsColumns(), sizeof(QcStatsRow), STATS_ROW_COUNT,
                                        stats_.get(), 1, 0, 1, 0);
     statsTable_->SetTitle(" 000");
     results_->SetScrollPeer(statsTable_);

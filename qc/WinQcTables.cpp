@@ -171,11 +171,6 @@ Rows MakeLotForm() {
     return rows;
 }
 
-RegisteredFieldTable LotFormEntry() {
-    const Rows& rows = RowsOnFirstUse<MakeLotForm>();
-    return {"QcLotFormTable", rows.data(), rows.size(), sizeof(QcTarget)};
-}
-
 }  // namespace
 
 FieldDescriptor* QcLotFormTable() { return RowsOnFirstUse<MakeLotForm>().data(); }
@@ -187,6 +182,6 @@ FieldDescriptor QcLotToolsTable[] = {
 };
 
 namespace {
-const FieldTableRegistration QcLotFormRegistration(LotFormEntry);
+const FieldTableRegistration QcLotFormRegistration("QcLotFormTable", RowsOnFirstUse<MakeLotForm>, sizeof(QcTarget));
 const FieldTableRegistration QcLotToolsRegistration("QcLotToolsTable", QcLotToolsTable, 0);
 }  // namespace

@@ -47,12 +47,12 @@ WinRepetability::WinRepetability() : PegWindow(WorkArea, FF_THIN), store_(&Repea
     SetId(WID_REPETABILITY);
     stats_ = std::make_unique<RepeatabilityStatsRow[]>(STATS_ROW_COUNT);
     NameStatsRows(stats_.get());
-    results_ = new BaseSpreadEditor(ResultTableRect, RunResultColumns, sizeof(RepeatabilityRecord), store_->Count,
+    results_ = new BaseSpreadEditor(ResultTableRect, RunResultColumns(), sizeof(RepeatabilityRecord), store_->Count,
                                     store_->Records, 1, 1, 0, 0);
     results_->RequestScrollToEnd();
     AddChild(results_, false);
-    statsTable_ = new BaseSpreadEditor(StatsTableRect, RunStatsColumns, sizeof(RepeatabilityStatsRow), STATS_ROW_COUNT,
-                                       stats_.get(), 1, 0, 1, 0);
+    statsTable_ = new BaseSpreadEditor(StatsTableRect, RunStatsColumns(), sizeof(RepeatabilityStatsRow),
+                                       STATS_ROW_COUNT, stats_.get(), 1, 0, 1, 0);
     statsTable_->SetTitle(" 000");
     statsTable_->HideHorzScrollBar();
     results_->SetScrollPeer(statsTable_);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "data/SampleResult.h"
 #include "data/SetupRecord.h"
@@ -34,12 +36,14 @@ FieldDescriptor LaterTable[] = {
     {FIELD_BIND(FIELD_TEXT, VALUE_UINT16, SampleResult, Seq), .format = "05d"},
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
-int LaterTableBuilds = 0;
-RegisteredFieldTable LaterTableEntry() {
-    ++LaterTableBuilds;
-    return {"LaterTable", LaterTable, std::size(LaterTable), sizeof(SampleResult)};
+int LaterRowsCalls = 0;
+std::vector<FieldDescriptor>& LaterRows() {
+    static std::vector<FieldDescriptor> rows;
+    ++LaterRowsCalls;
+    if (rows.empty()) rows.assign(std::begin(LaterTable), std::end(LaterTable));
+    return rows;
 }
-FieldTableRegistration LaterRegistration(LaterTableEntry);
+FieldTableRegistration LaterRegistration("LaterTable", LaterRows, sizeof(SampleResult));
 FieldTableRegistration CurveRegistration("CurveTable", CurveTable, sizeof(SampleResult));
 
 TEST(FieldTableCheckTest, BindingsTakeOffsetAndSizeAtCompileTime) {
@@ -58,9 +62,9 @@ TEST(FieldTableCheckTest, EveryTableOfTheProgramFitsItsRecord) {
 TEST(FieldTableCheckTest, ATableBuiltOnFirstUseIsListedOnceWhenTheListIsRead) {
     CheckAllFieldTables();
     int listed = 0;
-    for (const RegisteredFieldTable& entry : RegisteredFieldTables()) listed += entry.table == LaterTable;
+    for (const RegisteredFieldTable& entry : RegisteredFieldTables()) listed += std::string(entry.name) == "LaterTable";
     EXPECT_EQ(listed, 1);
-    EXPECT_EQ(LaterTableBuilds, 1);
+    EXPECT_EQ(LaterRowsCalls, 1);
 }
 
 TEST(FieldTableCheckTest, FaultyRowsAreRefused) {
