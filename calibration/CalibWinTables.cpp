@@ -21,7 +21,7 @@ constexpr uint8_t TABLE_FONT = FORM_FONT;
 // The statistics rows shown without unit conversion, one decimal: COEF (bit 0) and CV% (bit 3).
 constexpr uint16_t RAW_STAT_ROWS = 0x9;
 
-FieldDescriptor RunValue(unsigned parameter) {
+constexpr FieldDescriptor RunValue(unsigned parameter) {
     FieldDescriptor row{FIELD_BIND(FIELD_TEXT, VALUE_RESULT, CalibrationRun, Values[0]),
                         .labelText = ParameterLabels[parameter], .font = TABLE_FONT};
     row.recordOffset += static_cast<int32_t>(parameter * sizeof(ParamValue));
@@ -29,7 +29,7 @@ FieldDescriptor RunValue(unsigned parameter) {
     return row;
 }
 
-FieldDescriptor StatValue(unsigned parameter) {
+constexpr FieldDescriptor StatValue(unsigned parameter) {
     FieldDescriptor row{FIELD_BIND(FIELD_TEXT, VALUE_PARAM, CalibrationStatsRow, Value[0]),
                         .labelText = ParameterLabels[parameter], .font = TABLE_FONT};
     row.recordOffset += static_cast<int32_t>(parameter * sizeof(float));
@@ -37,7 +37,7 @@ FieldDescriptor StatValue(unsigned parameter) {
     return row;
 }
 
-FieldDescriptor ToolsGroup(int16_t text, uint16_t y, float height) {
+constexpr FieldDescriptor ToolsGroup(int16_t text, uint16_t y, float height) {
     return FieldDescriptor{.kind = FIELD_GROUP,
                            .dataType = VALUE_GROUP_BEGIN,
                            .x = 3,
@@ -47,12 +47,12 @@ FieldDescriptor ToolsGroup(int16_t text, uint16_t y, float height) {
                            .max = height};
 }
 
-FieldDescriptor Tick(unsigned parameter, uint16_t x, uint16_t y) {
+constexpr FieldDescriptor Tick(unsigned parameter, uint16_t x, uint16_t y) {
     return FieldDescriptor{FIELD_AT(FIELD_CHECK, VALUE_NONE, CalibrationSelection[parameter]), .x = x, .y = y,
                            .labelText = ParameterLabels[parameter], .valueStyle = STYLE_FOCUSABLE};
 }
 
-FieldDescriptor RawRowsEnd() {
+constexpr FieldDescriptor RawRowsEnd() {
     FieldDescriptor end = FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL);
     end.command = RAW_STAT_ROWS;
     return end;
@@ -60,7 +60,7 @@ FieldDescriptor RawRowsEnd() {
 
 }  // namespace
 
-FieldDescriptor CalibRunColumns[] = {
+constinit FieldDescriptor CalibRunColumns[] = {
     FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF, CalibrationRun, Head.Included), .labelText = NO_TEXT,
                     .format = "4s", .font = TABLE_FONT},
     RunValue(0),
@@ -71,7 +71,7 @@ FieldDescriptor CalibRunColumns[] = {
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
-FieldDescriptor CalibStatColumns[] = {
+constinit FieldDescriptor CalibStatColumns[] = {
     FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibrationStatsRow, Name), .labelText = TEXT_STAT,
                     .format = "5s", .font = TABLE_FONT},
     StatValue(0),
@@ -82,7 +82,7 @@ FieldDescriptor CalibStatColumns[] = {
     RawRowsEnd(),
 };
 
-FieldDescriptor CalibToolsTable[] = {
+constinit FieldDescriptor CalibToolsTable[] = {
     ToolsGroup(TEXT_RESULT, 7, 6),
     Button(Cell(5, 9), TEXT_PRINT, MSG_PRINT, 12),
     Button(Cell(18, 9), TEXT_DELETE_ALL, MSG_DELETE_ALL, 12),
@@ -100,9 +100,9 @@ FieldDescriptor CalibToolsTable[] = {
 };
 
 // Two lines taller than the common warning box: the refusals of a run and of an apply take four.
-FieldDescriptor TallWarningTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(Cell(6, 8), 26, 8), BoxBufferText(),
-                                      BoxButton(Cell(18, 17), TEXT_OK, PM_CLOSE, 4),
-                                      FIELD_TERMINATOR(4, 4, 30, 17, COLORS_NORMAL)};
+constinit FieldDescriptor TallWarningTable[] = {BoxTitle(TEXT_WARNING), BoxTextArea(Cell(6, 8), 26, 8), BoxBufferText(),
+                                                BoxButton(Cell(18, 17), TEXT_OK, PM_CLOSE, 4),
+                                                FIELD_TERMINATOR(4, 4, 30, 17, COLORS_NORMAL)};
 
 namespace {
 const FieldTableRegistration RunColumnsRegistration("CalibRunColumns", CalibRunColumns, sizeof(CalibrationRun));

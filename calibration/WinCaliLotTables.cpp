@@ -20,7 +20,7 @@ constexpr uint16_t DATE_STEP = 4;
 
 // A date byte, entered or shown, without a label of its own; the window puts the three in the
 // order of the DATE FORMAT setting.
-FieldDescriptor DateByte(FieldDescriptor row, uint16_t y, float min, float max) {
+constexpr FieldDescriptor DateByte(FieldDescriptor row, uint16_t y, float min, float max) {
     row.x = DATE_COLUMN;
     row.y = y;
     row.format = "02d";
@@ -36,7 +36,7 @@ FieldDescriptor DateByte(FieldDescriptor row, uint16_t y, float min, float max) 
     return InFont(row);
 }
 
-FieldDescriptor LotValue(FieldDescriptor row, unsigned parameter, uint16_t x, uint16_t y, bool labelled) {
+constexpr FieldDescriptor LotValue(FieldDescriptor row, unsigned parameter, uint16_t x, uint16_t y, bool labelled) {
     row.recordOffset += static_cast<int32_t>(parameter * sizeof(float));
     row.command = static_cast<uint16_t>(parameter);
     row.x = x;
@@ -57,7 +57,7 @@ FieldDescriptor LotValue(FieldDescriptor row, unsigned parameter, uint16_t x, ui
         LotValue(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_PARAM, CalibratorLot, Limit[0])}, (parameter), 20, (y), \
                  false)
 
-FieldDescriptor Coefficient(unsigned k) {
+constexpr FieldDescriptor Coefficient(unsigned k) {
     FieldDescriptor row{FIELD_AT(FIELD_EDIT, VALUE_FLOAT, SetupData.Coefficients.CalibrationCoefficients[k]),
                         .x = 8,
                         .y = static_cast<uint16_t>(9 + 3 * k),
@@ -73,7 +73,7 @@ FieldDescriptor Coefficient(unsigned k) {
 
 }  // namespace
 
-FieldDescriptor CaliLotFormTable[] = {
+constinit FieldDescriptor CaliLotFormTable[] = {
     InFont(FieldDescriptor{FIELD_BIND(FIELD_EDIT, VALUE_TEXT, CalibratorLot, Lot), .x = LABEL_COLUMN, .y = 7,
                            .labelWidth = 10, .labelText = TEXT_LOT, .format = "8s", .length = 8,
                            .valueStyle = STYLE_FOCUSABLE}),
@@ -108,7 +108,7 @@ FieldDescriptor CaliLotToolsTable[] = {
     FormEnd(3, 5, 22, 11),
 };
 
-FieldDescriptor CaliCoefFormTable[] = {
+constinit FieldDescriptor CaliCoefFormTable[] = {
     Coefficient(0),
     Coefficient(1),
     Coefficient(2),

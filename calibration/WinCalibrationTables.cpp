@@ -15,7 +15,7 @@ namespace {
 
 constexpr uint16_t LABEL_COLUMN = 4;
 
-FieldDescriptor DateByte(FieldDescriptor row, uint16_t y) {
+constexpr FieldDescriptor DateByte(FieldDescriptor row, uint16_t y) {
     row.x = CALIBRATION_DATE_COLUMN;
     row.y = y;
     row.format = "02d";
@@ -23,7 +23,7 @@ FieldDescriptor DateByte(FieldDescriptor row, uint16_t y) {
     return InFont(row);
 }
 
-FieldDescriptor Target(unsigned k) {
+constexpr FieldDescriptor Target(unsigned k) {
     FieldDescriptor row{FIELD_BIND(FIELD_TEXT, VALUE_PARAM, CalibrationRecord, Lot.Target[0]), .x = LABEL_COLUMN,
                         .y = static_cast<uint16_t>(20 + 2 * k), .labelWidth = 8, .labelText = ParameterLabels[k]};
     row.recordOffset += static_cast<int32_t>(k * sizeof(float));
@@ -31,7 +31,7 @@ FieldDescriptor Target(unsigned k) {
     return InFont(row);
 }
 
-FieldDescriptor Coefficient(unsigned k) {
+constexpr FieldDescriptor Coefficient(unsigned k) {
     return InFont(FieldDescriptor{FIELD_AT(FIELD_TEXT, VALUE_FLOAT, SetupData.Coefficients.CalibrationCoefficients[k]),
                                   .x = 24, .y = static_cast<uint16_t>(20 + 2 * k), .format = "-5.3f",
                                   .flags = FLAG_NO_LABEL});
@@ -39,7 +39,7 @@ FieldDescriptor Coefficient(unsigned k) {
 
 }  // namespace
 
-FieldDescriptor CalibrationFormTable[] = {
+constinit FieldDescriptor CalibrationFormTable[] = {
     Group(Cell(2, 6), 37, 6, TEXT_LOT),
     InFont(FieldDescriptor{FIELD_BIND(FIELD_TEXT, VALUE_TEXT, CalibrationRecord, Lot.Lot), .x = LABEL_COLUMN, .y = 8,
                            .labelWidth = 8, .labelText = TEXT_LOT, .format = "-15s", .length = 8}),

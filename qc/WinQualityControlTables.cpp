@@ -23,7 +23,7 @@ namespace {
 constexpr uint8_t LOT_NAME_CELLS = 9;
 
 // A slot's choice with its lot name as the text; the caption is pointed at the slot at build.
-FieldDescriptor SlotChoice(uint8_t kind, unsigned slot, uint16_t x, uint16_t y) {
+constexpr FieldDescriptor SlotChoice(uint8_t kind, unsigned slot, uint16_t x, uint16_t y) {
     FieldDescriptor row{FIELD_AT(FIELD_RADIO, VALUE_NONE, QcSlotSelection[0]),
                         .x = x,
                         .y = y,
@@ -38,7 +38,7 @@ FieldDescriptor SlotChoice(uint8_t kind, unsigned slot, uint16_t x, uint16_t y) 
     return row;
 }
 
-FieldDescriptor LevelLetter(unsigned slot, uint16_t x, uint16_t y) {
+constexpr FieldDescriptor LevelLetter(unsigned slot, uint16_t x, uint16_t y) {
     FieldDescriptor row{FIELD_AT(FIELD_TEXT, VALUE_STRING, QcSlotLevelLetters[0]),
                         .x = x,
                         .y = y,
@@ -49,7 +49,7 @@ FieldDescriptor LevelLetter(unsigned slot, uint16_t x, uint16_t y) {
     return row;
 }
 
-FieldDescriptor SlotButton(int16_t text, uint16_t command, uint16_t y) {
+constexpr FieldDescriptor SlotButton(int16_t text, uint16_t command, uint16_t y) {
     return FieldDescriptor{.kind = FIELD_BUTTON,
                            .dataType = VALUE_COMMAND,
                            .x = 6,
@@ -62,7 +62,7 @@ FieldDescriptor SlotButton(int16_t text, uint16_t command, uint16_t y) {
 
 }  // namespace
 
-FieldDescriptor QcSlotFormTable[] = {
+constinit FieldDescriptor QcSlotFormTable[] = {
     Group(Cell(4, 6), 34, 11, TEXT_LOTS),
     SlotChoice(FIELD_RADIO, 0, 6, 9),
     SlotChoice(FIELD_RADIO, 1, 6, 11),
@@ -83,7 +83,7 @@ FieldDescriptor QcSlotFormTable[] = {
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
 
-FieldDescriptor QcSlotToolsTable[] = {
+constinit FieldDescriptor QcSlotToolsTable[] = {
     Group(Cell(5, 4), 31, 10, TEXT_LOTS),
     SlotChoice(FIELD_CHECK, 0, 6, 6),
     SlotChoice(FIELD_CHECK, 1, 6, 8),
