@@ -52,19 +52,26 @@ wait "$timer" || true
 echo "Window program under Xvfb, peak resident size: $(mb "$(tail -n 1 "$work/window-peak")")"
 
 # Start to the login drawn: the runner's first turn comes once the login is painted, and its
-# script closes the window there. Median of many runs, against the hello-world.
-median_ms() {
-  local runs=41 times=()
-  for ((i = 0; i < runs; i++)); do
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk -v n="$runs" 'NR == int(n / 2) + 1 { printf "%.2f", $1 / 1000 }'
-}
-hello=$(median_ms build-bench/bench/korvex-hello)
-login=$(median_ms build-bench/host/korvex18-script "$work/login.k18")
+# script closes the window there. The clock is bash's own, read just before the program is started
+# and just after it ended: a clock read by starting another program (date) would add that
+# program's own start to both figures and make them look closer than they are. The two programs
+# run in turn, so that a slower stretch of a shared machine falls on both; each figure is the
+# median of its runs.
+runs=61
+hello_times=()
+login_times=()
+for ((i = 0; i < runs; i++)); do
+  start=${EPOCHREALTIME/[.,]/}
+  build-bench/bench/korvex-hello >/dev/null 2>&1
+  end=${EPOCHREALTIME/[.,]/}
+  hello_times+=($((end - start)))
+  start=${EPOCHREALTIME/[.,]/}
+  build-bench/host/korvex18-script "$work/login.k18" >/dev/null 2>&1
+  end=${EPOCHREALTIME/[.,]/}
+  login_times+=($((end - start)))
+done
+median_ms() { printf '%s\n' "$@" | sort -n | awk -v n="$#" 'NR == int(n / 2) + 1 { printf "%.2f", $1 / 1000 }'; }
+hello=$(median_ms "${hello_times[@]}")
+login=$(median_ms "${login_times[@]}")
 echo "Start to the login drawn, headless: $login ms; hello-world $hello ms;" \
   "$(awk -v a="$login" -v b="$hello" 'BEGIN { printf "%.2f", a / b }') times"

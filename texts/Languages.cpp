@@ -56,8 +56,7 @@ void InitLanguageRecords() {
 const char16_t* TextByIdInLanguage(int16_t id, uint32_t language) {
     // Ids above the catalogue are refused as negative ones are, never read past the table.
     if (id < 0 || id >= MessageCount || language >= LanguageCount) return nullptr;
-    const char16_t* const* table = LanguageTextTables[language];
-    return table ? table[id] : nullptr;
+    return CatalogueText(static_cast<int>(language), id);
 }
 
 const char16_t* TextById(int16_t id) { return TextByIdInLanguage(id, CurrentLanguage); }

@@ -68,9 +68,10 @@ TEST(TextCatalogueFileTest, MissingIdsTakeTheEnglishText) {
     tables[0] = ParseCatalogue("e.txt", "0\tA\n1\tB\n");
     tables[1] = ParseCatalogue("f.txt", "1\tC\n");
     std::string source = textgen::EmitCatalogueSource(tables);
-    EXPECT_NE(source.find("const char16_t Pool0[] = {\n    65,0,66,0,\n};"), std::string::npos) << source;
-    EXPECT_NE(source.find("Table1[MessageCount] = {\n    Pool0 + 0, // 0\n    Pool1 + 0, // 1\n"), std::string::npos)
-        << source;
+    // English's texts, then the other table's own; its id 0 starts where English's does.
+    EXPECT_NE(source.find("const char16_t CataloguePool[] = {\n    65,0,66,0,67,0,\n};"), std::string::npos) << source;
+    EXPECT_NE(source.find("    { // table 0\n        0,2,"), std::string::npos) << source;
+    EXPECT_NE(source.find("    { // table 1\n        0,4,"), std::string::npos) << source;
 }
 
 TEST(TextCatalogueFileTest, SameAsTakesTheTextsOfTheNamedTable) {

@@ -32,15 +32,14 @@ TEST(TextCatalogueTest, EnglishHoldsEveryQuotedText) {
     ASSERT_TRUE(quoted.error.empty()) << quoted.error;
     ASSERT_GT(quoted.entries.size(), 600u);
     for (const textgen::CatalogueEntry& entry : quoted.entries)
-        EXPECT_EQ(std::u16string(LanguageTextTables[0][entry.id]), entry.text)
+        EXPECT_EQ(std::u16string(CatalogueText(0, entry.id)), entry.text)
             << "id " << entry.id << " should be \"" << Utf8(entry.text) << "\"";
 }
 
 TEST(TextCatalogueTest, EveryTableHoldsEveryIdWithinTheLengthLimit) {
     for (int language = 0; language < LanguageCount; ++language) {
-        ASSERT_NE(LanguageTextTables[language], nullptr);
         for (int id = 0; id < MessageCount; ++id) {
-            const char16_t* text = LanguageTextTables[language][id];
+            const char16_t* text = CatalogueText(language, id);
             ASSERT_NE(text, nullptr) << "table " << language << " id " << id;
             EXPECT_LE(std::u16string(text).size(), static_cast<std::size_t>(MaxTextLength))
                 << "table " << language << " id " << id;
@@ -50,15 +49,14 @@ TEST(TextCatalogueTest, EveryTableHoldsEveryIdWithinTheLengthLimit) {
 
 TEST(TextCatalogueTest, RomanianDiffersFromEnglishOnlyInItsName) {
     for (int id = 0; id < MessageCount; ++id) {
-        bool same = std::u16string(LanguageTextTables[11][id]) == LanguageTextTables[0][id];
+        bool same = std::u16string(CatalogueText(11, id)) == CatalogueText(0, id);
         EXPECT_EQ(same, id != 389) << "id " << id;
     }
 }
 
 TEST(TextCatalogueTest, EscapesBecomeControlCharacters) {
-    EXPECT_EQ(std::u16string(LanguageTextTables[0][506]),
-              u"ACCESS DENIED.\rYOU ARE NOT ALLOWED TO ACCESS TO THIS MENU.");
-    EXPECT_EQ(std::u16string(LanguageTextTables[0][291]), u"BACKUP: PARTIAL NUM DELETED.\r\n");
+    EXPECT_EQ(std::u16string(CatalogueText(0, 506)), u"ACCESS DENIED.\rYOU ARE NOT ALLOWED TO ACCESS TO THIS MENU.");
+    EXPECT_EQ(std::u16string(CatalogueText(0, 291)), u"BACKUP: PARTIAL NUM DELETED.\r\n");
 }
 
 }  // namespace

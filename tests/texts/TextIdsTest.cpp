@@ -51,7 +51,7 @@ TEST(TextIdsTest, OneNameForEachIdSortedAndInTheCatalogue) {
         ASSERT_TRUE(ReadDeclaration(line, name, id)) << line;
         EXPECT_GT(id, previous) << name << " follows " << previousName;
         ASSERT_LT(id, MessageCount) << name;
-        EXPECT_NE(LanguageTextTables[0][id][0], u'\0') << name << " has no English text";
+        EXPECT_NE(CatalogueText(0, id)[0], u'\0') << name << " has no English text";
         previous = id;
         previousName = name;
         ++count;

@@ -23,7 +23,7 @@ constexpr std::size_t LanguageNameWidth = 12;
 constexpr std::size_t ShortText = 30;
 constexpr std::size_t LineWidth = 38;
 
-std::u16string Text(int language, int id) { return LanguageTextTables[language][id]; }
+std::u16string Text(int language, int id) { return CatalogueText(language, id); }
 
 std::string Printable(const std::u16string& text) {
     std::string out;

@@ -198,49 +198,37 @@ bool ResolveSameAs(std::vector<CatalogueFile>& tables, const std::vector<std::st
 std::string EmitCatalogueSource(const std::vector<CatalogueFile>& tables) {
     std::string out;
     out += "// Made by korvex_textgen from the catalogue files in texts/. Do not edit.\n";
-    out += "#include \"texts/TextCatalogue.h\"\n\nnamespace {\n\n";
+    out += "#include \"texts/TextCatalogue.h\"\n\n";
     const std::size_t tableCount = tables.size();
-    // English texts are written once; the other tables point at them where they agree.
+    // Each table's own texts, English first, one after another: the other tables take the
+    // English text where they have none of their own, so it is written once.
+    std::vector<std::vector<std::size_t>> offsets(tableCount, std::vector<std::size_t>(MessageCount, 0));
+    out += "const char16_t CataloguePool[] = {";
+    std::size_t at = 0;
     for (std::size_t t = 0; t < tableCount; ++t) {
-        out += "const char16_t Pool" + std::to_string(t) + "[] = {";
-        int column = 0;
+        if (t > 0) offsets[t] = offsets[0];
         for (const CatalogueEntry& entry : tables[t].entries) {
-            for (std::size_t k = 0; k <= entry.text.size(); ++k) {
+            offsets[t][static_cast<std::size_t>(entry.id)] = at;
+            for (std::size_t k = 0; k <= entry.text.size(); ++k, ++at) {
                 char16_t c = k < entry.text.size() ? entry.text[k] : u'\0';
-                if (column % 16 == 0) out += "\n    ";
+                if (at % 16 == 0) out += "\n    ";
                 out += std::to_string(static_cast<unsigned>(c));
                 out += ",";
-                ++column;
             }
         }
-        if (column == 0) out += "0";
-        out += "\n};\n\n";
     }
-    std::vector<std::size_t> englishOffset(MessageCount, 0);
-    {
-        std::size_t offset = 0;
-        for (const CatalogueEntry& entry : tables[0].entries) {
-            englishOffset[static_cast<std::size_t>(entry.id)] = offset;
-            offset += entry.text.size() + 1;
-        }
-    }
+    if (at == 0) out += "0";
+    out += "\n};\n\n";
+    out += "const uint32_t CatalogueOffsets[LanguageCount][MessageCount] = {\n";
     for (std::size_t t = 0; t < tableCount; ++t) {
-        std::vector<std::string> slots(MessageCount);
-        for (int id = 0; id < MessageCount; ++id)
-            slots[static_cast<std::size_t>(id)] =
-                "Pool0 + " + std::to_string(englishOffset[static_cast<std::size_t>(id)]);
-        std::size_t offset = 0;
-        for (const CatalogueEntry& entry : tables[t].entries) {
-            slots[static_cast<std::size_t>(entry.id)] = "Pool" + std::to_string(t) + " + " + std::to_string(offset);
-            offset += entry.text.size() + 1;
+        out += "    { // table " + std::to_string(t);
+        for (int id = 0; id < MessageCount; ++id) {
+            if (id % 16 == 0) out += "\n        ";
+            out += std::to_string(offsets[t][static_cast<std::size_t>(id)]);
+            out += ",";
         }
-        out += "const char16_t* const Table" + std::to_string(t) + "[MessageCount] = {\n";
-        for (int id = 0; id < MessageCount; ++id)
-            out += "    " + slots[static_cast<std::size_t>(id)] + ", // " + std::to_string(id) + "\n";
-        out += "};\n\n";
+        out += "\n    },\n";
     }
-    out += "} // namespace\n\nconst char16_t* const* const LanguageTextTables[LanguageCount] = {\n";
-    for (std::size_t t = 0; t < tableCount; ++t) out += "    Table" + std::to_string(t) + ",\n";
     out += "};\n";
     return out;
 }
