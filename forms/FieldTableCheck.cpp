@@ -7,30 +7,14 @@
 
 namespace {
 
-std::vector<RegisteredFieldTable>& Registry() {
+// The static registrations, the last one made first. Both are constant-initialised, so a
+// registration made by any static initializer finds them ready.
+const FieldTableRegistration* LastRegistration = nullptr;
+std::size_t RegistrationCount = 0;
+
+// The tables added from code after start-up.
+std::vector<RegisteredFieldTable>& AddedTables() {
     static std::vector<RegisteredFieldTable> tables;
-    return tables;
-}
-
-// The tables built on first use that the list has not taken in yet.
-struct PendingFieldTable {
-    const char* name;
-    FieldTableRows rows;
-    std::size_t recordSize;
-};
-std::vector<PendingFieldTable>& Pending() {
-    static std::vector<PendingFieldTable> tables;
-    return tables;
-}
-
-// The list with every table built on first use built and taken in.
-std::vector<RegisteredFieldTable>& CompleteRegistry() {
-    std::vector<RegisteredFieldTable>& tables = Registry();
-    for (const PendingFieldTable& pending : Pending()) {
-        const std::vector<FieldDescriptor>& rows = pending.rows();
-        tables.push_back({pending.name, rows.data(), rows.size(), pending.recordSize});
-    }
-    Pending().clear();
     return tables;
 }
 
@@ -178,17 +162,40 @@ std::vector<FieldTableProblem> CheckFieldTable(const FieldDescriptor* table, std
     return problems;
 }
 
-const std::vector<RegisteredFieldTable>& RegisteredFieldTables() { return CompleteRegistry(); }
-
-void RegisterFieldTable(const RegisteredFieldTable& entry) { Registry().push_back(entry); }
-
-void RegisterFieldTable(const char* name, FieldTableRows rows, std::size_t recordSize) {
-    Pending().push_back({name, rows, recordSize});
+void FieldTableRegistration::Link() {
+    previous_ = LastRegistration;
+    LastRegistration = this;
+    ++RegistrationCount;
 }
+
+RegisteredFieldTable FieldTableRegistration::Entry() const {
+    if (rows_ == nullptr) return entry_;
+    const std::vector<FieldDescriptor>& rows = rows_();
+    return {entry_.name, rows.data(), rows.size(), entry_.recordSize};
+}
+
+const std::vector<RegisteredFieldTable>& RegisteredFieldTables() {
+    static std::vector<RegisteredFieldTable> tables;
+    // The list is made again only when a table was registered since it was last made, so that a
+    // caller walking it while another reads it keeps a valid list.
+    static std::size_t listed = 0;
+    const std::size_t registered = RegistrationCount + AddedTables().size();
+    if (listed != registered) {
+        tables.assign(RegistrationCount, RegisteredFieldTable{});
+        std::size_t at = RegistrationCount;
+        for (const FieldTableRegistration* r = LastRegistration; r != nullptr; r = r->Previous())
+            tables[--at] = r->Entry();
+        tables.insert(tables.end(), AddedTables().begin(), AddedTables().end());
+        listed = registered;
+    }
+    return tables;
+}
+
+void RegisterFieldTable(const RegisteredFieldTable& entry) { AddedTables().push_back(entry); }
 
 std::vector<FieldTableProblem> CheckAllFieldTables() {
     std::vector<FieldTableProblem> all;
-    for (const RegisteredFieldTable& entry : CompleteRegistry()) {
+    for (const RegisteredFieldTable& entry : RegisteredFieldTables()) {
         for (FieldTableProblem& problem : CheckFieldTable(entry.table, entry.rowCount, entry.recordSize)) {
             problem.reason = std::string(entry.name) + ": " + problem.reason;
             all.push_back(problem);

@@ -32,8 +32,8 @@ std::size_t FieldVariableSize(const FieldDescriptor& row);
 // Whether the conversion of a format fits the data type of its row.
 bool FormatFitsDataType(const char* format, uint8_t dataType);
 
-// Every table of the program registers itself once, so one test and the debug start-up can check
-// them all.
+// Every table of the program registers itself once, by a static FieldTableRegistration next to the
+// table, so one test and the debug start-up can check them all.
 struct RegisteredFieldTable {
     const char* name;
     const FieldDescriptor* table;
@@ -41,23 +41,41 @@ struct RegisteredFieldTable {
     std::size_t recordSize;
 };
 
+// The registered tables in the order of registration; a table built on first use is built here.
 const std::vector<RegisteredFieldTable>& RegisteredFieldTables();
 
-// Adds a table; done by a static FieldTableRegistration next to the table.
+// Adds a table from code run after start-up.
 void RegisterFieldTable(const RegisteredFieldTable& entry);
-// Adds a table built on its first use by the function that builds it and gives its rows (the
-// terminator included): the list calls it when it is read, so the start-up builds nothing.
-using FieldTableRows = std::vector<FieldDescriptor>& (*)();
-void RegisterFieldTable(const char* name, FieldTableRows rows, std::size_t recordSize);
 
-struct FieldTableRegistration {
+// The function that builds a table on its first use and gives its rows, the terminator included.
+using FieldTableRows = std::vector<FieldDescriptor>& (*)();
+
+// A registration only links itself into the list: the start-up allocates and builds nothing for
+// it, and a table built on first use is built when the list is read.
+class FieldTableRegistration {
+public:
     template <std::size_t N>
-    FieldTableRegistration(const char* name, const FieldDescriptor (&table)[N], std::size_t recordSize) {
-        RegisterFieldTable({name, table, N, recordSize});
+    FieldTableRegistration(const char* name, const FieldDescriptor (&table)[N], std::size_t recordSize)
+        : entry_{name, table, N, recordSize} {
+        Link();
     }
-    FieldTableRegistration(const char* name, FieldTableRows rows, std::size_t recordSize) {
-        RegisterFieldTable(name, rows, recordSize);
+    FieldTableRegistration(const char* name, FieldTableRows rows, std::size_t recordSize)
+        : entry_{name, nullptr, 0, recordSize}, rows_(rows) {
+        Link();
     }
+    FieldTableRegistration(const FieldTableRegistration&) = delete;
+    FieldTableRegistration& operator=(const FieldTableRegistration&) = delete;
+
+    // The table's entry, its rows built if they are built on first use.
+    RegisteredFieldTable Entry() const;
+    const FieldTableRegistration* Previous() const { return previous_; }
+
+private:
+    void Link();
+
+    RegisteredFieldTable entry_;
+    FieldTableRows rows_ = nullptr;
+    const FieldTableRegistration* previous_ = nullptr;
 };
 
 // The problems of every registered table, each reason prefixed with the table's name.

@@ -31,16 +31,13 @@ FieldDescriptor CurveTable[] = {
 
 FieldTableRegistration GoodRegistration("GoodTable", GoodTable, sizeof(SetupRecord));
 
-// A table built on its first use: the list builds it once, however often it is read.
+// A table built on its first use, registered between the other two.
 FieldDescriptor LaterTable[] = {
     {FIELD_BIND(FIELD_TEXT, VALUE_UINT16, SampleResult, Seq), .format = "05d"},
     FIELD_TERMINATOR(0, 0, 0, 0, COLORS_NORMAL),
 };
-int LaterRowsCalls = 0;
 std::vector<FieldDescriptor>& LaterRows() {
-    static std::vector<FieldDescriptor> rows;
-    ++LaterRowsCalls;
-    if (rows.empty()) rows.assign(std::begin(LaterTable), std::end(LaterTable));
+    static std::vector<FieldDescriptor> rows(std::begin(LaterTable), std::end(LaterTable));
     return rows;
 }
 FieldTableRegistration LaterRegistration("LaterTable", LaterRows, sizeof(SampleResult));
@@ -59,12 +56,15 @@ TEST(FieldTableCheckTest, EveryTableOfTheProgramFitsItsRecord) {
     EXPECT_GE(RegisteredFieldTables().size(), 2u);
 }
 
-TEST(FieldTableCheckTest, ATableBuiltOnFirstUseIsListedOnceWhenTheListIsRead) {
+TEST(FieldTableCheckTest, TablesAreListedOnceInTheOrderOfRegistration) {
     CheckAllFieldTables();
-    int listed = 0;
-    for (const RegisteredFieldTable& entry : RegisteredFieldTables()) listed += std::string(entry.name) == "LaterTable";
-    EXPECT_EQ(listed, 1);
-    EXPECT_EQ(LaterRowsCalls, 1);
+    std::vector<std::string> names;
+    for (const RegisteredFieldTable& entry : RegisteredFieldTables()) {
+        std::string name = entry.name;
+        if (name == "GoodTable" || name == "LaterTable" || name == "CurveTable") names.push_back(name);
+        if (name == "LaterTable") EXPECT_EQ(entry.table, LaterRows().data());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"GoodTable", "LaterTable", "CurveTable"}));
 }
 
 TEST(FieldTableCheckTest, FaultyRowsAreRefused) {
