@@ -8,6 +8,7 @@
 #include "data/Random.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/Editor.h"
+#include "forms/TableOnFirstUse.h"
 #include "reports/AnalysisLayouts.h"
 #include "reports/PageFooter.h"
 #include "reports/PageHeader.h"
@@ -21,20 +22,17 @@ constexpr uint32_t HISTORY_TABLE_OPTIONS = TABLE_WHITE_TITLES | TABLE_WHITE_HEAD
 
 std::uint32_t PagesFor(std::uint32_t lines) { return (lines + HISTORY_LINES_PER_PAGE - 1) / HISTORY_LINES_PER_PAGE; }
 
-FieldDescriptor* MakeHistoryHeader() {
+std::vector<FieldDescriptor> MakeHistoryHeader() {
     std::vector<FieldDescriptor> rows;
     WritePageHeader(rows, PageShape::LANDSCAPE, Label(Pixel(18, 12), TEXT_HISTORY_REPORT, 15).Font(1));
     rows.push_back(EndGroup());
     rows.push_back(FormEnd(1, 1, 40, 7));
-    return KeepTable(std::move(rows));
+    return rows;
 }
 
 }  // namespace
 
-FieldDescriptor* HistoryHeaderTable() {
-    static FieldDescriptor* const table = MakeHistoryHeader();
-    return table;
-}
+FieldDescriptor* HistoryHeaderTable() { return RowsOnFirstUse<MakeHistoryHeader>().data(); }
 
 FieldDescriptor HistoryIdentityColumns[] = {
     Column({FIELD_BIND(FIELD_TEXT, VALUE_UINT16, ArchiveEntry, Seq)}, TEXT_SEQUENCE_NUMBER, "05d")

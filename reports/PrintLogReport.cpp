@@ -10,6 +10,7 @@
 #include "data/NameTables.h"
 #include "forms/BaseSpreadEditor.h"
 #include "forms/Editor.h"
+#include "forms/TableOnFirstUse.h"
 #include "reports/PageFooter.h"
 #include "reports/PageHeader.h"
 #include "reports/PrintAnalyseReport.h"
@@ -20,13 +21,17 @@ namespace {
 
 constexpr uint32_t LOG_TABLE_OPTIONS = TABLE_WHITE_TITLES | TABLE_WHITE_HEADERS | TABLE_NO_SEL_BUTTON;
 
-FieldDescriptor* MakeLogHeader() {
+std::vector<FieldDescriptor> MakeLogHeader() {
     std::vector<FieldDescriptor> rows;
     WritePageHeader(rows, PageShape::PORTRAIT, Label(Cell(4, 2), TEXT_LOG_REPORT, 10));
     rows.push_back(EndGroup());
     rows.push_back(FormEnd(1, 1, 40, 7));
-    return KeepTable(std::move(rows));
+    return rows;
 }
+
+// Each printout has a header table of its own: the forms adjust the tables they are built from.
+std::vector<FieldDescriptor> MakeErrorLogHeader() { return MakeLogHeader(); }
+std::vector<FieldDescriptor> MakeDailyLogHeader() { return MakeLogHeader(); }
 
 void CopyNarrow(char* out, std::size_t size, const char* text, std::size_t max) {
     std::memset(out, 0, size);
@@ -39,15 +44,8 @@ void CopyNarrow(char* out, std::size_t size, const char* text, std::size_t max) 
 
 }  // namespace
 
-// Each printout has a header table of its own: the forms adjust the tables they are built from.
-FieldDescriptor* ErrorLogReportHeader() {
-    static FieldDescriptor* const table = MakeLogHeader();
-    return table;
-}
-FieldDescriptor* DailyLogReportHeader() {
-    static FieldDescriptor* const table = MakeLogHeader();
-    return table;
-}
+FieldDescriptor* ErrorLogReportHeader() { return RowsOnFirstUse<MakeErrorLogHeader>().data(); }
+FieldDescriptor* DailyLogReportHeader() { return RowsOnFirstUse<MakeDailyLogHeader>().data(); }
 
 FieldDescriptor ErrorLogColumns[] = {
     Column({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, ErrorLogRecord, Date)}, TEXT_DATE, "5s")

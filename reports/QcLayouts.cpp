@@ -8,6 +8,7 @@
 
 #include "data/Globals.h"
 #include "data/QcRecords.h"
+#include "forms/TableOnFirstUse.h"
 #include "reports/PageHeader.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
@@ -23,7 +24,7 @@ FieldDescriptor LotLevel() {
     return MemberRow(FIELD_TEXT, VALUE_STRING, offsetof(QcFile, Target) + offsetof(QcTarget, Level), 1);
 }
 
-FieldDescriptor* MakeQcHeader() {
+Rows MakeQcHeader() {
     Rows rows;
     WritePageHeader(rows, PageShape::LANDSCAPE, Label(Pixel(18, 12), TEXT_QC_REPORT, 41));
     rows.push_back(EndGroup());
@@ -44,10 +45,10 @@ FieldDescriptor* MakeQcHeader() {
     rows.push_back(Value(Pixel(474, 68), {FIELD_BIND(FIELD_TEXT, VALUE_TEXT, QcFile, Target.Operator)}, "-10s")
                        .Font(PAGE_VALUE_FONT));
     rows.push_back(FormEnd(1, 1, 40, 10));
-    return KeepTable(std::move(rows));
+    return rows;
 }
 
-FieldDescriptor* MakeLjHeader() {
+Rows MakeLjHeader() {
     Rows rows;
     WritePageHeader(rows, PageShape::LANDSCAPE, Label(Pixel(18, 12), TEXT_LJ_REPORT, 41));
     rows.push_back(
@@ -56,7 +57,7 @@ FieldDescriptor* MakeLjHeader() {
     rows.push_back(Labelled(Pixel(372, 12), LotLevel(), TEXT_LEVEL, "1s").ValueFont(PAGE_VALUE_FONT));
     rows.push_back(EndGroup());
     rows.push_back(FormEnd(1, 1, 40, 7));
-    return KeepTable(std::move(rows));
+    return rows;
 }
 
 template <class Row>
@@ -66,23 +67,23 @@ FieldDescriptor FloatColumn(unsigned parameter, int16_t heading) {
         .Parameter(parameter);
 }
 
-FieldDescriptor* MakeLotColumns() {
+Rows MakeLotColumns() {
     Rows rows;
     rows.push_back(Column({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ParamLotRow, Name)}, TEXT_STAT, "10s"));
     WriteQcParameterColumns(rows, FloatColumn<ParamLotRow>);
     rows.push_back(ColumnsEnd());
-    return KeepTable(std::move(rows));
+    return rows;
 }
 
-FieldDescriptor* MakeStatColumns() {
+Rows MakeStatColumns() {
     Rows rows;
     rows.push_back(Column({FIELD_BIND(FIELD_TEXT, VALUE_TEXT, ParamStatRow, Name)}, TEXT_STAT, "5s"));
     WriteQcParameterColumns(rows, FloatColumn<ParamStatRow>);
     rows.push_back(ColumnsEnd(CV_ROW_MASK));
-    return KeepTable(std::move(rows));
+    return rows;
 }
 
-FieldDescriptor* MakeResultColumns() {
+Rows MakeResultColumns() {
     Rows rows;
     rows.push_back(Column({FIELD_BIND(FIELD_TEXT, VALUE_ON_OFF, QcItem, Head.Included)}, NO_TEXT, "4s"));
     WriteQcParameterColumns(rows, [](unsigned parameter, int16_t heading) -> FieldDescriptor {
@@ -94,7 +95,7 @@ FieldDescriptor* MakeResultColumns() {
     rows.push_back(Column({FIELD_BIND(FIELD_TEXT, VALUE_DAY_MONTH, QcItem, Head.Date)}, TEXT_DATE, "5s"));
     rows.push_back(Column({FIELD_BIND(FIELD_TEXT, VALUE_TIME, QcItem, Head.Date)}, TEXT_HOUR, "5s"));
     rows.push_back(ColumnsEnd());
-    return KeepTable(std::move(rows));
+    return rows;
 }
 
 // The names of the chart blocks, by parameter index.
@@ -176,26 +177,11 @@ const uint8_t QcColumnOrder[QC_PRINTED_PARAMETERS] = {
     PARAM_HCT, PARAM_MCV,     PARAM_MCH,     PARAM_MCHC,    PARAM_RDW, PARAM_PLT, PARAM_MPV, PARAM_PCT, PARAM_PDW,
 };
 
-FieldDescriptor* QcReportHeader() {
-    static FieldDescriptor* const table = MakeQcHeader();
-    return table;
-}
-FieldDescriptor* LjReportHeader() {
-    static FieldDescriptor* const table = MakeLjHeader();
-    return table;
-}
-FieldDescriptor* QcLotColumns() {
-    static FieldDescriptor* const table = MakeLotColumns();
-    return table;
-}
-FieldDescriptor* QcResultColumns() {
-    static FieldDescriptor* const table = MakeResultColumns();
-    return table;
-}
-FieldDescriptor* QcStatColumns() {
-    static FieldDescriptor* const table = MakeStatColumns();
-    return table;
-}
+FieldDescriptor* QcReportHeader() { return RowsOnFirstUse<MakeQcHeader>().data(); }
+FieldDescriptor* LjReportHeader() { return RowsOnFirstUse<MakeLjHeader>().data(); }
+FieldDescriptor* QcLotColumns() { return RowsOnFirstUse<MakeLotColumns>().data(); }
+FieldDescriptor* QcResultColumns() { return RowsOnFirstUse<MakeResultColumns>().data(); }
+FieldDescriptor* QcStatColumns() { return RowsOnFirstUse<MakeStatColumns>().data(); }
 
 const LjPagePlan& LjValueTables(bool ruo) { return Plans().values[ruo ? 1 : 0]; }
 const LjPagePlan& LjGraphTables(bool ruo) { return Plans().graphs[ruo ? 1 : 0]; }
