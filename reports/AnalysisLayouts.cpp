@@ -6,6 +6,7 @@
 
 #include "data/Globals.h"
 #include "data/SampleResult.h"
+#include "forms/TableOnFirstUse.h"
 #include "texts/Languages.h"
 #include "texts/TextIds.h"
 
@@ -285,18 +286,12 @@ std::vector<FieldDescriptor> Generate(const AnalysisLayoutPositions& positions) 
 
 // Each table is generated the first time a page asks for it: a run that prints nothing never
 // pays for them.
-std::vector<FieldDescriptor>& FullRows() {
-    static std::vector<FieldDescriptor> rows = Generate(FullAnalysisPositions);
-    return rows;
-}
-std::vector<FieldDescriptor>& HalfRows() {
-    static std::vector<FieldDescriptor> rows = Generate(HalfAnalysisPositions);
-    return rows;
-}
-std::vector<FieldDescriptor>& NarrowRows() {
-    static std::vector<FieldDescriptor> rows = Generate(NarrowAnalysisPositions);
-    return rows;
-}
+std::vector<FieldDescriptor> MakeFull() { return Generate(FullAnalysisPositions); }
+std::vector<FieldDescriptor> MakeHalf() { return Generate(HalfAnalysisPositions); }
+std::vector<FieldDescriptor> MakeNarrow() { return Generate(NarrowAnalysisPositions); }
+std::vector<FieldDescriptor>& FullRows() { return RowsOnFirstUse<MakeFull>(); }
+std::vector<FieldDescriptor>& HalfRows() { return RowsOnFirstUse<MakeHalf>(); }
+std::vector<FieldDescriptor>& NarrowRows() { return RowsOnFirstUse<MakeNarrow>(); }
 
 }  // namespace
 
