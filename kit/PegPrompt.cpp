@@ -49,15 +49,23 @@ void PegPrompt::SetHighlight(bool on) {
 void PegPrompt::Draw() {
     PegScreen* screen = Screen();
     if (screen == nullptr) return;
-    screen->BeginDraw(this);
     const uint8_t fill = RoleColor(highlight_ ? PCI_SELECTED : PCI_NORMAL);
     const uint8_t ink = RoleColor(highlight_ ? PCI_STEXT : PCI_NTEXT);
     const int frame = FrameWidth();
+    // A ground is not filled again that the parent has just laid in the same colour.
+    const bool onGround = frame == 0 && Parent() != nullptr && Parent()->PlainGroundUnder(this, fill);
+    // A plain prompt the paint pass draws alone, as nearly every prompt a screen repaints is
+    // (a value that changed): its ground and its text within the clip the screen knows for it.
+    PegRectangle clip;
+    if (frame == 0 && Children().empty() && screen->AloneClip(this, clip)) {
+        if (!onGround) screen->FillWithin(clip, rect_, fill);
+        DrawTextWithin(clip, ink, fill, false);
+        return;
+    }
+    screen->BeginDraw(this);
     // A page starts white, and the rows of a printout are closer than its font is high: a plain
     // prompt lays no white ground there, which would wipe the foot of the row above.
     const bool plainOnPage = screen->DrawingToBitmap() && frame == 0 && fill == WHITE;
-    // Nor is a ground filled again that the parent has just laid in the same colour.
-    const bool onGround = frame == 0 && Parent() != nullptr && Parent()->PlainGroundUnder(this, fill);
     if (!plainOnPage && !onGround) screen->DrawRectangle(this, rect_, PegColorRecord(ink, fill, CF_FILL), frame);
     DrawText(ink, fill, false);
     DrawChildren();

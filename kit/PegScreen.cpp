@@ -130,6 +130,15 @@ void PegScreen::BeginDraw(PegThing* thing) {
     if (textWatcher_) textWatcher_->ThingDrawing(thing);
 }
 
+bool PegScreen::AloneClip(const PegThing* thing, PegRectangle& clip) const {
+    if (thing == nullptr || thing != drawingAlone_ || !drawnNamed_ || surface_.toBitmap || !surface_.pixels ||
+        textWatcher_ || paintArea_.IsEmpty())
+        return false;
+    // As BeginDraw would work it out for the thing.
+    clip = thing->Rect().Intersect(paintArea_);
+    return true;
+}
+
 void PegScreen::EndDraw() {
     if (drawDepth_ > 0) {
         --drawDepth_;
@@ -1201,6 +1210,16 @@ void PegScreen::DrawText(PegThing* thing, PegPoint where, const char16_t* text, 
 void PegScreen::DrawText(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,
                          const PegFontRecord* font, int count, const PegRectangle& within) {
     DrawTextIn(thing, where, text, color, font, count, &within);
+}
+
+void PegScreen::FillWithin(const PegRectangle& clip, const PegRectangle& rect, uint8_t color) {
+    if (surface_.pixels && !clip.IsEmpty()) FillRect(clip, rect, color);
+}
+
+int PegScreen::DrawTextWithin(const PegRectangle& clip, PegPoint where, const char16_t* text,
+                              const PegColorRecord& color, const PegFontRecord* font, int count) {
+    if (!text || !font || clip.IsEmpty()) return 0;
+    return DrawGlyphs(clip, where.x, where.y, text, count, color, font);
 }
 
 void PegScreen::DrawTextIn(PegThing* thing, PegPoint where, const char16_t* text, const PegColorRecord& color,

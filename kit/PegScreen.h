@@ -79,6 +79,17 @@ public:
     // Null when the pass draws from the top.
     void SetDrawingAlone(const PegThing* thing) { drawingAlone_ = thing; }
     void EndDraw();
+    // The clip of the thing the paint pass draws alone: its rectangle within the paint area,
+    // known without BeginDraw and the record it keeps. False for any other thing and any other
+    // drawing (into a bitmap, outside the paint pass, or while texts are watched), which goes
+    // between BeginDraw and EndDraw as usual. What is drawn within such a clip (FillWithin,
+    // DrawTextWithin) is not added to what the host is given: the pass names all it draws.
+    bool AloneClip(const PegThing* thing, PegRectangle& clip) const;
+    // The rectangle filled within a clip from AloneClip.
+    void FillWithin(const PegRectangle& clip, const PegRectangle& rect, uint8_t color);
+    // DrawText within a clip from AloneClip; returns the width of the text, as TextWidth gives it.
+    int DrawTextWithin(const PegRectangle& clip, PegPoint where, const char16_t* text, const PegColorRecord& color,
+                       const PegFontRecord* font, int count = -1);
     // Redirect the thing's drawing into an 8-bit bitmap: the thing's top-left corner is the
     // bitmap's (0, 0), and only the bitmap's edges clip (no parent clipping).
     void BeginDrawToBitmap(PegThing* thing, PegBitmapRecord* bitmap);

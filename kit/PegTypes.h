@@ -39,14 +39,15 @@ struct PegRectangle {
     constexpr bool Overlaps(const PegRectangle& r) const {
         return !IsEmpty() && !r.IsEmpty() && r.left <= right && r.right >= left && r.top <= bottom && r.bottom >= top;
     }
-    // The common part; empty when they do not meet.
-    constexpr PegRectangle Intersect(const PegRectangle& r) const {
+    // The common part; empty when they do not meet. These two are in nearly every drawing call,
+    // and are always put in place of their calls, which the compiler would not do everywhere.
+    [[gnu::always_inline]] constexpr PegRectangle Intersect(const PegRectangle& r) const {
         PegRectangle out(std::max(left, r.left), std::max(top, r.top), std::min(right, r.right),
                          std::min(bottom, r.bottom));
         return out.IsEmpty() ? PegRectangle() : out;
     }
     // The smallest rectangle holding both; an empty side is ignored.
-    constexpr PegRectangle Union(const PegRectangle& r) const {
+    [[gnu::always_inline]] constexpr PegRectangle Union(const PegRectangle& r) const {
         if (IsEmpty()) return r;
         if (r.IsEmpty()) return *this;
         return PegRectangle(std::min(left, r.left), std::min(top, r.top), std::max(right, r.right),

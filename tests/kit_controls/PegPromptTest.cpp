@@ -149,6 +149,42 @@ TEST_F(SoleDrawingTest, ChangedTextsAreDrawnAloneAndTheFrameIsAsAWholePassLeaves
     EXPECT_EQ(FrameRepaintedWhole(), alone);
 }
 
+// A text drawn alone is laid within the clip the screen knows for it, without a drawing bracket:
+// centred, right-aligned, of two lines, highlighted, or with only part of it in the area drawn,
+// it leaves the frame as a pass from the top does.
+TEST_F(SoleDrawingTest, EveryKindOfTextDrawnAloneLeavesTheFrameAsAWholePass) {
+    texts[0]->SetStyleBits(texts[0]->StyleBits() | TJ_CENTER);
+    texts[1]->SetStyleBits(texts[1]->StyleBits() | TJ_RIGHT);
+    texts[2]->SetHighlight(true);
+    Pump();
+    parent->draws = 0;
+    texts[0]->SetText(u"7.25");
+    texts[1]->SetText(u"12");
+    texts[2]->SetText(u"1\n2");
+    Pump();
+    EXPECT_EQ(parent->draws, 0);
+    const std::vector<uint8_t> alone = Frame();
+    EXPECT_EQ(FrameRepaintedWhole(), alone);
+    // An area that takes only the middle of a text is drawn alone within that area.
+    std::vector<uint8_t> damaged = alone;
+    for (int y = 10; y <= 21; ++y) {
+        for (int x = 10; x <= 69; ++x) damaged[static_cast<size_t>(y * 240 + x)] ^= 1;
+    }
+    screen_.RestoreFrame(damaged);
+    parent->draws = 0;
+    const PegRectangle middle(30, 12, 40, 18);
+    screen_.Invalidate(middle, texts[0]);
+    Pump();
+    EXPECT_EQ(parent->draws, 0);
+    const std::vector<uint8_t> after = Frame();
+    for (int y = 10; y <= 21; ++y) {
+        for (int x = 10; x <= 69; ++x) {
+            const size_t at = static_cast<size_t>(y * 240 + x);
+            EXPECT_EQ(after[at], middle.Contains(PegPoint(x, y)) ? alone[at] : damaged[at]) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(SoleDrawingTest, AnAreaIsDrawnAloneOnlyWhereNothingShownStandsInFrontAndEveryParentAllowsIt) {
     const PegRectangle inText(12, 12, 30, 18);
     EXPECT_EQ(manager_.SolePainterOf(inText, texts[0]), texts[0]);
