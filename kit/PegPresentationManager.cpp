@@ -295,7 +295,7 @@ bool PegPresentationManager::FrontmostAt(const PegThing* thing, const PegRectang
 PegThing* PegPresentationManager::SolePainterOf(const PegRectangle& area, const PegThing* by) const {
     if (!by || area.IsEmpty()) return nullptr;
     // An open drop-down list hangs over things that are none of its parents.
-    if (focus_ && focus_->ExtendsOutsideParent()) return nullptr;
+    if (passClear_ ? passDropDown_ : focus_ && focus_->ExtendsOutsideParent()) return nullptr;
     // Mostly the area lies in the thing that marked it, and that thing and every thing above it
     // stands in front over all of its rectangle: then the search finds each of them in front, and
     // what each lets and paints alone decides, which is asked anew every time.
@@ -466,6 +466,7 @@ void PegPresentationManager::PaintInvalid() {
     std::vector<std::pair<const PegThing*, bool>> clear;
     passClear_ = &clear;
     passLetsParent_ = nullptr;
+    passDropDown_ = focus_ && focus_->ExtendsOutsideParent();
     const std::vector<PegRectangle>& rects = screen->InvalidRects();
     const std::vector<const PegThing*>& markers = screen->InvalidMarkers();
     for (size_t i = 0; i < rects.size(); ++i)

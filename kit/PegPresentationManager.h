@@ -98,6 +98,9 @@ private:
     // every thing above it lets its children paint alone.
     mutable const PegThing* passLetsParent_ = nullptr;
     mutable bool passLets_ = false;
+    // While the painters of one pass are looked for: whether an open drop-down list hangs over
+    // things that are none of its parents (the focus does not move while they are looked for).
+    bool passDropDown_ = false;
     struct ModalRun {
         PegWindow* window;
         bool ended;

@@ -662,20 +662,27 @@ void PegScreen::DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs, c
     // What was drawn: the rectangle around the lines that meet the clip (one pixel wider and
     // higher) within it. Lines that miss the clip, as most do when a chart is painted again only
     // in a narrow column, are passed over without a call.
-    int left = INT16_MAX, top = INT16_MAX, right = INT16_MIN, bottom = INT16_MIN;
-    for (size_t i = 0; i < pairs; ++i) {
-        const PegPoint a = ends[2 * i];
-        const PegPoint b = ends[2 * i + 1];
-        const int lineLeft = std::min(a.x, b.x), lineRight = std::max(a.x, b.x);
-        const int lineTop = std::min(a.y, b.y), lineBottom = std::max(a.y, b.y);
-        if (lineRight < clip.left || lineLeft > clip.right || lineBottom < clip.top || lineTop > clip.bottom) continue;
-        left = std::min(left, lineLeft);
-        top = std::min(top, lineTop);
-        right = std::max(right, lineRight);
-        bottom = std::max(bottom, lineBottom);
-        LineIn(clip, a.x, a.y, b.x, b.y, color.foreground);
-    }
-    if (left <= right) Drew([&] { return PegRectangle(left, top, right + 1, bottom + 1).Intersect(clip); });
+    auto draw = [&](auto noted) {
+        int left = INT16_MAX, top = INT16_MAX, right = INT16_MIN, bottom = INT16_MIN;
+        for (size_t i = 0; i < pairs; ++i) {
+            const PegPoint a = ends[2 * i];
+            const PegPoint b = ends[2 * i + 1];
+            const int lineLeft = std::min(a.x, b.x), lineRight = std::max(a.x, b.x);
+            const int lineTop = std::min(a.y, b.y), lineBottom = std::max(a.y, b.y);
+            if (lineRight < clip.left || lineLeft > clip.right || lineBottom < clip.top || lineTop > clip.bottom)
+                continue;
+            if constexpr (decltype(noted)::value) {
+                left = std::min(left, lineLeft);
+                top = std::min(top, lineTop);
+                right = std::max(right, lineRight);
+                bottom = std::max(bottom, lineBottom);
+            }
+            LineIn(clip, a.x, a.y, b.x, b.y, color.foreground);
+        }
+        if (left <= right) Drew([&] { return PegRectangle(left, top, right + 1, bottom + 1).Intersect(clip); });
+    };
+    if (drawnNamed_) draw(std::false_type{});
+    else draw(std::true_type{});
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
