@@ -129,7 +129,9 @@ std::string EditField::ValueFormat() const {
     return std::string("%") + (descriptor_->format != nullptr ? descriptor_->format : "");
 }
 
-void EditField::FormatResult(int n) {
+// Every value a run changes on a screen comes this way: what it calls is put in its place
+// (flatten), which spares the calls and lets the compiler carry the row's values through.
+[[gnu::flatten]] void EditField::FormatResult(int n) {
     const FieldDescriptor& row = *descriptor_;
     const ParamValue result = ReadBound<ParamValue>(value_);
     const int8_t units = SetupData.Ident.Units;

@@ -46,6 +46,14 @@ void PegPrompt::SetHighlight(bool on) {
     Invalidate();
 }
 
+// The most frequent drawing of all: the fill and the glyph setup it calls are put in place
+// (flatten); the glyph loop stays a function of its own.
+[[gnu::flatten]] void PegPrompt::DrawAlone(PegScreen& screen, const PegRectangle& clip, bool ground, uint8_t fill,
+                                           uint8_t ink) {
+    if (ground) screen.FillWithin(clip, rect_, fill);
+    DrawTextWithin(clip, ink, fill, false);
+}
+
 void PegPrompt::Draw() {
     PegScreen* screen = Screen();
     if (screen == nullptr) return;
@@ -58,8 +66,7 @@ void PegPrompt::Draw() {
     // (a value that changed): its ground and its text within the clip the screen knows for it.
     PegRectangle clip;
     if (frame == 0 && Children().empty() && screen->AloneClip(this, clip)) {
-        if (!onGround) screen->FillWithin(clip, rect_, fill);
-        DrawTextWithin(clip, ink, fill, false);
+        DrawAlone(*screen, clip, !onGround, fill, ink);
         return;
     }
     screen->BeginDraw(this);

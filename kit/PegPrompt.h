@@ -23,5 +23,8 @@ public:
     bool IsHighlighted() const { return highlight_; }
 
 private:
+    // Its ground (when it lays one) and its text, within the clip the screen knows for it.
+    void DrawAlone(PegScreen& screen, const PegRectangle& clip, bool ground, uint8_t fill, uint8_t ink);
+
     bool highlight_ = false;
 };

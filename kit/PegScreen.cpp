@@ -655,7 +655,9 @@ void PegScreen::DrawBevel(PegThing* thing, const PegRectangle& rect, uint8_t top
     if (!surface_.toBitmap && drawDepth_ == 0) EndDraw();
 }
 
-void PegScreen::DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs, const PegColorRecord& color) {
+// A curve is many short segments: LineIn and the fills it takes are put in place (flatten).
+[[gnu::flatten]] void PegScreen::DrawLines(PegThing* thing, const PegPoint* ends, size_t pairs,
+                                           const PegColorRecord& color) {
     if (pairs == 0) return;
     PegRectangle clip = ClipFor(thing);
     if (!surface_.pixels || clip.IsEmpty()) return;
@@ -1105,9 +1107,39 @@ template <InkKind Kind>
                              rowStart + from);
         } while (inRun());
     };
-    if (page.ink && page.narrowRows && clipTop == 0 && clipEnd == page.height && at >= clip.left)
+    if (page.ink && page.narrowRows && clipTop == 0 && clipEnd == page.height && at >= clip.left) {
+        if (page.height == 8) {
+            // Eight rows, as the fonts of most texts have: the narrow glyphs are drawn all their
+            // rows in one go (a blank row writes back what it read), up to the first other one.
+            uint8_t* const pageTop = target.pixels + topOffset;
+            const uint64_t ink = target.inkBytes;
+            for (;;) {
+                const unsigned index = *p - first;
+                const int w = offsets[index + 1] - offsets[index];
+                const int left = at;
+                if (static_cast<unsigned>(w - 1) >= 8u || left + w - 1 > narrowRight) break;
+                ++p;
+                at += w;
+                const uint8_t* const from = page.narrowRows + page.narrowAt[index];
+                uint8_t* const out = pageTop + left;
+                InkEight<Kind>(out, from[0], ink);
+                InkEight<Kind>(out + stride, from[1], ink);
+                InkEight<Kind>(out + 2 * stride, from[2], ink);
+                InkEight<Kind>(out + 3 * stride, from[3], ink);
+                InkEight<Kind>(out + 4 * stride, from[4], ink);
+                InkEight<Kind>(out + 5 * stride, from[5], ink);
+                InkEight<Kind>(out + 6 * stride, from[6], ink);
+                InkEight<Kind>(out + 7 * stride, from[7], ink);
+                if (!inRun()) {
+                    x = at;
+                    return p;
+                }
+            }
+        }
         glyphs(std::true_type{});
-    else glyphs(std::false_type{});
+    } else {
+        glyphs(std::false_type{});
+    }
     x = at;
     return p;
 }

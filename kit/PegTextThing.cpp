@@ -38,7 +38,8 @@ void PegTextThing::SetFont(const PegFontRecord* font) {
     Invalidate();
 }
 
-void PegTextThing::ShowText(std::u16string_view text, const PegFontRecord* font) {
+// Called for every value a form shows: the marking it ends in is put in its place (flatten).
+[[gnu::flatten]] void PegTextThing::ShowText(std::u16string_view text, const PegFontRecord* font) {
     const size_t n = text.size();
     if (n == text_.size()) {
         // Texts shown this way are a few characters (a number, a flag, a short line): they are
