@@ -177,7 +177,9 @@ std::string EditField::ValueFormat() const {
     if ((severity_ & SEVERITY_BOLD) != 0) font_ = FontTable[1].font;
 }
 
-void EditField::FormatValue() {
+// Every changed value of a form comes this way: what it calls (but FormatOther, for the
+// rarer types) is put in its place.
+[[gnu::flatten]] void EditField::FormatValue() {
     if (descriptor_ == nullptr || value_ == nullptr) return;
     // Results, their flag letters and wide texts, most of what forms show, are written straight
     // into the field's text; the other types are put together in work texts first.
@@ -212,7 +214,8 @@ void EditField::CopyWideText() {
     EndText(count);
 }
 
-void EditField::FormatOther() {
+// Kept a call of its own: FormatValue, which is put together in place, leaves it out.
+[[gnu::noinline]] void EditField::FormatOther() {
     // Message lines put together from catalogue texts are put together in English when the
     // field's font cannot draw them (the 8-pixel pages hold no ideographs), as labels are.
     auto Drawable = [this](std::u16string& out, auto compose) {
