@@ -51,7 +51,7 @@ void PegPrompt::SetHighlight(bool on) {
 [[gnu::flatten]] void PegPrompt::DrawAlone(PegScreen& screen, const PegRectangle& clip, bool ground, uint8_t fill,
                                            uint8_t ink) {
     if (ground) screen.FillWithin(clip, rect_, fill);
-    DrawTextWithin(clip, ink, fill, false);
+    DrawText(ink, fill, false, &clip);
 }
 
 void PegPrompt::Draw() {

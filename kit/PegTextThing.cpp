@@ -80,22 +80,25 @@ int PegTextThing::TextHeight() const {
     return lines * font_->height;
 }
 
-template <class Line>
-void PegTextThing::ForEachPlacedLine(PegScreen& screen, Line&& line) const {
+void PegTextThing::DrawText(uint8_t foreground, uint8_t background, bool fill, const PegRectangle* alone) {
+    PegScreen* screen = Screen();
+    if (!screen || !hasText_ || !font_) return;
     const PegRectangle& area = client_;
     const int lineHeight = font_->height;
-    auto place = [&](size_t start, int count, int y) {
+    const PegColorRecord color(foreground, background, fill ? CF_FILL : CF_NONE);
+    auto drawLine = [&](size_t start, int count, int y) {
         // Only a centred or right-aligned line needs its width.
         int x = area.left + 1;
         if (style_ & (TJ_CENTER | TJ_RIGHT)) {
-            const int width = screen.TextWidth(text_.c_str() + start, font_, count);
+            const int width = screen->TextWidth(text_.c_str() + start, font_, count);
             x = (style_ & TJ_CENTER) ? area.left + (area.Width() - width) / 2 : area.right - width;
         }
-        line(start, count, x, y);
+        if (alone) screen->DrawTextWithin(*alone, PegPoint(x, y), text_.c_str() + start, color, font_, count);
+        else screen->DrawText(this, PegPoint(x, y), text_.c_str() + start, color, font_, count);
     };
     // One line, as most texts are: its height is the font's, and the text is looked over once.
     if (std::none_of(text_.begin(), text_.end(), IsLineBreak)) {
-        place(0, static_cast<int>(text_.size()), area.top + std::max(0, (area.Height() - lineHeight) / 2));
+        drawLine(0, static_cast<int>(text_.size()), area.top + std::max(0, (area.Height() - lineHeight) / 2));
         return;
     }
     int y = area.top + std::max(0, (area.Height() - TextHeight()) / 2);
@@ -103,26 +106,8 @@ void PegTextThing::ForEachPlacedLine(PegScreen& screen, Line&& line) const {
     while (start <= text_.size()) {
         size_t end = start;
         while (end < text_.size() && !IsLineBreak(text_[end])) ++end;
-        place(start, static_cast<int>(end - start), y);
+        drawLine(start, static_cast<int>(end - start), y);
         y += lineHeight;
         start = end + 1;
     }
-}
-
-void PegTextThing::DrawText(uint8_t foreground, uint8_t background, bool fill) {
-    PegScreen* screen = Screen();
-    if (!screen || !hasText_ || !font_) return;
-    const PegColorRecord color(foreground, background, fill ? CF_FILL : CF_NONE);
-    ForEachPlacedLine(*screen, [&](size_t start, int count, int x, int y) {
-        screen->DrawText(this, PegPoint(x, y), text_.c_str() + start, color, font_, count);
-    });
-}
-
-void PegTextThing::DrawTextWithin(const PegRectangle& clip, uint8_t foreground, uint8_t background, bool fill) {
-    PegScreen* screen = Screen();
-    if (!screen || !hasText_ || !font_) return;
-    const PegColorRecord color(foreground, background, fill ? CF_FILL : CF_NONE);
-    ForEachPlacedLine(*screen, [&](size_t start, int count, int x, int y) {
-        screen->DrawTextWithin(clip, PegPoint(x, y), text_.c_str() + start, color, font_, count);
-    });
 }

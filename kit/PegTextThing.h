@@ -31,20 +31,15 @@ public:
     int TextHeight() const;
 
 protected:
-    // Draws the text in the client rectangle by the justification bits, in the given colours.
-    void DrawText(uint8_t foreground, uint8_t background, bool fill);
-    // The same within a clip the screen gave for the thing drawn alone (PegScreen::AloneClip).
-    void DrawTextWithin(const PegRectangle& clip, uint8_t foreground, uint8_t background, bool fill);
+    // Draws the text in the client rectangle by the justification bits, in the given colours;
+    // within alone, when given, the clip the screen gave for the thing drawn alone
+    // (PegScreen::AloneClip).
+    void DrawText(uint8_t foreground, uint8_t background, bool fill, const PegRectangle* alone = nullptr);
 
     std::u16string text_;
     bool hasText_ = false;
     const PegFontRecord* font_ = nullptr;
 
 private:
-    // Calls line(start, count, x, y) for each line of the text, at the place the justification
-    // bits give it in the client rectangle.
-    template <class Line>
-    void ForEachPlacedLine(PegScreen& screen, Line&& line) const;
-
     uint32_t textRevision_;
 };
